@@ -1,0 +1,32 @@
+# Wine in the project's own prefix under build/, never the user's ~/.wine.
+# Sourced by the scripts; the prefix is made on first use.
+
+typloom_root=${typloom_root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+export WINEPREFIX=${WINEPREFIX:-$typloom_root/build/wine/prefix}
+export WINEARCH=win32
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml=;winemenubuilder.exe=d"}
+
+typloom_wine_prefix() {
+  [ -f "$WINEPREFIX/.typloom-ready" ] && return 0
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+  # Wine draws its own frames (no 2 s wait on hiding a window without a window manager),
+  # and Arial and Arial Narrow are shown with the metric-compatible Liberation faces.
+  cat > "$WINEPREFIX/typloom.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+"Decorated"="Y"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Arial Narrow"="Liberation Sans Narrow"
+REG
+  wine regedit /S "$(winepath -w "$WINEPREFIX/typloom.reg")" >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.typloom-ready"
+}

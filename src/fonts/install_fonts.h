@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "package/package_state.h"
+#include "platform/platform.h"
+
+namespace typloom {
+
+// The three-stage installation of the packaged fonts, silent or on the install panel,
+// and the restart that a confirmed overwrite needs.
+class FontInstaller {
+public:
+    FontInstaller(platform::Platform& p, const PackageState& state) : p_(p), state_(state) {}
+
+    std::int16_t RestartNeeded = 0;
+
+    // Silent (-1): on success requests a needed restart and stops with exit code 0;
+    // on failure shows the "Error" box and returns. Wizard (0): always returns.
+    void InstallFonts(std::int16_t Silent);
+    void NeedRestart();
+
+private:
+    platform::Platform& p_;
+    const PackageState& state_;
+};
+
+}  // namespace typloom

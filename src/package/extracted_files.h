@@ -1,0 +1,14 @@
+#pragma once
+#include "package/package_state.h"
+#include "platform/file_system.h"
+
+namespace typloom {
+
+// Copies every packaged file but those ending in "DAT" from ExtractPath to AppPath.
+// Skips a failing copy; returns false when any copy failed.
+bool ExtractFonts(platform::FileSystem& files, const PackageState& state);
+
+// Deletes every extracted file from ExtractPath, skipping failures.
+void KillFiles(platform::FileSystem& files, const PackageState& state);
+
+}  // namespace typloom

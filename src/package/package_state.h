@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace typloom {
+
+// What the loader leaves behind for the rest of the run; owned by the main window.
+struct PackageState {
+    std::string AppPath;      // the executable's folder, ending in "\"
+    std::string ExtractPath;  // the folder the package was extracted into, ending in "\"
+    std::string PackageTitle;
+    std::string URL;
+    std::string URLTitle;
+    std::vector<std::string> lstFiles;  // every packaged file, entry 1 first
+    std::vector<std::string> lstFonts;  // the fonts among them, same order, unchanged
+};
+
+}  // namespace typloom

@@ -1,0 +1,31 @@
+#pragma once
+#include <exception>
+#include <string>
+
+namespace typloom {
+
+// The one failure type: a number and a text a person can act on.
+// Numbers below 1000 are ours; larger ones are the system's error codes.
+class Failure : public std::exception {
+public:
+    Failure(long number, std::string description)
+        : Number(number), Description(std::move(description)) {}
+    const char* what() const noexcept override { return Description.c_str(); }
+
+    long Number;
+    std::string Description;
+};
+
+// Our own failure numbers.
+namespace failure {
+inline constexpr long DamagedPackage = 100;
+inline constexpr long BadDescriptor = 101;
+inline constexpr long MissingFile = 102;
+inline constexpr long FaceNameUnreadable = 110;
+inline constexpr long ProbeFileDamaged = 111;
+inline constexpr long RegistryWrite = 120;
+inline constexpr long FontNotAdded = 121;
+inline constexpr long FileAccess = 130;
+}  // namespace failure
+
+}  // namespace typloom

@@ -1,0 +1,125 @@
+#include "platform/native/disk_files.h"
+
+#include <fstream>
+#include <random>
+
+#include "platform/failure.h"
+
+namespace typloom::native {
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path) {
+    throw Failure(failure::FileAccess, what + " \"" + path + "\" failed");
+}
+
+class DiskFile : public platform::ReadableFile {
+public:
+    DiskFile(fs::path p, std::string shown) : path_(std::move(p)), shown_(std::move(shown)) {
+        in_.open(path_, std::ios::binary);
+        if (!in_) Fail("Opening", shown_);
+    }
+    std::int64_t Length() override { return static_cast<std::int64_t>(fs::file_size(path_)); }
+    std::string ReadAt(std::int64_t offset, std::size_t count) override {
+        if (offset < 0 || offset + static_cast<std::int64_t>(count) > Length()) Fail("Reading outside", shown_);
+        std::string bytes(count, '\0');
+        in_.seekg(offset);
+        in_.read(bytes.data(), static_cast<std::streamsize>(count));
+        if (static_cast<std::size_t>(in_.gcount()) != count) Fail("Reading", shown_);
+        return bytes;
+    }
+
+private:
+    fs::path path_;
+    std::string shown_;
+    std::ifstream in_;
+};
+
+}  // namespace
+
+fs::path MakeScratchRoot() {
+    std::random_device rd;
+    for (;;) {
+        fs::path p = fs::temp_directory_path() / ("typloom-test-" + std::to_string(rd()));
+        if (fs::create_directory(p)) return p;
+    }
+}
+
+DiskFiles::DiskFiles(fs::path root) : root_(std::move(root)) { fs::create_directories(root_ / "C" / "cwd"); }
+
+DiskFiles::~DiskFiles() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+fs::path DiskFiles::Map(const std::string& windowsPath) const {
+    std::string p = windowsPath;
+    fs::path base;
+    if (p.size() >= 2 && p[1] == ':') {
+        base = root_ / std::string(1, p[0]);
+        p = p.substr(2);
+    } else if (!p.empty() && p[0] == '\\') {
+        base = root_ / "C";
+    } else {
+        base = root_ / "C" / "cwd";
+    }
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    while (!p.empty() && p[0] == '/') p.erase(0, 1);
+    return p.empty() ? base : base / p;
+}
+
+void DiskFiles::Put(const std::string& windowsPath, std::string_view bytes) {
+    fs::path p = Map(windowsPath);
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string DiskFiles::Get(const std::string& windowsPath) const {
+    std::ifstream in(Map(windowsPath), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool DiskFiles::Has(const std::string& windowsPath) const { return fs::is_regular_file(Map(windowsPath)); }
+
+std::unique_ptr<platform::ReadableFile> DiskFiles::OpenRead(const std::string& path) {
+    if (failOpen.count(path) || !Has(path)) Fail("Opening", path);
+    return std::make_unique<DiskFile>(Map(path), path);
+}
+
+void DiskFiles::WriteFile(const std::string& path, std::string_view bytes) {
+    log.push_back("write " + path);
+    fs::path p = Map(path);
+    if (failWrite.count(path) || !fs::is_directory(p.parent_path()) || fs::is_directory(p)) Fail("Writing", path);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Fail("Writing", path);
+}
+
+std::string DiskFiles::ReadBytes(const std::string& path) {
+    if (failOpen.count(path) || !Has(path)) Fail("Opening", path);
+    return Get(path);
+}
+
+std::string DiskFiles::ReadText(const std::string& path) { return ReadBytes(path); }
+
+void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
+    log.push_back("copy " + from + " " + to);
+    fs::path dst = Map(to);
+    if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path())) Fail("Copying to", to);
+    std::error_code ec;
+    fs::copy_file(Map(from), dst, fs::copy_options::overwrite_existing, ec);
+    if (ec) Fail("Copying to", to);
+}
+
+void DiskFiles::DeleteFile(const std::string& path) {
+    log.push_back("delete " + path);
+    if (failDelete.count(path) || !Has(path)) Fail("Deleting", path);
+    fs::remove(Map(path));
+}
+
+bool DiskFiles::FileExists(const std::string& path) { return Has(path); }
+
+}  // namespace typloom::native

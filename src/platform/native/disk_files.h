@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace typloom::native {
+
+// Real files below a root folder. Windows paths map into it: "C:\a\b" is root/C/a/b,
+// "\a" is root/C/a, and a bare name lies in root/C/cwd. Names can be made to fail.
+class DiskFiles : public platform::FileSystem {
+public:
+    explicit DiskFiles(std::filesystem::path root);
+    ~DiskFiles() override;
+
+    std::filesystem::path Map(const std::string& windowsPath) const;
+    // Helpers for tests: write or read a file by its Windows path.
+    void Put(const std::string& windowsPath, std::string_view bytes);
+    std::string Get(const std::string& windowsPath) const;
+    bool Has(const std::string& windowsPath) const;
+
+    std::set<std::string> failOpen, failWrite, failCopy, failDelete;  // Windows paths
+    std::vector<std::string> log;  // "write <path>", "copy <from> <to>", "delete <path>"
+
+    std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override;
+    void WriteFile(const std::string& path, std::string_view bytes) override;
+    std::string ReadBytes(const std::string& path) override;
+    std::string ReadText(const std::string& path) override;
+    void CopyFile(const std::string& from, const std::string& to) override;
+    void DeleteFile(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+    std::string FromAnsi(std::string_view bytes) override { return std::string(bytes); }
+    std::string ToAnsi(std::string_view text) override { return std::string(text); }
+
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// A fresh, empty root under the system's temporary directory, removed by the DiskFiles.
+std::filesystem::path MakeScratchRoot();
+
+}  // namespace typloom::native

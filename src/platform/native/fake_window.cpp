@@ -1,0 +1,41 @@
+#include "platform/native/fake_window.h"
+
+namespace typloom::native {
+
+FakeWindow::FakeWindow() {
+    using C = Control;
+    for (C hidden : {C::cmdClose, C::imgCloseBig, C::imgCloseSmall, C::imgNextBig, C::imgNextSmall,
+                     C::imgExitBig, C::imgExitSmall, C::imgFail, C::imgPass})
+        (*this)[hidden].visible = false;
+    (*this)[C::optDecline].selected = true;
+    (*this)[C::cmdNext].picture = C::imgNextSmall;
+    (*this)[C::cmdCancel].picture = C::imgExitSmall;
+    (*this)[C::cmdClose].picture = C::imgCloseSmall;
+    for (C source : {C::imgCloseBig, C::imgCloseSmall, C::imgNextBig, C::imgNextSmall, C::imgExitBig,
+                     C::imgExitSmall, C::imgFail, C::imgPass, C::Image1, C::Image2, C::Image3, C::imgSide})
+        (*this)[source].picture = source;
+    (*this)[C::lblInstall].text = "Font Information";
+}
+
+void FakeWindow::SetVisible(bool visible) {
+    windowVisible = visible;
+    log.push_back(visible ? "visible 1" : "visible 0");
+}
+
+void FakeWindow::Repaint() {
+    ++repaints;
+    log.push_back("repaint");
+}
+
+void FakeWindow::SetControlVisible(Control c, bool visible) {
+    (*this)[c].visible = visible;
+    log.push_back("show " + std::to_string(static_cast<int>(c)) + (visible ? " 1" : " 0"));
+}
+
+void FakeWindow::CopyPicture(Control target, Control source) {
+    (*this)[target].picture = (*this)[source].picture;
+    log.push_back("picture " + std::to_string(static_cast<int>(target)) + " " +
+                  std::to_string(static_cast<int>(source)));
+}
+
+}  // namespace typloom::native

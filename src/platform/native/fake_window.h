@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit.h"
+
+namespace typloom::native {
+
+// The main window's state in memory, every control as defined at creation.
+class FakeWindow : public platform::MainWindow {
+public:
+    using Control = platform::Control;
+    struct State {
+        std::string text;
+        bool visible = true;
+        bool enabled = true;
+        std::optional<Control> picture;  // whose picture it shows; none when empty
+        std::uint32_t color = 0xFF0000;
+        bool selected = false;
+    };
+
+    FakeWindow();
+
+    State& operator[](Control c) { return controls[static_cast<std::size_t>(c)]; }
+    bool windowVisible = false;
+    std::string caption;
+    int repaints = 0;
+    std::vector<std::string> log;  // "visible 0/1", "repaint", "picture <target> <source>"
+
+    void SetVisible(bool visible) override;
+    void SetCaption(const std::string& text) override { caption = text; }
+    void Repaint() override;
+    void SetText(Control c, const std::string& text) override { (*this)[c].text = text; }
+    std::string GetText(Control c) override { return (*this)[c].text; }
+    void SetTextColor(Control c, std::uint32_t rgb) override { (*this)[c].color = rgb; }
+    void SetControlVisible(Control c, bool visible) override;
+    void SetEnabled(Control c, bool enabled) override { (*this)[c].enabled = enabled; }
+    void CopyPicture(Control target, Control source) override;
+    bool IsSelected(Control c) override { return (*this)[c].selected; }
+
+    std::array<State, static_cast<std::size_t>(Control::Count)> controls;
+};
+
+}  // namespace typloom::native
