@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace typloom::trailer {
+
+// One entry of the package directory, as the reader takes it.
+struct PackageEntry {
+    std::string Name;          // the name field's bytes with every CR and LF removed
+    std::int32_t Size = 0;     // S(k)
+    std::int32_t BackOffset = 0;  // B(k)
+};
+
+// Opens the executable anew; called once per entry so that its length is read each time.
+using Opener = std::function<std::unique_ptr<platform::ReadableFile>()>;
+
+// The count field: CR and LF removed, blanks and tabs ignored, leading digits; none gives 0.
+// A count above 32767 is a damaged package (Failure).
+std::int16_t ParseCount(std::string_view field);
+
+// The size field as a decimal number (leading zeros and blanks allowed); anything else is a
+// damaged package (Failure).
+std::int32_t ParseSize(std::string_view field);
+
+// True when the name is a bare file name that stays inside the folder it is joined to.
+bool IsBareFileName(std::string_view name);
+
+// Reads the whole directory (at least entry 1), checking every position against the file's
+// length before anything is read or allocated. Names are raw bytes (ANSI). Throws Failure.
+std::vector<PackageEntry> ReadDirectory(const Opener& open);
+
+}  // namespace typloom::trailer
