@@ -27,6 +27,8 @@ public:
     // The borderless "Extracting fonts..." notice, shown without waiting.
     virtual void ShowNotice() = 0;
     virtual void CloseNotice() = 0;
+    // comctl32's InitCommonControls.
+    virtual void InitCommonControls() = 0;
 };
 
 // The wizard window frmMain and its controls, as the program's logic sees them.

@@ -38,6 +38,7 @@ public:
         noticeShown = true;
         log.push_back("notice shown");
     }
+    void InitCommonControls() override { log.push_back("init common controls"); }
     void CloseNotice() override {
         noticeShown = false;
         log.push_back("notice closed");
