@@ -1,0 +1,248 @@
+# The end-to-end cases; each leaves its screenshots in build/screenshots.
+e2e_cases="extract damaged options silent_install silent_reinstall
+  wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover"
+
+title="Sample Fonts"
+main_title="Welcome to Prontel for $title"
+font_names() { local f; for f in "${fonts[@]:0:2}"; do basename "$f"; done; }
+
+full_installer() {
+  e2e_installer "$1" --title "$title" --license "$license" --readme "$readme" "${fonts[0]}" "${fonts[1]}"
+}
+
+check_extracted_in_temp() {
+  local f
+  for f in kernbox.dat license.txt readme.txt $(font_names); do
+    e2e_check "$f in the temporary folder" test -f "$e2e_temp/$f"
+  done
+}
+
+case_extract() {
+  e2e_begin extract
+  local exe=$e2e_dir/app/Setup.exe f
+  full_installer "$exe"
+  e2e_run "$exe" /e
+  e2e_check "exit code 0 after /E (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_check "licence copied byte for byte" e2e_same_file "$license" "$e2e_dir/app/license.txt"
+  e2e_check "readme copied byte for byte" e2e_same_file "$readme" "$e2e_dir/app/readme.txt"
+  for f in "${fonts[@]:0:2}"; do
+    e2e_check "$(basename "$f") copied byte for byte" e2e_same_file "$f" "$e2e_dir/app/$(basename "$f")"
+  done
+  e2e_check "no kernbox.dat next to the executable" test ! -e "$e2e_dir/app/kernbox.dat"
+  check_extracted_in_temp
+  e2e_end
+}
+
+case_damaged() {
+  e2e_begin damaged
+  local exe=$e2e_dir/app/Setup.exe size
+  full_installer "$exe"
+  size=$(stat -c %s "$exe")
+  printf '99999' | dd of="$exe" bs=1 seek=$((size - 519)) conv=notrunc status=none
+  e2e_start "$exe" /E
+  local id
+  if id=$(e2e_window "Typloom Error" 30); then
+    e2e_shot "$id" damaged-error-box
+    e2e_key "$id" Return
+  else
+    e2e_fail "no \"Typloom Error\" box"
+  fi
+  e2e_wait_exit 20
+  e2e_check "exit code 1 after the load failure (got $e2e_rc)" test "$e2e_rc" = 1
+  e2e_check "nothing copied next to the executable" test "$(ls "$e2e_dir/app")" = Setup.exe
+  e2e_end
+}
+
+case_options() {
+  e2e_begin options
+  local exe=$e2e_dir/app/Setup.exe id
+  full_installer "$exe"
+  e2e_start "$exe" "/?"
+  if id=$(e2e_window "Typloom Install" 30); then
+    e2e_shot "$id" options-box
+    e2e_key "$id" Return
+  else
+    e2e_fail "no \"Typloom Install\" box"
+  fi
+  e2e_wait_exit 20
+  e2e_check "exit code 0 after /? (got $e2e_rc)" test "$e2e_rc" = 0
+  check_extracted_in_temp
+  e2e_end
+}
+
+check_installed() {
+  local f
+  for f in "${fonts[@]:0:2}"; do
+    e2e_check "$(basename "$f") in the Fonts folder" e2e_same_file "$f" "$e2e_fontsdir/$(basename "$f")"
+    e2e_check "$(basename "$f") registered" e2e_registered "$(basename "$f")"
+  done
+}
+
+case_silent_install() {
+  e2e_begin silent_install
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  e2e_run "$exe" /I
+  e2e_check "exit code 0 after /I (got $e2e_rc)" test "$e2e_rc" = 0
+  check_installed
+  e2e_end
+}
+
+case_silent_reinstall() {
+  e2e_begin silent_reinstall
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  e2e_run "$exe" /I
+  e2e_check "first /I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  local second=${fonts[1]} before
+  printf 'changed' > "$e2e_fontsdir/$(basename "$second")"
+  before=$(md5sum < "$e2e_fontsdir/$(basename "$second")")
+  e2e_start "$exe" /I
+  # Yes for the first font, No for the second; then the system's restart question: No.
+  local id
+  if id=$(e2e_window "Overwrite" 30); then e2e_shot "$id" overwrite-box; e2e_key "$id" y; sleep 0.5; else e2e_fail "no first \"Overwrite\" box"; fi
+  e2e_answer "Overwrite" n
+  e2e_answer "Restart" n 30
+  e2e_wait_exit 30
+  e2e_check "second /I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_check "Yes copied the first font" e2e_same_file "${fonts[0]}" "$e2e_fontsdir/$(basename "${fonts[0]}")"
+  e2e_check "No left the second font as it was" test "$(md5sum < "$e2e_fontsdir/$(basename "$second")")" = "$before"
+  e2e_end
+}
+
+# Starts the wizard and waits for its window: e2e_win.
+wizard_start() {
+  e2e_start "$1"
+  if ! e2e_win=$(e2e_window "$main_title" 30); then
+    e2e_fail "no wizard window"
+    return 1
+  fi
+  sleep 1
+}
+
+case_wizard_decline() {
+  e2e_begin wizard_decline
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_shot "$e2e_win" page1-license
+  e2e_click_control "$e2e_win" cmdNext
+  e2e_wait_exit 10
+  e2e_check "Next on a declined licence stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_extracted_in_temp
+  e2e_end
+}
+
+case_wizard_install() {
+  e2e_begin wizard_install
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_click_control "$e2e_win" optAccept
+  e2e_shot "$e2e_win" page1-license-accepted
+  e2e_click_control "$e2e_win" cmdNext
+  e2e_shot "$e2e_win" page2-readme
+  crop_control page1-license-accepted picLicense "$e2e_dir/p1.png"
+  crop_control page2-readme picLicense "$e2e_dir/p2.png"
+  e2e_check "Next on an accepted licence shows another page" \
+    test "$(compare -metric AE "$e2e_dir/p1.png" "$e2e_dir/p2.png" null: 2>&1)" != 0
+  e2e_click_control "$e2e_win" cmdNext
+  sleep 3
+  e2e_shot "$e2e_win" page3-installed
+  check_installed
+  local xy c
+  for c in imgCopy imgRegister imgLinks; do
+    xy=$(e2e_centre "$c")
+    # shellcheck disable=SC2086
+    e2e_check "$c shows the tick" test "$(e2e_pixel page3-installed $xy)" != "srgb(64,64,64)"
+  done
+  e2e_click_control "$e2e_win" cmdClose
+  e2e_wait_exit 10
+  e2e_check "Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_extracted_in_temp
+  e2e_end
+}
+
+case_wizard_cancel() {
+  e2e_begin wizard_cancel
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_click_control "$e2e_win" cmdCancel
+  e2e_wait_exit 10
+  e2e_check "Cancel stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_extracted_in_temp
+  e2e_end
+}
+
+case_wizard_close_box() {
+  e2e_begin wizard_close_box
+  local exe=$e2e_dir/app/Setup.exe f
+  full_installer "$exe"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_key "$e2e_win" alt+F4
+  e2e_wait_exit 10
+  e2e_check "the close box ends with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in kernbox.dat license.txt readme.txt $(font_names); do
+    e2e_check "$f deleted from the temporary folder" test ! -e "$e2e_temp/$f"
+  done
+  e2e_end
+}
+
+case_wizard_ready() {
+  e2e_begin wizard_ready
+  local exe=$e2e_dir/app/Setup.exe
+  e2e_installer "$exe" --title "$title" "${fonts[0]}" "${fonts[1]}"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_shot "$e2e_win" page4-ready
+  e2e_click_control "$e2e_win" cmdNext
+  sleep 3
+  e2e_shot "$e2e_win" page3-installed-from-ready
+  check_installed
+  e2e_click_control "$e2e_win" cmdClose
+  e2e_wait_exit 10
+  e2e_check "Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+case_wizard_readme() {
+  e2e_begin wizard_readme
+  local exe=$e2e_dir/app/Setup.exe
+  e2e_installer "$exe" --title "$title" --readme "$readme" "${fonts[0]}"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_shot "$e2e_win" page2-readme-first
+  e2e_click_control "$e2e_win" cmdCancel
+  e2e_wait_exit 10
+  e2e_check "Cancel on the readme page stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+# Crops a control's rectangle out of a screenshot into a file.
+crop_control() {  # shot, control, out
+  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x" $5 "+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
+  convert "$e2e_shots/$1.png" -crop "$r" +repage "$3"
+}
+
+case_hover() {
+  e2e_begin hover
+  local exe=$e2e_dir/app/Setup.exe xy
+  full_installer "$exe"
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_shot "$e2e_win" hover-first
+  xy=$(e2e_centre cmdNext)
+  # shellcheck disable=SC2086
+  e2e_hover "$e2e_win" $xy
+  e2e_shot "$e2e_win" hover-next
+  e2e_hover "$e2e_win" 300 292
+  e2e_shot "$e2e_win" hover-none
+  crop_control hover-next cmdNext "$e2e_dir/over.png"
+  crop_control hover-none cmdNext "$e2e_dir/off.png"
+  crop_control hover-first cmdNext "$e2e_dir/first.png"
+  e2e_check "Next shows its hover picture under the pointer" \
+    test "$(compare -metric AE "$e2e_dir/over.png" "$e2e_dir/off.png" null: 2>&1)" != 0
+  e2e_check "the bare window surface restores Next's normal picture" \
+    test "$(compare -metric AE "$e2e_dir/off.png" "$e2e_dir/first.png" null: 2>&1)" = 0
+  e2e_click_control "$e2e_win" cmdCancel
+  e2e_wait_exit 10
+  e2e_end
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# End-to-end tests of typloom.exe under Wine: installers built with typloom-pack from the
+# fixtures, run with each switch and through the wizard in Xvfb. Needs scripts/build first,
+# DISPLAY set (scripts/test starts Xvfb) and the master prefix from scripts/lib/wine.sh.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/wine.sh"
+source "$here/lib.sh"
+source "$here/cases.sh"
+
+typloom_wine_prefix
+typloom_master_prefix=$WINEPREFIX
+mkdir -p "$e2e_work" "$e2e_shots"
+"$e2e_root/build/native/typloom-layout" > "$e2e_work/layout.txt"
+
+fonts=("$e2e_root"/tests/fixtures/fonts/*.ttf)
+license=$e2e_root/samples/license.txt
+readme=$e2e_root/samples/readme.txt
+
+only=${1:-}
+for c in $e2e_cases; do
+  [ -z "$only" ] || [ "$only" = "$c" ] || continue
+  "case_$c"
+done
+export WINEPREFIX=$typloom_master_prefix
+
+if [ "$e2e_failures" -gt 0 ]; then
+  echo "End-to-end: $e2e_failures check(s) failed (work folders kept under build/e2e)." >&2
+  exit 1
+fi
+echo "End-to-end: all cases passed; screenshots in build/screenshots."
