@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Times the silent installation (/I) of 1, 20 and 200 generated fonts under Wine, beside the
+# NSIS installer of the same fonts (../shared/peers/nsis), in the same run. Each run gets a fresh
+# copy of the prefix with its wineserver already running; an empty i686 program is timed the
+# same way and its time is subtracted. Run by hand: bench/install_bench.sh [SIZES...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+peer=${TYPLOOM_NSIS_PEER:-$root/../shared/peers/nsis}
+runs=${RUNS:-5}
+sizes=("${@:-1 20 200}")
+read -r -a sizes <<< "${sizes[*]}"
+work=$root/build/bench/install
+source "$root/scripts/lib/wine.sh"
+unset DISPLAY
+command -v makensis >/dev/null || { source "$root/scripts/lib/setup.sh"; typloom_sudo apt-get install -y -qq nsis; }
+[ -x "$root/build/native/typloom-pack" ] || "$root/scripts/build"
+typloom_wine_prefix
+master=$WINEPREFIX
+mkdir -p "$work"
+i686-w64-mingw32-gcc -O2 -s -o "$work/noop.exe" -x c - <<< 'int main(void) { return 0; }'
+
+timed() {  # exe args...: sets t (seconds) after a fresh prefix with a running wineserver
+  export WINEPREFIX=$work/prefix
+  wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"; cp -a "$master" "$WINEPREFIX"; sync
+  wineserver -p; wine "$work/noop.exe" >/dev/null 2>&1
+  local s=$EPOCHREALTIME
+  wine "$@" >/dev/null 2>&1 || { echo "$* failed" >&2; exit 1; }
+  local e=$EPOCHREALTIME
+  t=$(awk -v a="$s" -v b="$e" 'BEGIN { printf "%.4f", b - a }')
+  wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+measure() {  # label exe args...: sets m, the median of $runs runs
+  local ts=() r
+  for ((r = 1; r <= runs; r++)); do timed "${@:2}"; ts+=("$t"); done
+  m=$(median "${ts[@]}")
+}
+
+measure floor "$work/noop.exe"; floor=$m
+printf 'floor (empty i686 program): %.3f s\n' "$floor"
+printf '%6s %12s %12s %8s %14s %14s\n' fonts typloom nsis ratio "typloom bytes" "nsis bytes"
+for n in "${sizes[@]}"; do
+  fonts=$work/fonts-$n
+  rm -rf "$fonts"; "$root/scripts/make-test-fonts" "$n" "$fonts" >/dev/null
+  "$root/build/native/typloom-pack" create --stub "$root/build/windows/typloom.exe" \
+    --out "$work/typloom-$n.exe" --title "Bench $n" "$fonts"/*.ttf >/dev/null
+  "$peer/build.sh" "$fonts" "$work/nsis-$n" >/dev/null 2>&1
+  measure typloom "$work/typloom-$n.exe" /I; ours=$(awk -v a="$m" -v f="$floor" 'BEGIN { print a - f }')
+  measure nsis "$work/nsis-$n/installer-store.exe" /S; theirs=$(awk -v a="$m" -v f="$floor" 'BEGIN { print a - f }')
+  printf '%6s %11.3fs %11.3fs %8.2f %14s %14s\n' "$n" "$ours" "$theirs" \
+    "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { print (b > 0) ? a / b : 0 }')" \
+    "$(stat -c %s "$work/typloom-$n.exe")" "$(stat -c %s "$work/nsis-$n/installer-store.exe")"
+done
