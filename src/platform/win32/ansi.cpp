@@ -25,6 +25,7 @@ std::string Narrow(const std::wstring& wide, UINT codePage) {
 
 std::string ToAnsi(std::string_view utf8) { return Narrow(Widen(utf8, CP_UTF8), CP_ACP); }
 std::string FromAnsi(std::string_view ansi) { return Narrow(Widen(ansi, CP_ACP), CP_UTF8); }
+std::wstring ToWide(std::string_view utf8) { return Widen(utf8, CP_UTF8); }
 
 std::string SystemMessage(unsigned long code) {
     wchar_t* buffer = nullptr;

@@ -1,0 +1,43 @@
+#include "platform/win32/win32_fonts.h"
+
+#include "platform/win32/ansi.h"
+
+namespace typloom::win32 {
+namespace {
+
+// The program imports shell32, so it is normally mapped already; otherwise it is loaded from
+// the system folder and stays loaded, as the function pointer outlives this call.
+HMODULE Shell32() {
+    if (HMODULE loaded = GetModuleHandleA("shell32.dll")) return loaded;
+    char folder[MAX_PATH + 1] = {};
+    UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return nullptr;
+    return LoadLibraryA((std::string(folder, n) + "\\shell32.dll").c_str());
+}
+
+}  // namespace
+
+RestartDialogFunction FindRestartDialog() {
+    HMODULE shell32 = Shell32();
+    if (!shell32) return nullptr;
+    return reinterpret_cast<RestartDialogFunction>(
+        reinterpret_cast<void*>(GetProcAddress(shell32, MAKEINTRESOURCEA(RestartDialogOrdinal))));
+}
+
+int Win32Fonts::CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
+                                           const std::string& fontFile) {
+    return CreateScalableFontResourceA(hidden, ToAnsi(resourceFile).c_str(), ToAnsi(fontFile).c_str(), nullptr);
+}
+
+int Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceA(ToAnsi(path).c_str()); }
+
+void Win32Fonts::BroadcastFontChange() { SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
+
+int Win32Fonts::RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) {
+    RestartDialogFunction restart = FindRestartDialog();
+    if (!restart) return 0;
+    std::wstring text = ToWide(prompt);
+    return restart(reinterpret_cast<HWND>(owner), text.c_str(), flags);
+}
+
+}  // namespace typloom::win32

@@ -1,0 +1,203 @@
+#include "platform/win32/win32_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "platform/win32/ansi.h"
+#include "platform/win32/win32_process.h"
+#include "win32_test_support.h"
+
+namespace typloom::win32 {
+namespace {
+
+using test::ScratchFolder;
+
+// The failure of `action`, which must fail.
+template <class Action>
+Failure FailureOf(Action action) {
+    try {
+        action();
+    } catch (const Failure& f) {
+        return f;
+    }
+    ADD_FAILURE() << "no failure";
+    return Failure(0, "");
+}
+
+bool IsCodePage1252() { return GetACP() == 1252; }
+
+class Win32FilesTest : public ::testing::Test {
+protected:
+    ScratchFolder dir;
+    Win32Files files;
+};
+
+TEST(Win32TempPath, IsAnExistingFolderEndingInABackslash) {
+    Win32Process process;
+    std::string temp;
+    ASSERT_TRUE(process.TempPath(temp));
+    ASSERT_FALSE(temp.empty());
+    EXPECT_EQ(temp.back(), '\\');
+    DWORD attributes = GetFileAttributesA(ToAnsi(temp).c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(Win32FilesTest, ReadsBytesAtTheirPositions) {
+    files.WriteFile(dir / "data.bin", "0123456789");
+    auto file = files.OpenRead(dir / "data.bin");
+    EXPECT_EQ(file->Length(), 10);
+    EXPECT_EQ(file->ReadAt(0, 3), "012");
+    EXPECT_EQ(file->ReadAt(7, 3), "789");
+    EXPECT_EQ(file->ReadAt(4, 1), "4");
+    EXPECT_EQ(file->ReadAt(10, 0), "");
+    EXPECT_EQ(file->ReadAt(0, 10), "0123456789");
+}
+
+TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
+    const std::string path = dir / "data.bin";
+    files.WriteFile(path, "0123456789");
+    auto file = files.OpenRead(path);
+    struct Case {
+        std::int64_t offset;
+        std::size_t count;
+    };
+    for (Case c : {Case{-1, 1}, Case{-519, 5}, Case{8, 3}, Case{10, 1}, Case{11, 0}, Case{0, 11},
+                   Case{1, static_cast<std::size_t>(-1)}}) {
+        SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.count));
+        Failure f = FailureOf([&] { file->ReadAt(c.offset, c.count); });
+        EXPECT_NE(f.Number, 0);
+        EXPECT_NE(f.Description.find("Reading \"" + path + "\": "), std::string::npos) << f.Description;
+    }
+    // The file stays usable after a refused read.
+    EXPECT_EQ(file->ReadAt(2, 2), "23");
+}
+
+TEST_F(Win32FilesTest, OpeningAMissingFileFailsWithTheSystemsReason) {
+    const std::string path = dir / "missing.bin";
+    Failure f = FailureOf([&] { files.OpenRead(path); });
+    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Opening \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(FailureOf([&] { files.ReadBytes(path); }).Number, ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(Win32FilesTest, WriteCreatesOrReplacesTheWholeFileWithTheBytesUnchanged) {
+    const std::string path = dir / "out.bin";
+    const std::string bytes("A\0\r\n\xFF\x1A" "end", 9);
+    files.WriteFile(path, "a much longer text that must not survive");
+    files.WriteFile(path, bytes);
+    EXPECT_EQ(files.ReadBytes(path), bytes);
+    files.WriteFile(path, "");
+    EXPECT_EQ(files.ReadBytes(path), "");
+    EXPECT_TRUE(files.FileExists(path));
+}
+
+TEST_F(Win32FilesTest, LargeFilesAreWrittenAndReadWhole) {
+    const std::string path = dir / "large.bin";
+    std::string bytes(40u << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + (i >> 20));
+    files.WriteFile(path, bytes);
+    auto file = files.OpenRead(path);
+    EXPECT_EQ(file->Length(), static_cast<std::int64_t>(bytes.size()));
+    EXPECT_TRUE(files.ReadBytes(path) == bytes);
+    EXPECT_EQ(file->ReadAt((17u << 20) - 2, 4), bytes.substr((17u << 20) - 2, 4));
+}
+
+TEST_F(Win32FilesTest, WritingIntoAMissingFolderFailsNamingTheFile) {
+    const std::string path = dir / "no such folder\\out.bin";
+    Failure f = FailureOf([&] { files.WriteFile(path, "x"); });
+    EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Creating \"" + path + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
+}
+
+TEST_F(Win32FilesTest, CopyReplacesTheDestination) {
+    files.WriteFile(dir / "from.ttf", "new");
+    files.WriteFile(dir / "to.ttf", "the old, longer content");
+    files.CopyFile(dir / "from.ttf", dir / "to.ttf");
+    EXPECT_EQ(files.ReadBytes(dir / "to.ttf"), "new");
+    EXPECT_EQ(files.ReadBytes(dir / "from.ttf"), "new");
+}
+
+TEST_F(Win32FilesTest, CopyFailuresNameBothFiles) {
+    const std::string from = dir / "missing.ttf", to = dir / "to.ttf";
+    Failure f = FailureOf([&] { files.CopyFile(from, to); });
+    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Copying \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_FALSE(files.FileExists(to));
+
+    files.WriteFile(dir / "from.ttf", "x");
+    const std::string nowhere = dir / "no such folder\\to.ttf";
+    f = FailureOf([&] { files.CopyFile(dir / "from.ttf", nowhere); });
+    EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_NE(f.Description.find("\"" + nowhere + "\""), std::string::npos) << f.Description;
+}
+
+TEST_F(Win32FilesTest, DeleteRemovesTheFileAndFailsWhenItIsMissing) {
+    const std::string path = dir / "gone.ttf";
+    files.WriteFile(path, "x");
+    files.DeleteFile(path);
+    EXPECT_FALSE(files.FileExists(path));
+    Failure f = FailureOf([&] { files.DeleteFile(path); });
+    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Deleting \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(Win32FilesTest, AFolderIsNoFile) {
+    EXPECT_FALSE(files.FileExists(dir.path()));
+    EXPECT_FALSE(files.FileExists(dir / "missing"));
+    EXPECT_NE(FailureOf([&] { files.ReadBytes(dir.path()); }).Number, 0);
+}
+
+TEST_F(Win32FilesTest, AnOpenFileCanBeOpenedForReadingAgain) {
+    files.WriteFile(dir / "shared.bin", "abc");
+    auto first = files.OpenRead(dir / "shared.bin");
+    auto second = files.OpenRead(dir / "shared.bin");
+    EXPECT_EQ(first->ReadAt(0, 3), second->ReadAt(0, 3));
+}
+
+TEST(Win32AnsiText, ConvertsBetweenUtf8AndCodePage1252) {
+    if (!IsCodePage1252()) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
+    Win32Files files;
+    struct Case {
+        const char* utf8;
+        const char* ansi;
+    };
+    for (Case c : {Case{"", ""}, Case{"Arial (TrueType)", "Arial (TrueType)"}, Case{"caf\xC3\xA9.ttf", "caf\xE9.ttf"},
+                   Case{"\xE2\x82\xAC 5", "\x80 5"}, Case{"Stra\xC3\x9F" "e", "Stra\xDF" "e"}}) {
+        EXPECT_EQ(files.ToAnsi(c.utf8), c.ansi);
+        EXPECT_EQ(files.FromAnsi(c.ansi), c.utf8);
+    }
+    // Outside the code page: the system's stand-in character.
+    EXPECT_EQ(files.ToAnsi("\xE4\xB8\x80"), "?");
+}
+
+TEST_F(Win32FilesTest, ANonAsciiFileNameIsStoredInTheAnsiCodePage) {
+    if (!IsCodePage1252()) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
+    const std::string name = "caf\xC3\xA9.ttf";  // café.ttf in UTF-8
+    files.WriteFile(dir / name, "font");
+
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((dir.path() + "\\caf*.ttf").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    FindClose(search);
+    EXPECT_STREQ(found.cFileName, "caf\xE9.ttf");
+
+    EXPECT_TRUE(files.FileExists(dir / name));
+    EXPECT_EQ(files.ReadBytes(dir / name), "font");
+    const std::string copy = "na\xC3\xAFve.ttf";  // naïve.ttf
+    files.CopyFile(dir / name, dir / copy);
+    EXPECT_EQ(files.OpenRead(dir / copy)->ReadAt(0, 4), "font");
+    files.DeleteFile(dir / name);
+    EXPECT_FALSE(files.FileExists(dir / name));
+    EXPECT_TRUE(files.FileExists(dir / copy));
+}
+
+TEST_F(Win32FilesTest, ReadTextConvertsFromTheAnsiCodePage) {
+    if (!IsCodePage1252()) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
+    files.WriteFile(dir / "readme.txt", "Caf\xE9\r\n\x93quoted\x94");
+    EXPECT_EQ(files.ReadText(dir / "readme.txt"), "Caf\xC3\xA9\r\n\xE2\x80\x9Cquoted\xE2\x80\x9D");
+    EXPECT_EQ(files.ReadBytes(dir / "readme.txt"), "Caf\xE9\r\n\x93quoted\x94");
+}
+
+}  // namespace
+}  // namespace typloom::win32

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/win32/win32_api.h"
+
+namespace typloom::win32::test {
+
+// A fixture file by its path below tests/fixtures ("fonts/x.ttf"), as Wine sees the host's
+// files: on drive Z:, with backslashes.
+inline std::string FixturePath(std::string_view relative) {
+    std::string path = std::string("Z:") + TYPLOOM_FIXTURES + "/" + std::string(relative);
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+// Under Wine, windows need an X display; scripts/test provides one with Xvfb.
+inline bool CanMakeWindows() {
+    HWND probe = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (!probe) return false;
+    DestroyWindow(probe);
+    return true;
+}
+inline constexpr char NoWindowsReason[] = "no windows without a display (scripts/test runs Xvfb)";
+
+// A fresh folder in the system's temporary folder, removed with the files in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        char temp[MAX_PATH + 1] = {};
+        GetTempPathA(MAX_PATH, temp);
+        static int made = 0;
+        for (;;) {
+            path_ = std::string(temp) + "typloom-w32-" + std::to_string(GetCurrentProcessId()) + "-" +
+                    std::to_string(++made);
+            if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+        }
+    }
+    ~ScratchFolder() {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    DeleteFileA((path_ + "\\" + found.cFileName).c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(path_.c_str());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // The folder, without a trailing backslash; ASCII only, so the same in UTF-8 and ANSI.
+    const std::string& path() const { return path_; }
+    std::string operator/(std::string_view name) const { return path_ + "\\" + std::string(name); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace typloom::win32::test
