@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "package/package_state.h"
+#include "platform/failure.h"
 #include "platform/platform.h"
 
 namespace typloom {
@@ -20,6 +22,11 @@ public:
     void NeedRestart();
 
 private:
+    // The "Overwrite" question for an installed face; true for Yes.
+    bool AskOverwrite(const std::string& faceName);
+    // The one report of a failed installation: the "Error" box, or the install panel.
+    void ReportFailure(std::int16_t Silent, std::int16_t InstallStage, const Failure& f);
+
     platform::Platform& p_;
     const PackageState& state_;
 };

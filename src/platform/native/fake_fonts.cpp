@@ -5,8 +5,14 @@ namespace typloom::native {
 int FakeFonts::CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
                                           const std::string& fontFile) {
     log.push_back("probe " + fontFile);
+    probeFiles.push_back(resourceFile);
+    if (hidden != 1 || !files_.Has(fontFile) || files_.Has(resourceFile)) return 0;
+    if (auto raw = probeBytes.find(fontFile); raw != probeBytes.end()) {
+        files_.Put(resourceFile, raw->second);
+        return 1;
+    }
     auto face = faces.find(fontFile);
-    if (hidden != 1 || face == faces.end() || !files_.Has(fontFile) || files_.Has(resourceFile)) return 0;
+    if (face == faces.end()) return 0;
     std::string bytes = "\x01\x02header FONTRES:" + face->second;
     bytes.push_back('\0');
     bytes += "trailer";
@@ -25,8 +31,9 @@ void FakeFonts::BroadcastFontChange() {
     log.push_back("broadcast");
 }
 
-int FakeFonts::RestartDialog(std::uintptr_t, const std::string&, std::uint32_t flags) {
+int FakeFonts::RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) {
     ++restartDialogs;
+    restarts.push_back({owner, prompt, flags});
     log.push_back("restart " + std::to_string(flags));
     return 0;
 }

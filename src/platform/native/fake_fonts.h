@@ -12,15 +12,24 @@
 namespace typloom::native {
 
 // The font layer over DiskFiles: CreateScalableFontResource writes a probe file holding
-// "FONTRES:" and the face that `faces` gives for the font's path; it refuses to replace a file.
+// "FONTRES:" and the face that `faces` gives for the font's path (or exactly the bytes that
+// `probeBytes` gives for it); it refuses to replace a file, as the system does.
 class FakeFonts : public platform::FontSystem {
 public:
     explicit FakeFonts(DiskFiles& files) : files_(files) {}
 
-    std::map<std::string, std::string> faces;  // font path -> face name
-    std::set<std::string> refuseAdd;           // paths AddFontResource does not take
-    std::vector<std::string> added;            // paths given to AddFontResource, in order
-    std::vector<std::string> log;              // "probe <font>", "add <path>", "broadcast", "restart <flags>"
+    struct Restart {
+        std::uintptr_t owner;
+        std::string prompt;
+        std::uint32_t flags;
+    };
+    std::map<std::string, std::string> faces;       // font path -> face name
+    std::map<std::string, std::string> probeBytes;  // font path -> the whole probe file, instead
+    std::set<std::string> refuseAdd;                // paths AddFontResource does not take
+    std::vector<std::string> probeFiles;            // resource files asked for, in order
+    std::vector<std::string> added;                 // paths given to AddFontResource, in order
+    std::vector<std::string> log;  // "probe <font>", "add <path>", "broadcast", "restart <flags>"
+    std::vector<Restart> restarts;
     int broadcasts = 0;
     int restartDialogs = 0;
 

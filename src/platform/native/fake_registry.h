@@ -16,7 +16,7 @@ public:
         std::uint32_t type;
         std::string data;  // raw bytes, as stored (REG_SZ data includes its NUL)
     };
-    // Key path "HKLM\\<sub-key>" -> value name -> value.
+    // Sub-key path under HKEY_LOCAL_MACHINE -> value name -> value.
     std::map<std::string, std::map<std::string, Value>> keys;
     bool refuseOpen = false, refuseCreate = false;
     long refuseWrite = 0;  // error code returned by SetStringValue when non-zero

@@ -1,0 +1,68 @@
+#include "fonts/face_name.h"
+
+#include "platform/failure.h"
+
+namespace typloom::modGetFontFilename {
+namespace {
+
+constexpr std::string_view Marker = "FONTRES:";
+
+std::string ProbePath(platform::Platform& p) {
+    // Exactly as the system reports the folder: at a drive root this holds "\\" twice.
+    return p.process.ExeFolder() + "\\~TEMP.FOT";
+}
+
+// The face bytes of the probe file, or a Failure; the caller removes the file either way.
+std::string ReadFace(platform::Platform& p, const std::string& probe) {
+    std::optional<std::string> face = ParseFaceName(p.files.ReadBytes(probe));
+    if (!face)
+        throw Failure(failure::ProbeFileDamaged,
+                      "The font resource file \"" + probe + "\" is damaged: its face name has no end");
+    return *face;
+}
+
+[[noreturn]] void FailFor(const std::string& fontPath, const Failure& f) {
+    throw Failure(f.Number, "Reading the face name of the font \"" + fontPath + "\" failed: " + f.Description);
+}
+
+}  // namespace
+
+std::optional<std::string> ParseFaceName(std::string_view probeBytes) {
+    std::size_t marker = probeBytes.find(Marker);
+    if (marker == std::string_view::npos) return std::string();
+    std::size_t start = marker + Marker.size();
+    std::size_t end = probeBytes.find('\0', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(probeBytes.substr(start, end - start));
+}
+
+std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath) {
+    const std::string probe = ProbePath(p);
+    // The font layer will not replace a file left by an earlier run.
+    try {
+        if (p.files.FileExists(probe)) p.files.DeleteFile(probe);
+    } catch (const Failure& f) {
+        FailFor(fontPath, f);
+    }
+    if (p.fonts.CreateScalableFontResource(1, probe, fontPath) == 0) return std::string();
+
+    std::string face;
+    try {
+        face = ReadFace(p, probe);
+    } catch (const Failure& f) {
+        try {
+            p.files.DeleteFile(probe);
+        } catch (const Failure&) {
+            // The read failure is the one to report.
+        }
+        FailFor(fontPath, f);
+    }
+    try {
+        p.files.DeleteFile(probe);
+    } catch (const Failure& f) {
+        FailFor(fontPath, f);
+    }
+    return p.files.FromAnsi(face);
+}
+
+}  // namespace typloom::modGetFontFilename

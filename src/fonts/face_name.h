@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace typloom::modGetFontFilename {
+
+// The face name inside a scalable-font resource (.FOT) file: the bytes directly after the
+// first "FONTRES:" (case-sensitive) up to the next NUL, still in the ANSI code page.
+// A file without the marker gives empty text, as for a font without a readable name.
+// nullopt: the name has no NUL after it, so the file is damaged.
+std::optional<std::string> ParseFaceName(std::string_view probeBytes);
+
+// The face name the system gives the TrueType file at `fontPath`, read from the resource file
+// "~TEMP.FOT" that the font layer makes for it in the executable's folder. Empty text when the
+// font layer makes no such file. Throws Failure, naming the font, when the file cannot be read
+// or removed or is damaged; the resource file is never left behind on those paths.
+std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath);
+
+}  // namespace typloom::modGetFontFilename

@@ -1,0 +1,125 @@
+#include "fonts/font_registry.h"
+
+#include "fonts/face_name.h"
+#include "fonts/folders.h"
+#include "platform/failure.h"
+
+namespace typloom::modGetFontFilename {
+namespace {
+
+using platform::HKEY_LOCAL_MACHINE_;
+
+// Only space characters: tabs and other blanks belong to the face.
+std::string TrimSpaces(const std::string& text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string ValueName(const std::string& faceName) { return TrimSpaces(faceName) + " (TrueType)"; }
+
+std::string ReadSz(platform::Platform& p, platform::RegKey hKey, const std::string& name, std::uint32_t size) {
+    std::string buffer(size, '\0');
+    std::uint32_t type = 0;
+    if (p.registry.QueryValue(hKey, name, type, buffer.data(), size) != 0) return std::string();
+    std::size_t end = buffer.find('\0');
+    if (end == std::string::npos)
+        throw Failure(RegistryValueDamaged, "The registry value \"" + name + "\" holds text without an end");
+    return p.files.FromAnsi(std::string_view(buffer).substr(0, end));
+}
+
+std::string ReadBinary(platform::Platform& p, platform::RegKey hKey, const std::string& name, std::uint32_t size) {
+    // Read whole, however long, so that nothing is written past the 16 bits that count.
+    std::string buffer(size, '\0');
+    std::uint32_t type = 0;
+    if (p.registry.QueryValue(hKey, name, type, buffer.data(), size) != 0) return std::string();
+    std::uint16_t bits = 0;
+    if (buffer.size() >= 1) bits = static_cast<unsigned char>(buffer[0]);
+    if (buffer.size() >= 2) bits |= static_cast<std::uint16_t>(static_cast<unsigned char>(buffer[1]) << 8);
+    return std::to_string(static_cast<std::int16_t>(bits));
+}
+
+}  // namespace
+
+std::string GetFontsKey(platform::Platform& p) {
+    std::uint32_t id = 0;
+    if (!p.system.PlatformId(id)) return std::string();
+    if (id == 1) return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Fonts";
+    if (id == 2) return "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+    return std::string();
+}
+
+std::string RegReadString(platform::Platform& p, platform::RegKey hKey, const std::string& strValueName) {
+    std::uint32_t type = 0, size = 0;
+    if (p.registry.QueryValue(hKey, strValueName, type, nullptr, size) != 0) return std::string();
+    if (type == platform::reg::Sz) return ReadSz(p, hKey, strValueName, size);
+    if (type == platform::reg::Binary) return ReadBinary(p, hKey, strValueName, size);
+    return std::string();
+}
+
+std::string RegGetValue(platform::Platform& p, platform::RegKey root, const std::string& subKey,
+                        const std::string& valueName) {
+    platform::RegKey key = 0;
+    p.registry.OpenKey(root, subKey, key);
+    std::string text;
+    try {
+        text = RegReadString(p, key, valueName);
+    } catch (const Failure&) {
+        p.registry.CloseKey(key);
+        throw;
+    }
+    p.registry.CloseKey(key);
+    return text;
+}
+
+long RegWriteString(platform::Platform& p, platform::RegKey root, const std::string& subKey,
+                    const std::string& valueName, const std::string& data) {
+    platform::RegKey key = 0;
+    long result = p.registry.CreateKey(root, subKey, key);
+    if (result == 0) {
+        std::string ansi = p.files.ToAnsi(data);
+        ansi.push_back('\0');
+        result = p.registry.SetStringValue(key, valueName, ansi);
+    }
+    p.registry.CloseKey(key);
+    return result;
+}
+
+std::string GetFontsFolder(platform::Platform& p) {
+    std::string folder = modFolders::GetSpecialFolderPath(p, CSIDL_FONTS);
+    return modFolders::AddBackslash(folder);
+}
+
+std::string GetRegisteredFontFile(platform::Platform& p, const std::string& faceName) {
+    std::string fontsKey = GetFontsKey(p);
+    if (fontsKey.empty()) return std::string();
+    std::string file = RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(faceName));
+    if (file.empty() || file.find('\\') != std::string::npos) return file;
+    return GetFontsFolder(p) + file;
+}
+
+std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath) {
+    std::string face = GetFontFaceName(p, fontPath);
+    if (face.empty()) return 0;
+    return GetRegisteredFontFile(p, face).empty() ? 0 : -1;
+}
+
+void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName) {
+    const std::string font = "Registering the font \"" + fileName + "\" failed: ";
+    // Every nameless font would share the value name " (TrueType)" and replace the one before.
+    if (TrimSpaces(faceName).empty())
+        throw Failure(failure::FaceNameUnreadable, font + "the system gives no face name for it");
+    std::string fontsKey = GetFontsKey(p);
+    if (fontsKey.empty())
+        throw Failure(failure::RegistryWrite, font + "the system's version names no known Fonts key");
+    const std::string valueName = ValueName(faceName);
+    if (long result = RegWriteString(p, HKEY_LOCAL_MACHINE_, fontsKey, valueName, fileName))
+        throw Failure(failure::RegistryWrite, font + "writing the registry value \"" + valueName +
+                                                  "\" under HKEY_LOCAL_MACHINE\\" + fontsKey + ": " +
+                                                  p.system.ErrorMessage(result));
+    std::string path = GetFontsFolder(p) + fileName;
+    if (p.fonts.AddFontResource(path) == 0)
+        throw Failure(failure::FontNotAdded, font + "the system did not add \"" + path + "\" to its font table");
+}
+
+}  // namespace typloom::modGetFontFilename

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace typloom::modGetFontFilename {
+
+// A string value whose data holds no NUL (the number until failure.h has one of its own).
+inline constexpr long RegistryValueDamaged = 122;
+
+inline constexpr int CSIDL_FONTS = 20;
+
+// The Fonts key under HKEY_LOCAL_MACHINE for the platform family the system reports
+// (1: Windows 95 family, 2: NT family); empty text for any other or a failed query.
+std::string GetFontsKey(platform::Platform& p);
+
+// The data of a value under an open key: REG_SZ as text before its first NUL, REG_BINARY as
+// the decimal of its first two bytes (little-endian), empty text for any other type or when
+// the value cannot be read. A REG_SZ without a NUL throws Failure.
+std::string RegReadString(platform::Platform& p, platform::RegKey hKey, const std::string& strValueName);
+
+// Opens `subKey` of `root`, reads the value with RegReadString and closes the key.
+std::string RegGetValue(platform::Platform& p, platform::RegKey root, const std::string& subKey,
+                        const std::string& valueName);
+
+// Writes a REG_SZ value, creating the key when missing. Returns the system's error code of the
+// step that failed, 0 when the value was written.
+long RegWriteString(platform::Platform& p, platform::RegKey root, const std::string& subKey,
+                    const std::string& valueName, const std::string& data);
+
+// The Fonts folder, ending in "\"; empty text when the shell does not give it.
+std::string GetFontsFolder(platform::Platform& p);
+
+// The full path of the file registered for `faceName`, or empty text when none is.
+std::string GetRegisteredFontFile(platform::Platform& p, const std::string& faceName);
+
+// -1 when the face of the TrueType file at `fontPath` is registered, 0 otherwise (also when
+// its face cannot be read).
+std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath);
+
+// Registers `fileName` (no folder) in the Fonts folder under `faceName` and adds it to the
+// running system's font table. Throws Failure, naming the file and the reason, when the face
+// is empty, the platform has no Fonts key, the value cannot be written or the font not added.
+void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName);
+
+}  // namespace typloom::modGetFontFilename

@@ -1,0 +1,117 @@
+#include "fonts/install_fonts.h"
+
+#include <vector>
+
+#include "fonts/face_name.h"
+#include "fonts/font_registry.h"
+#include "fonts/restart.h"
+#include "platform/failure.h"
+
+namespace typloom {
+namespace {
+
+using platform::Control;
+namespace mgf = modGetFontFilename;
+
+constexpr std::uint32_t Red = 0xFF0000;
+
+const char* const InstalledText = "Your font was sucessfully installed and is ready to use!";
+const char* const InstalledRestartText =
+    "Your font was sucessfully installed, but you need to restart your computer to use it.";
+const char* const WizardErrorText =
+    "There was an error installing the fonts. Restart your computer and try again. If the problem "
+    "persists, contact Corvanta Technical Support. Error: ";
+
+}  // namespace
+
+void FontInstaller::InstallFonts(std::int16_t Silent) {
+    std::int16_t InstallStage = 0;
+    try {
+        p_.window.SetEnabled(Control::cmdNext, false);
+        p_.window.SetControlVisible(Control::cmdCancel, false);
+        if (Silent) {
+            p_.window.SetVisible(false);
+        } else {
+            p_.window.Repaint();
+        }
+        const std::string fontsFolder = mgf::GetFontsFolder(p_);
+        // Without it every copy would land in whatever the current folder happens to be.
+        if (fontsFolder.empty())
+            throw Failure(failure::FileAccess, "The system did not tell where its Fonts folder is");
+
+        InstallStage = 1;
+        const std::vector<std::string>& fonts = state_.lstFonts;
+        std::vector<bool> declined(fonts.size(), false);
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            const std::string source = state_.ExtractPath + fonts[i];
+            if (mgf::IsFontInstalled(p_, source)) {
+                if (!AskOverwrite(mgf::GetFontFaceName(p_, source))) {
+                    declined[i] = true;
+                    continue;
+                }
+                RestartNeeded = -1;
+            }
+            p_.files.CopyFile(source, fontsFolder + fonts[i]);
+        }
+        p_.window.CopyPicture(Control::imgCopy, Control::imgPass);
+        p_.window.Repaint();
+
+        InstallStage = 2;
+        // A declined font keeps its registration: its file in the Fonts folder was not replaced.
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            if (declined[i]) continue;
+            mgf::RegisterFont(p_, mgf::GetFontFaceName(p_, state_.ExtractPath + fonts[i]), fonts[i]);
+        }
+        p_.fonts.BroadcastFontChange();
+        p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
+        p_.window.Repaint();
+
+        InstallStage = 3;
+        p_.window.CopyPicture(Control::imgLinks, Control::imgPass);
+        p_.window.Repaint();
+
+        if (Silent) {
+            NeedRestart();
+            p_.process.Stop(0);
+        }
+        p_.window.SetText(Control::lblInstall, RestartNeeded == -1 ? InstalledRestartText : InstalledText);
+        p_.window.SetControlVisible(Control::cmdNext, false);
+        p_.window.SetControlVisible(Control::cmdClose, true);
+    } catch (const Failure& f) {
+        ReportFailure(Silent, InstallStage, f);
+    }
+}
+
+bool FontInstaller::AskOverwrite(const std::string& faceName) {
+    std::string question = faceName + "\r\nThis font is already installed.\r\nDo you want to overwrite it?";
+    return p_.toolkit.MessageBox(question, platform::mb::YesNoInformation, "Overwrite") == platform::mb::Yes;
+}
+
+void FontInstaller::ReportFailure(std::int16_t Silent, std::int16_t InstallStage, const Failure& f) {
+    if (Silent) {
+        // The caller stops the program: no restart is asked for on this path.
+        p_.toolkit.MessageBox("There was an error installing the fonts: " + f.Description + "\r\n" +
+                                  "Restart your computer and try again or contact Corvanta Technical Support.",
+                              platform::mb::OkStop, "Error");
+        return;
+    }
+    p_.window.SetControlVisible(Control::cmdNext, false);
+    p_.window.SetControlVisible(Control::cmdClose, true);
+    p_.window.SetTextColor(Control::lblInstall, Red);
+    p_.window.SetText(Control::lblInstall, WizardErrorText + std::to_string(f.Number) + " " + f.Description);
+    switch (InstallStage) {
+        case 1: p_.window.CopyPicture(Control::imgCopy, Control::imgFail); break;
+        case 2: p_.window.CopyPicture(Control::imgRegister, Control::imgFail); break;
+        case 3: p_.window.CopyPicture(Control::imgLinks, Control::imgFail); break;
+        default: break;
+    }
+}
+
+void FontInstaller::NeedRestart() {
+    if (RestartNeeded == -1) {
+        mgf::RequestRestart(p_);
+        RestartNeeded = 0;
+    }
+}
+
+}  // namespace typloom

@@ -1,0 +1,64 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "package/package_state.h"
+#include "platform/failure.h"
+#include "platform/native/fake_platform.h"
+
+namespace typloom::fonts_test {
+
+inline const std::string NtFontsKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+inline const std::string NineFiveFontsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Fonts";
+inline const std::string ExtractPath = "C:\\Temp\\pkg\\";
+inline const std::string FontsFolder = "C:\\Windows\\Fonts\\";
+inline const std::string Probe = "C:\\Program\\~TEMP.FOT";
+
+// A main window whose picture copy from `imgPass` to `failOn` throws, for failures late in a run.
+class BreakableWindow : public native::FakeWindow {
+public:
+    std::optional<Control> failOn;
+    void CopyPicture(Control target, Control source) override {
+        if (failOn == target && source == Control::imgPass) throw Failure(999, "The window could not be drawn");
+        FakeWindow::CopyPicture(target, source);
+    }
+};
+
+// The doubles with a Fonts folder on disk and a package extracted to ExtractPath.
+struct FontBench {
+    native::FakePlatform fake;
+    BreakableWindow window;
+    platform::Platform p{fake.files,    fake.process, fake.toolkit, window,
+                         fake.registry, fake.fonts,   fake.system,  fake.shell};
+    PackageState state;
+
+    FontBench() {
+        std::filesystem::create_directories(fake.files.Map(FontsFolder));
+        state.ExtractPath = ExtractPath;
+    }
+    // A packaged font, extracted, whose face the font layer reports as `face`.
+    void AddFont(const std::string& name, const std::string& face) {
+        state.lstFonts.push_back(name);
+        fake.files.Put(ExtractPath + name, "new " + name);
+        fake.fonts.faces[ExtractPath + name] = face;
+    }
+    // `face` registered to `file` as a font installed earlier, its file in the Fonts folder.
+    void Installed(const std::string& face, const std::string& file) {
+        fake.registry.SetString(NtFontsKey, face + " (TrueType)", file);
+        fake.files.Put(FontsFolder + file, "old " + file);
+    }
+};
+
+// The Failure that `run` throws, or nothing.
+inline std::optional<Failure> FailureOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Failure& f) {
+        return f;
+    }
+    return std::nullopt;
+}
+
+}  // namespace typloom::fonts_test

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fonts/install_fonts.h"
+#include "fonts_fixture.h"
+
+namespace typloom {
+namespace {
+using namespace fonts_test;
+using platform::Control;
+namespace mb = platform::mb;
+
+const std::string ReadyText = "Your font was sucessfully installed and is ready to use!";
+const std::string RestartText =
+    "Your font was sucessfully installed, but you need to restart your computer to use it.";
+const std::string ErrorText =
+    "There was an error installing the fonts. Restart your computer and try again. If the problem "
+    "persists, contact Corvanta Technical Support. Error: ";
+constexpr std::uint32_t Black = 0x000000, Red = 0xFF0000;
+
+// Two packaged fonts, neither installed; the label's colour made black to see it turn red.
+struct InstallBench : FontBench {
+    FontInstaller installer{p, state};
+    InstallBench() {
+        AddFont("a.ttf", "Alpha");
+        AddFont("b.ttf", "Beta");
+        window[Control::lblInstall].color = Black;
+    }
+    int Count(const std::vector<std::string>& log, const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
+};
+
+TEST(InstallFonts, WizardOutcomes) {
+    using P = std::optional<Control>;
+    const P pass = Control::imgPass, fail = Control::imgFail, none;
+    struct Case {
+        const char* what;
+        std::function<void(InstallBench&)> setup;
+        P copy, registered, links;
+        std::string label;  // the whole text, or what follows "Error: " and the number
+        long number;        // 0: success
+    } cases[] = {
+        {"success", [](InstallBench&) {}, pass, pass, pass, ReadyText, 0},
+        {"overwrite confirmed",
+         [](InstallBench& b) {
+             b.Installed("Alpha", "a.ttf");
+             b.fake.toolkit.answers.push_back(mb::Yes);
+         },
+         pass, pass, pass, RestartText, 0},
+        {"before stage 1", [](InstallBench& b) { b.fake.shell.result = 1; }, none, none, none,
+         "The system did not tell where its Fonts folder is", failure::FileAccess},
+        {"stage 1", [](InstallBench& b) { b.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }, fail, none, none,
+         "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
+        {"stage 2", [](InstallBench& b) { b.fake.registry.refuseWrite = 5; }, pass, fail, none,
+         "Registering the font \"a.ttf\" failed: writing the registry value \"Alpha (TrueType)\" under "
+         "HKEY_LOCAL_MACHINE\\" + NtFontsKey + ": system error 5",
+         failure::RegistryWrite},
+        {"stage 3", [](InstallBench& b) { b.window.failOn = Control::imgLinks; }, pass, pass, fail,
+         "The window could not be drawn", 999},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        c.setup(b);
+        b.installer.InstallFonts(0);
+        auto& w = b.window;
+        EXPECT_EQ(w[Control::imgCopy].picture, c.copy) << c.what;
+        EXPECT_EQ(w[Control::imgRegister].picture, c.registered) << c.what;
+        EXPECT_EQ(w[Control::imgLinks].picture, c.links) << c.what;
+        std::string label = c.number ? ErrorText + std::to_string(c.number) + " " + c.label : c.label;
+        EXPECT_EQ(w[Control::lblInstall].text, label) << c.what;
+        EXPECT_EQ(w[Control::lblInstall].color, c.number ? Red : Black) << c.what;
+        EXPECT_TRUE(w[Control::cmdClose].visible) << c.what;
+        EXPECT_FALSE(w[Control::cmdNext].visible) << c.what;
+        EXPECT_FALSE(w[Control::cmdNext].enabled) << c.what;
+        EXPECT_FALSE(w[Control::cmdCancel].visible) << c.what;
+        EXPECT_EQ(b.fake.fonts.restartDialogs, 0) << c.what;
+    }
+}
+
+TEST(InstallFonts, WizardCopiesRegistersAndRepaintsAtEachStage) {
+    InstallBench b;
+    b.installer.InstallFonts(0);
+    EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "new a.ttf");
+    EXPECT_EQ(b.fake.files.Get(FontsFolder + "b.ttf"), "new b.ttf");
+    EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, std::string("a.ttf", 6));
+    EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)")->data, std::string("b.ttf", 6));
+    EXPECT_EQ(b.fake.fonts.added, (std::vector<std::string>{FontsFolder + "a.ttf", FontsFolder + "b.ttf"}));
+    EXPECT_TRUE(b.fake.toolkit.boxes.empty());
+    EXPECT_EQ(b.installer.RestartNeeded, 0);
+    EXPECT_EQ(b.window.repaints, 4);
+    EXPECT_EQ(b.Count(b.window.log, "visible 0"), 0);
+    EXPECT_FALSE(b.fake.files.Has(Probe));
+}
+
+TEST(InstallFonts, OverwriteQuestionAndAnswers) {
+    struct Case {
+        int answer;
+        std::string fontsFile, label;
+        std::int16_t restartNeeded;
+        bool registeredAgain;
+    } cases[] = {
+        {mb::Yes, "new a.ttf", RestartText, -1, true},
+        {mb::No, "old a.ttf", ReadyText, 0, false},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        b.fake.fonts.faces[ExtractPath + "a.ttf"] = "  Alpha ";
+        b.Installed("Alpha", "a.ttf");
+        b.fake.toolkit.answers.push_back(c.answer);
+        b.installer.InstallFonts(0);
+
+        ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
+        const auto& box = b.fake.toolkit.boxes[0];
+        EXPECT_EQ(box.text, "  Alpha \r\nThis font is already installed.\r\nDo you want to overwrite it?");
+        EXPECT_EQ(box.style, mb::YesNoInformation);
+        EXPECT_EQ(box.title, "Overwrite");
+        EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.fontsFile) << c.answer;
+        EXPECT_EQ(b.window[Control::lblInstall].text, c.label) << c.answer;
+        EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
+        // A declined font is neither registered again nor added: its old file stays in place.
+        EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "a.ttf"), c.registeredAgain ? 1 : 0) << c.answer;
+        EXPECT_EQ(b.Count(b.fake.registry.log, "set " + NtFontsKey + " Alpha (TrueType)=a.ttf"),
+                  c.registeredAgain ? 1 : 0);
+        EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "b.ttf"), 1) << c.answer;
+    }
+}
+
+TEST(InstallFonts, BroadcastsOnceAfterTheLastRegistration) {
+    const std::vector<std::string> lists[] = {{}, {"a.ttf"}, {"a.ttf", "b.ttf"}, {"a.ttf", "b.ttf", "c.ttf", "d.ttf"}};
+    for (const auto& fonts : lists) {
+        InstallBench b;
+        b.state.lstFonts.clear();
+        for (const std::string& name : fonts) b.AddFont(name, "Face of " + name);
+        b.installer.InstallFonts(0);
+        EXPECT_EQ(b.fake.fonts.broadcasts, 1) << fonts.size();
+        ASSERT_FALSE(b.fake.fonts.log.empty());
+        EXPECT_EQ(b.fake.fonts.log.back(), "broadcast") << fonts.size();
+        EXPECT_EQ(b.fake.fonts.added.size(), fonts.size());
+        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgPass);
+        EXPECT_EQ(b.window[Control::imgRegister].picture, Control::imgPass);
+        EXPECT_EQ(b.window[Control::imgLinks].picture, Control::imgPass);
+        EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
+        EXPECT_TRUE(b.fake.toolkit.boxes.empty());
+    }
+}
+
+TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallBench&)> setup;
+        long number;
+        std::string detail;
+    } cases[] = {
+        {"font not added", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "b.ttf"); },
+         failure::FontNotAdded, "Registering the font \"b.ttf\" failed"},
+        {"face unreadable", [](InstallBench& b) { b.fake.fonts.faces[ExtractPath + "b.ttf"] = ""; },
+         failure::FaceNameUnreadable, "Registering the font \"b.ttf\" failed"},
+        {"no Fonts key", [](InstallBench& b) { b.fake.system.platformId = 3; }, failure::RegistryWrite,
+         "Registering the font \"a.ttf\" failed"},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        c.setup(b);
+        b.installer.InstallFonts(0);
+        const std::string& label = b.window[Control::lblInstall].text;
+        EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
+        EXPECT_NE(label.find(c.detail), std::string::npos) << label;
+        EXPECT_EQ(b.window[Control::imgRegister].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.fake.fonts.broadcasts, 0) << c.what;
+        EXPECT_EQ(b.fake.registry.Find(NtFontsKey, " (TrueType)"), nullptr) << c.what;
+    }
+}
+
+TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
+    InstallBench b;
+    b.fake.fonts.probeBytes[ExtractPath + "b.ttf"] = "FONTRES:Beta";
+    b.fake.files.Put(Probe, "left by an earlier run");
+    b.installer.InstallFonts(0);
+    const std::string& label = b.window[Control::lblInstall].text;
+    EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
+    EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
+    EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail);
+    EXPECT_TRUE(b.fake.files.Has(FontsFolder + "a.ttf"));  // what was done stays done
+    EXPECT_FALSE(b.fake.files.Has(Probe));
+}
+
+TEST(InstallFonts, SilentSuccessStopsAfterTheRestartQuestion) {
+    struct Case {
+        bool installed;
+        int restarts;
+    } cases[] = {{false, 0}, {true, 1}};
+    for (const Case& c : cases) {
+        InstallBench b;
+        if (c.installed) {
+            b.Installed("Alpha", "a.ttf");
+            b.fake.toolkit.answers.push_back(mb::Yes);
+        }
+        try {
+            b.installer.InstallFonts(-1);
+            ADD_FAILURE() << "did not stop";
+        } catch (const native::Stopped& s) {
+            EXPECT_EQ(s.exitCode, 0);
+        }
+        EXPECT_FALSE(b.window.windowVisible);
+        EXPECT_EQ(b.Count(b.window.log, "visible 0"), 1);
+        EXPECT_EQ(b.fake.toolkit.boxes.size(), c.installed ? 1u : 0u);
+        if (c.installed) {
+            EXPECT_EQ(b.fake.toolkit.boxes[0].title, "Overwrite");
+        }
+        ASSERT_EQ(b.fake.fonts.restarts.size(), static_cast<std::size_t>(c.restarts));
+        if (c.restarts) {
+            EXPECT_EQ(b.fake.fonts.restarts[0].owner, 0u);
+            EXPECT_EQ(b.fake.fonts.restarts[0].prompt, "");
+            EXPECT_EQ(b.fake.fonts.restarts[0].flags, 2u);
+        }
+        EXPECT_EQ(b.installer.RestartNeeded, 0);
+        EXPECT_EQ(b.fake.fonts.broadcasts, 1);
+    }
+}
+
+TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
+    InstallBench b;
+    b.Installed("Alpha", "a.ttf");
+    b.fake.toolkit.answers.push_back(mb::Yes);
+    b.fake.files.failCopy.insert(FontsFolder + "b.ttf");
+    b.installer.InstallFonts(-1);
+
+    ASSERT_EQ(b.fake.toolkit.boxes.size(), 2u);
+    const auto& box = b.fake.toolkit.boxes[1];
+    EXPECT_EQ(box.text, "There was an error installing the fonts: Copying to \"" + FontsFolder +
+                            "b.ttf\" failed\r\nRestart your computer and try again or contact Corvanta "
+                            "Technical Support.");
+    EXPECT_EQ(box.style, mb::OkStop);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(b.fake.fonts.restartDialogs, 0);
+    EXPECT_EQ(b.installer.RestartNeeded, -1);
+    EXPECT_EQ(b.window[Control::imgCopy].picture, std::nullopt);
+    EXPECT_EQ(b.window[Control::lblInstall].color, Black);
+}
+
+TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {
+    InstallBench b;
+    b.installer.NeedRestart();
+    EXPECT_EQ(b.fake.fonts.restartDialogs, 0);
+    b.installer.RestartNeeded = -1;
+    b.installer.NeedRestart();
+    b.installer.NeedRestart();
+    EXPECT_EQ(b.fake.fonts.log, std::vector<std::string>{"restart 2"});
+    EXPECT_EQ(b.installer.RestartNeeded, 0);
+}
+
+}  // namespace
+}  // namespace typloom
