@@ -1,0 +1,68 @@
+// The face-name probe on the real font layer. Wine damages the first characters of the name
+// it writes, so these tests never compare a probed name with a typed one.
+#include <gtest/gtest.h>
+
+#include "fonts/face_name.h"
+#include "platform/native/fake_toolkit.h"
+#include "platform/native/fake_window.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_fonts.h"
+#include "platform/win32/win32_process.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_system.h"
+#include "win32_test_support.h"
+
+namespace typloom::win32 {
+namespace {
+
+using test::FixturePath;
+
+class Win32FaceNameTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (files.FileExists(probe)) files.DeleteFile(probe);
+    }
+
+    Win32Files files;
+    Win32Process process;
+    native::FakeToolkit toolkit;
+    native::FakeWindow window;
+    Win32Registry registry;
+    Win32Fonts fonts;
+    Win32SystemInfo system;
+    Win32Shell shell;
+    platform::Platform p{files, process, toolkit, window, registry, fonts, system, shell};
+    const std::string probe = process.ExeFolder() + "\\~TEMP.FOT";
+};
+
+TEST_F(Win32FaceNameTest, AFontHasAFaceNameAndTheProbeFileIsGoneAfterwards) {
+    const std::string face = modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest001.ttf"));
+    EXPECT_FALSE(face.empty());
+    EXPECT_EQ(face.find("FONTRES:"), std::string::npos) << face;
+    EXPECT_EQ(face.find('\0'), std::string::npos);
+    EXPECT_FALSE(files.FileExists(probe));
+}
+
+TEST_F(Win32FaceNameTest, AProbeFileLeftBehindDoesNotStopTheProbe) {
+    files.WriteFile(probe, "left by an earlier run");
+    EXPECT_FALSE(modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest001.ttf")).empty());
+    EXPECT_FALSE(files.FileExists(probe));
+}
+
+TEST_F(Win32FaceNameTest, DifferentFamiliesHaveDifferentFaceNames) {
+    const std::string one = modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest001.ttf"));
+    const std::string two = modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest002.ttf"));
+    EXPECT_FALSE(one.empty());
+    EXPECT_NE(one, two);
+}
+
+TEST_F(Win32FaceNameTest, AFileThatIsNoFontHasNoFaceName) {
+    test::ScratchFolder dir;
+    files.WriteFile(dir / "fake.ttf", "this is not a font");
+    EXPECT_EQ(modGetFontFilename::GetFontFaceName(p, dir / "fake.ttf"), "");
+    EXPECT_FALSE(files.FileExists(probe));
+}
+
+}  // namespace
+}  // namespace typloom::win32
