@@ -24,7 +24,7 @@ std::string ReadSz(platform::Platform& p, platform::RegKey hKey, const std::stri
     if (p.registry.QueryValue(hKey, name, type, buffer.data(), size) != 0) return std::string();
     std::size_t end = buffer.find('\0');
     if (end == std::string::npos)
-        throw Failure(RegistryValueDamaged, "The registry value \"" + name + "\" holds text without an end");
+        throw Failure(failure::RegistryValueDamaged, "The registry value \"" + name + "\" holds text without an end");
     return p.files.FromAnsi(std::string_view(buffer).substr(0, end));
 }
 

@@ -6,9 +6,6 @@
 
 namespace typloom::modGetFontFilename {
 
-// A string value whose data holds no NUL (the number until failure.h has one of its own).
-inline constexpr long RegistryValueDamaged = 122;
-
 inline constexpr int CSIDL_FONTS = 20;
 
 // The Fonts key under HKEY_LOCAL_MACHINE for the platform family the system reports

@@ -25,6 +25,7 @@ inline constexpr long FaceNameUnreadable = 110;
 inline constexpr long ProbeFileDamaged = 111;
 inline constexpr long RegistryWrite = 120;
 inline constexpr long FontNotAdded = 121;
+inline constexpr long RegistryValueDamaged = 122;
 inline constexpr long FileAccess = 130;
 }  // namespace failure
 

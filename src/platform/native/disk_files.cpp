@@ -110,7 +110,9 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     fs::path dst = Map(to);
     if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path())) Fail("Copying to", to);
     std::error_code ec;
-    fs::copy_file(Map(from), dst, fs::copy_options::overwrite_existing, ec);
+    // Some standard libraries refuse overwrite_existing onto an existing file; replace by hand.
+    fs::remove(dst, ec);
+    fs::copy_file(Map(from), dst, ec);
     if (ec) Fail("Copying to", to);
 }
 
