@@ -106,7 +106,7 @@ TEST(FontRegistry, StringWithoutNulFails) {
         b.fake.registry.SetRaw(NtFontsKey, "Alpha (TrueType)", reg::Sz, std::string(data));
         std::optional<Failure> f = FailureOf([&] { GetRegisteredFontFile(b.p, "Alpha"); });
         ASSERT_TRUE(f) << data;
-        EXPECT_EQ(f->Number, RegistryValueDamaged);
+        EXPECT_EQ(f->Number, failure::RegistryValueDamaged);
         EXPECT_NE(f->Description.find("\"Alpha (TrueType)\""), std::string::npos) << f->Description;
         EXPECT_EQ(b.fake.registry.OpenHandles(), 0);
     }
