@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "package/text_routines.h"
+#include "package/self_extract.h"
 
-namespace typloom::modSelfExtract {
+namespace typloom {
 namespace {
 
 TEST(ReplaceAll, RemovesEveryOccurrenceInPlace) {
@@ -17,7 +17,7 @@ TEST(ReplaceAll, RemovesEveryOccurrenceInPlace) {
     };
     for (auto& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(ReplaceAll(text, c.find, c.replacement), c.expected) << c.text;
+        EXPECT_EQ(modSelfExtract::ReplaceAll(text, c.find, c.replacement), c.expected) << c.text;
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -27,9 +27,9 @@ TEST(StripLineBreaks, RemovesCrAndLfAnywhereAndKeepsOtherBytes) {
     name.push_back('\0');
     std::string expected = " font.ttf";
     expected.push_back('\0');
-    EXPECT_EQ(StripLineBreaks(name), expected);
+    EXPECT_EQ(modSelfExtract::StripLineBreaks(name), expected);
     EXPECT_EQ(name, expected);
 }
 
 }  // namespace
-}  // namespace typloom::modSelfExtract
+}  // namespace typloom

@@ -26,6 +26,11 @@ public:
     // The system's temporary folder, or empty text when the call fails.
     std::string GetTempFolder();
 
+    static std::string& ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
+        return text::ReplaceAll(text, find, replacement);
+    }
+    static std::string& StripLineBreaks(std::string& text) { return text::StripLineBreaks(text); }
+
 private:
     platform::Platform& p_;
 };

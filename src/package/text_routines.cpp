@@ -1,6 +1,6 @@
 #include "package/text_routines.h"
 
-namespace typloom::modSelfExtract {
+namespace typloom::text {
 
 std::string& ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
     if (find.empty()) return text;
@@ -14,4 +14,4 @@ std::string& StripLineBreaks(std::string& text) {
     return ReplaceAll(text, "\r", "");
 }
 
-}  // namespace typloom::modSelfExtract
+}  // namespace typloom::text

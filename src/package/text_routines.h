@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-namespace typloom::modSelfExtract {
+// The two text routines of the package reader's module; modSelfExtract offers them under its
+// own name as well.
+namespace typloom::text {
 
 // Replaces occurrences of `find` in `text`, in place; the search goes on from where the
 // last occurrence stood. Returns the changed text.
@@ -10,4 +12,4 @@ std::string& ReplaceAll(std::string& text, const std::string& find, const std::s
 // Removes every LF, then every CR, in place.
 std::string& StripLineBreaks(std::string& text);
 
-}  // namespace typloom::modSelfExtract
+}  // namespace typloom::text

@@ -34,5 +34,13 @@ bool IsBareFileName(std::string_view name);
 // Reads the whole directory (at least entry 1), checking every position against the file's
 // length before anything is read or allocated. Names are raw bytes (ANSI). Throws Failure.
 std::vector<PackageEntry> ReadDirectory(const Opener& open);
+// The same, also giving the count field's value (the directory holds at least one entry
+// even when the count is 0).
+std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count);
+
+// The field of `count` bytes at `offset` of a file of `length` bytes; a field that does not
+// lie wholly inside the file is a damaged package (Failure), and nothing is read.
+std::string ReadField(platform::ReadableFile& file, std::int64_t length, std::int64_t offset,
+                      std::int64_t count, const char* what);
 
 }  // namespace typloom::trailer

@@ -1,0 +1,91 @@
+#include "package/descriptor.h"
+
+#include "package/layout.h"
+#include "package/trailer.h"
+#include "platform/failure.h"
+
+namespace typloom {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool EndsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+[[noreturn]] void BadDescriptor(const std::string& why) {
+    throw Failure(failure::BadDescriptor, std::string("The package's ") + layout::DescriptorName + " " + why + ".");
+}
+
+void CheckFileField(const std::string& value, const char* marker, const char* role) {
+    if (value != marker && !trailer::IsBareFileName(value))
+        BadDescriptor(std::string("names the ") + role + " file \"" + value + "\", which is not a bare file name");
+}
+
+}  // namespace
+
+bool FieldReader::Next(std::string& field) {
+    const std::size_t end = text_.size();
+    if (pos_ >= end && !afterComma_) return false;
+    afterComma_ = false;
+    while (pos_ < end && IsBlank(text_[pos_])) ++pos_;
+    field.clear();
+    if (pos_ < end && text_[pos_] == '"') {
+        std::size_t close = text_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) close = end;
+        field.assign(text_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close < end ? close + 1 : end;
+        while (pos_ < end && !EndsField(text_[pos_])) ++pos_;  // text after the closing quote
+    } else {
+        std::size_t start = pos_;
+        while (pos_ < end && !EndsField(text_[pos_])) ++pos_;
+        std::size_t stop = pos_;
+        while (stop > start && IsBlank(text_[stop - 1])) --stop;
+        field.assign(text_.substr(start, stop - start));
+    }
+    if (pos_ < end) {
+        char separator = text_[pos_++];
+        if (separator == ',') afterComma_ = true;
+        else if (separator == '\r' && pos_ < end && text_[pos_] == '\n') ++pos_;
+    }
+    return true;
+}
+
+PackageDescriptor ParseDescriptor(std::string_view text) {
+    FieldReader reader(text);
+    std::string signature;
+    if (!reader.Next(signature) || signature != layout::Signature)
+        BadDescriptor(std::string("does not begin with \"") + layout::Signature + "\"");
+    PackageDescriptor d;
+    for (std::string* field : {&d.ReadmeFile, &d.LicenseFile, &d.PackageTitle, &d.URL, &d.URLTitle})
+        if (!reader.Next(*field)) BadDescriptor("ends before its sixth field");
+    CheckFileField(d.ReadmeFile, layout::NoReadme, "readme");
+    CheckFileField(d.LicenseFile, layout::NoLicense, "licence");
+    return d;
+}
+
+std::string ReadLines(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size() + 2);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t cr = text.find('\r', pos);
+        if (cr == std::string_view::npos) cr = text.size();
+        lines.append(text.substr(pos, cr - pos)).append("\r\n");
+        pos = cr + 1;
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return lines;
+}
+
+bool NameEndsIn(std::string_view name, std::string_view kind) {
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string_view last = name.size() > kind.size() ? name.substr(name.size() - kind.size()) : name;
+    if (last.size() != kind.size()) return false;
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        char c = last[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != kind[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace typloom

@@ -1,0 +1,30 @@
+#include "package/extracted_files.h"
+
+#include "package/descriptor.h"
+#include "platform/failure.h"
+
+namespace typloom {
+
+bool ExtractFonts(platform::FileSystem& files, const PackageState& state) {
+    bool allCopied = true;
+    for (const std::string& item : state.lstFiles) {
+        if (NameEndsIn(item, "DAT")) continue;
+        try {
+            files.CopyFile(state.ExtractPath + item, state.AppPath + item);
+        } catch (const Failure&) {
+            allCopied = false;
+        }
+    }
+    return allCopied;
+}
+
+void KillFiles(platform::FileSystem& files, const PackageState& state) {
+    for (const std::string& item : state.lstFiles) {
+        try {
+            files.DeleteFile(state.ExtractPath + item);
+        } catch (const Failure&) {
+        }
+    }
+}
+
+}  // namespace typloom

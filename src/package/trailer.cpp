@@ -1,0 +1,128 @@
+#include "package/trailer.h"
+
+#include <limits>
+
+#include "package/layout.h"
+#include "package/text_routines.h"
+#include "platform/failure.h"
+
+namespace typloom::trailer {
+namespace {
+
+[[noreturn]] void Damaged(const std::string& why) {
+    throw Failure(failure::DamagedPackage, "The package is damaged: " + why + ".");
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Names that Windows opens as devices wherever they stand in a path.
+bool IsDeviceName(std::string_view name) {
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && IsBlank(base.back())) base.remove_suffix(1);
+    while (!base.empty() && IsBlank(base.front())) base.remove_prefix(1);
+    std::string upper;
+    for (char c : base) upper.push_back(Upper(c));
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
+        if (upper == device) return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
+           upper[3] <= '9';
+}
+
+}  // namespace
+
+std::int16_t ParseCount(std::string_view field) {
+    std::int32_t count = 0;
+    for (char c : field) {
+        if (c == '\r' || c == '\n' || IsBlank(c)) continue;
+        if (!IsDigit(c)) break;
+        count = count * 10 + (c - '0');
+        if (count > layout::MaxEntries)
+            Damaged("its count field gives more than 32767 entries");
+    }
+    return static_cast<std::int16_t>(count);
+}
+
+std::int32_t ParseSize(std::string_view field) {
+    std::string_view digits = field;
+    while (!digits.empty() && IsBlank(digits.front())) digits.remove_prefix(1);
+    while (!digits.empty() && IsBlank(digits.back())) digits.remove_suffix(1);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    std::string shown(1, '"');
+    shown.append(field).push_back('"');
+    if (digits.empty()) Damaged("a size field " + shown + " is no number");
+    std::int64_t size = 0;
+    for (char c : digits) {
+        if (!IsDigit(c)) Damaged("a size field " + shown + " is no number");
+        size = size * 10 + (c - '0');
+        if (size > std::numeric_limits<std::int32_t>::max()) Damaged("a size field " + shown + " is too large");
+    }
+    if (negative && size != 0) Damaged("a size field " + shown + " is negative");
+    return static_cast<std::int32_t>(size);
+}
+
+bool IsBareFileName(std::string_view name) {
+    bool onlyDotsAndBlanks = true;
+    for (char c : name) {
+        if (c == '\\' || c == '/' || c == ':' || c == '\0') return false;
+        if (c != '.' && !IsBlank(c)) onlyDotsAndBlanks = false;
+    }
+    return !onlyDotsAndBlanks && !IsDeviceName(name);
+}
+
+std::string ReadField(platform::ReadableFile& file, std::int64_t length, std::int64_t offset, std::int64_t count,
+                      const char* what) {
+    if (offset < 0 || count < 0 || offset > length - count)
+        Damaged(std::string(what) + " would lie outside the file (" + std::to_string(count) + " bytes at offset " +
+                std::to_string(offset) + " of " + std::to_string(length) + ")");
+    return file.ReadAt(offset, static_cast<std::size_t>(count));
+}
+
+std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count) {
+    auto openFile = [&] {
+        auto file = open();
+        if (!file) throw Failure(failure::FileAccess, "The installer cannot be opened.");
+        return file;
+    };
+    {
+        auto file = openFile();
+        std::int64_t length = file->Length();
+        count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, "the count field"));
+    }
+    std::vector<PackageEntry> entries;
+    std::int64_t back = 0;  // B(k); all positions in 64 bits so that no forged size can overflow them
+    do {
+        const std::string entry = "entry " + std::to_string(entries.size() + 1);
+        std::string name, size;
+        std::int64_t nameAt;
+        {
+            auto file = openFile();
+            std::int64_t length = file->Length();
+            nameAt = length - layout::NameBack + back;
+            name = ReadField(*file, length, nameAt, layout::NameLength, (entry + "'s name field").c_str());
+            size = ReadField(*file, length, length - layout::SizeBack + back, layout::SizeLength,
+                             (entry + "'s size field").c_str());
+        }
+        std::int32_t s = ParseSize(size);
+        if (nameAt - s < 0)
+            Damaged(entry + "'s data (" + std::to_string(s) + " bytes) would begin before the start of the file");
+        text::StripLineBreaks(name);
+        if (!IsBareFileName(name)) Damaged(entry + "'s name \"" + name + "\" is not a bare file name");
+        entries.push_back({name, s, static_cast<std::int32_t>(back)});
+        back = back - s - layout::HeaderLength;
+        if (back < std::numeric_limits<std::int32_t>::min()) Damaged("the directory reaches too far back");
+    } while (static_cast<int>(entries.size()) < count);
+    return entries;
+}
+
+std::vector<PackageEntry> ReadDirectory(const Opener& open) {
+    std::int16_t count = 0;
+    return ReadDirectory(open, count);
+}
+
+}  // namespace typloom::trailer

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "package/descriptor.h"
+#include "platform/failure.h"
+
+namespace typloom {
+namespace {
+
+std::vector<std::string> AllFields(const std::string& text) {
+    FieldReader reader(text);
+    std::vector<std::string> fields;
+    for (std::string field; reader.Next(field);) fields.push_back(field);
+    return fields;
+}
+
+TEST(FieldReader, SplitsAtCommasAndLineEnds) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        V fields;
+    } cases[] = {
+        {"", {}},
+        {"\"a\"\r\n\"b\"\r\n", {"a", "b"}},
+        {"\"a\",\"b\"", {"a", "b"}},
+        {"a,b\r\nc", {"a", "b", "c"}},
+        {"   \"  padded  \"", {"  padded  "}},          // blanks before a field skipped, inside quotes kept
+        {"\"x, y\r\nz\",w", {"x, y\r\nz", "w"}},       // a quoted field runs to the next quote
+        {"  plain text  ,next", {"plain text", "next"}},  // an unquoted field loses its trailing blanks
+        {"a,,b", {"a", "", "b"}},
+        {"a,", {"a", ""}},                           // a comma promises one more field
+        {",", {"", ""}},
+        {"\r\n", {""}},                              // an empty line is an empty field
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},                // a lone CR or LF ends a line too
+        {"\"a\" trailing,b", {"a", "b"}},            // text after the closing quote is dropped
+        {"\"unclosed, to the end", {"unclosed, to the end"}},
+        {"\"\",\"\"", {"", ""}},
+        {"\t\"tabbed\"", {"tabbed"}},
+    };
+    for (auto& c : cases) EXPECT_EQ(AllFields(c.text), c.fields) << c.text;
+}
+
+TEST(ParseDescriptor, ReadsTheSixFieldsOrFails) {
+    const std::string sig = "\"KERNBOX DATAFILE 1\"\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<PackageDescriptor> expected;  // none: the load fails
+    } cases[] = {
+        {"as packages write it",
+         sig + "\"readme.txt\"\r\n\"license.txt\"\r\n\"  Title\"\r\n\"https://x.example/\"\r\n\"Link\"\r\n",
+         PackageDescriptor{"readme.txt", "license.txt", "  Title", "https://x.example/", "Link"}},
+        {"on one line with commas", "\"KERNBOX DATAFILE 1\",\"NOREADME\",\"NOLICENSE\",\"T\",\"U\",\"L\"",
+         PackageDescriptor{"NOREADME", "NOLICENSE", "T", "U", "L"}},
+        {"unquoted", "KERNBOX DATAFILE 1,read me.txt ,NOLICENSE,T,U,L\r\n",
+         PackageDescriptor{"read me.txt", "NOLICENSE", "T", "U", "L"}},
+        {"empty last fields", "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,,,",
+         PackageDescriptor{"NOREADME", "NOLICENSE", "", "", ""}},
+        {"fields after the sixth are not read", sig + "NOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\nx\\y\r\n\"",
+         PackageDescriptor{"NOREADME", "NOLICENSE", "T", "U", "L"}},
+        {"the marker in lower case is a file name", sig + "noreadme\r\nnolicense\r\nT\r\nU\r\nL\r\n",
+         PackageDescriptor{"noreadme", "nolicense", "T", "U", "L"}},
+        {"signature in lower case", "\"kernbox datafile 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"signature with more text", "\"KERNBOX DATAFILE 10\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"five fields", sig + "NOREADME\r\nNOLICENSE\r\nT\r\nU\r\n", std::nullopt},
+        {"empty text", "", std::nullopt},
+        {"signature only", sig, std::nullopt},
+        {"empty readme field", sig + "\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"empty licence field", sig + "NOREADME\r\n\"\"\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"readme with a folder", sig + "\"..\\readme.txt\"\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"readme at an absolute path", sig + "\"C:\\Windows\\win.ini\"\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"licence in a subfolder", sig + "NOREADME\r\n\"docs/license.txt\"\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"licence naming a device", sig + "NOREADME\r\n\"CON\"\r\nT\r\nU\r\nL\r\n", std::nullopt},
+    };
+    for (auto& c : cases) {
+        std::optional<PackageDescriptor> got;
+        try {
+            got = ParseDescriptor(c.text);
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.Number, failure::BadDescriptor) << c.what;
+        }
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
+        if (!got) continue;
+        EXPECT_EQ(got->ReadmeFile, c.expected->ReadmeFile) << c.what;
+        EXPECT_EQ(got->LicenseFile, c.expected->LicenseFile) << c.what;
+        EXPECT_EQ(got->PackageTitle, c.expected->PackageTitle) << c.what;
+        EXPECT_EQ(got->URL, c.expected->URL) << c.what;
+        EXPECT_EQ(got->URLTitle, c.expected->URLTitle) << c.what;
+    }
+}
+
+TEST(ReadLines, EndsEveryLineWithCrLf) {
+    struct Case {
+        std::string text, lines;
+    } cases[] = {
+        {"", ""},
+        {"\r\n", "\r\n"},                    // one empty line is a text
+        {"a", "a\r\n"},                      // no line end after the last line
+        {"a\r\nb", "a\r\nb\r\n"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\rb\r", "a\r\nb\r\n"},            // CR alone ends a line
+        {"a\nb", "a\nb\r\n"},                // LF alone does not
+        {"a\n\rb", "a\n\r\nb\r\n"},
+        {"\r\r\n\r", "\r\n\r\n\r\n"},
+        {"a\r\n\r\nb", "a\r\n\r\nb\r\n"},
+    };
+    for (auto& c : cases) EXPECT_EQ(ReadLines(c.text), c.lines) << c.text;
+}
+
+TEST(NameEndsIn, TrimsBlanksAndIgnoresCase) {
+    struct Case {
+        std::string name, kind;
+        bool ends;
+    } cases[] = {
+        {"font.ttf", "TTF", true},  {"FONT.TTF  ", "TTF", true}, {"  x.TtF", "TTF", true}, {"TTF", "TTF", true},
+        {"font.otf", "TTF", false}, {"font.ttf\t", "TTF", false}, {"TF", "TTF", false},    {"", "TTF", false},
+        {"   ", "TTF", false},      {"font.ttc", "TTF", false},  {"kernbox.dat", "DAT", true},
+        {"notes.Dat ", "DAT", true}, {"data.txt", "DAT", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(NameEndsIn(c.name, c.kind), c.ends) << '"' << c.name << '"';
+}
+
+}  // namespace
+}  // namespace typloom

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "package/extracted_files.h"
+#include "package_fixture.h"
+
+namespace typloom {
+namespace {
+using namespace package_test;
+
+struct Extracted : Installer {
+    PackageState state;
+    explicit Extracted(const std::vector<std::string>& files) {
+        state.AppPath = "C:\\Program\\";
+        state.ExtractPath = Temp;
+        std::filesystem::create_directories(fake.files.Map("C:\\Program"));
+        for (auto& f : files) {
+            state.lstFiles.push_back(f);
+            fake.files.Put(Temp + f, "bytes of " + f);
+        }
+    }
+    bool NextToExe(const std::string& name) { return fake.files.Has(state.AppPath + name); }
+};
+
+TEST(ExtractFonts, CopiesAllButTheDatFilesNextToTheExecutable) {
+    Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF "});
+    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
+    for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF "})
+        EXPECT_EQ(x.fake.files.Get("C:\\Program\\" + copied), "bytes of " + copied) << copied;
+    for (std::string skipped : {"kernbox.dat", "notes.dat", "more.DAT  "}) EXPECT_FALSE(x.NextToExe(skipped));
+}
+
+TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
+    Extracted x({"a.ttf", "b.ttf", "c.ttf"});
+    x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
+    x.fake.files.DeleteFile("C:\\Temp\\b.ttf");  // never extracted
+    EXPECT_FALSE(ExtractFonts(x.fake.files, x.state));
+    EXPECT_FALSE(x.NextToExe("a.ttf"));
+    EXPECT_FALSE(x.NextToExe("b.ttf"));
+    EXPECT_EQ(x.fake.files.Get("C:\\Program\\c.ttf"), "bytes of c.ttf");
+}
+
+TEST(KillFiles, DeletesEveryExtractedFileSkippingFailures) {
+    Extracted x({"kernbox.dat", "a.ttf", "b.dat", "c.txt", "a.ttf"});
+    x.fake.files.failDelete.insert("C:\\Temp\\c.txt");
+    x.fake.files.Put("C:\\Program\\a.ttf", "copied out");
+    KillFiles(x.fake.files, x.state);
+    for (std::string gone : {"kernbox.dat", "a.ttf", "b.dat"}) EXPECT_FALSE(x.Has(gone)) << gone;
+    EXPECT_TRUE(x.Has("c.txt"));
+    EXPECT_TRUE(x.NextToExe("a.ttf"));
+    EXPECT_EQ(x.fake.files.log.back(), "delete C:\\Temp\\a.ttf");  // the second attempt ran and failed quietly
+}
+
+}  // namespace
+}  // namespace typloom

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "package/start.h"
+#include "package_fixture.h"
+
+namespace typloom {
+namespace {
+using namespace package_test;
+using platform::Control;
+
+struct Load : Installer {
+    modSelfExtract self{fake.platform};
+    PackageState state;
+
+    explicit Load(const std::string& package) : Installer(package) { state.AppPath = "C:\\Program\\"; }
+    // Runs Start; the exit code of the immediate stop, or none when Start returned.
+    std::optional<int> Run() {
+        try {
+            Start(fake.platform, self, state);
+        } catch (const native::Stopped& stopped) {
+            return stopped.exitCode;
+        }
+        return std::nullopt;
+    }
+    std::string Text(Control c) { return fake.window[c].text; }
+};
+
+std::string Descriptor(const std::string& readme, const std::string& license, const std::string& title = "T") {
+    return "\"KERNBOX DATAFILE 1\"\r\n\"" + readme + "\"\r\n\"" + license + "\"\r\n\"" + title +
+           "\"\r\n\"https://u.example/\"\r\n\"Link\"\r\n";
+}
+
+TEST(Start, LoadsTheExamplePackage) {
+    Example example;
+    Load load(example.Bytes());
+    ASSERT_EQ(load.Run(), std::nullopt);
+    EXPECT_EQ(load.self.FileCount, 4);
+    EXPECT_EQ(load.state.lstFiles,
+              (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
+    EXPECT_EQ(load.state.lstFonts, std::vector<std::string>{"Demo Sans.ttf"});
+    EXPECT_EQ(load.state.ExtractPath, "C:\\Temp\\");
+    EXPECT_EQ(load.self.ReadmeFile, "readme.txt");
+    EXPECT_EQ(load.self.LicenseFile, "license.txt");
+    EXPECT_EQ(load.state.URL, "https://www.prontel.example/fonts/");
+    EXPECT_EQ(load.state.URLTitle, "Prontel Font Library");
+    EXPECT_EQ(load.Text(Control::txtReadme), example.readme);
+    EXPECT_EQ(load.Text(Control::txtLicense), example.license);
+
+    const std::string title = std::string(25, ' ') + "Demo Sans Font Family";
+    EXPECT_EQ(load.state.PackageTitle, title);
+    EXPECT_EQ(load.fake.window.caption, "Welcome to Prontel for " + title);
+    EXPECT_EQ(load.Text(Control::lblLicense), "Please read the License Agreement for " + title);
+    EXPECT_EQ(load.Text(Control::lblReady), "Ready to Install " + title);
+    EXPECT_EQ(load.Text(Control::lblReadMe), "Please read the following message for " + title);
+
+    EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed"}));
+    EXPECT_EQ(load.fake.window.log, std::vector<std::string>{"visible 1"});
+    EXPECT_TRUE(load.fake.toolkit.boxes.empty());
+    EXPECT_EQ(load.fake.toolkit.pumps, 28);
+    EXPECT_EQ(load.fake.process.tempPathCalls, 6);  // once per entry, then the descriptor and ExtractPath
+}
+
+TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A")}));
+    load.fake.window[Control::txtReadme].text = "design-time text";
+    ASSERT_EQ(load.Run(), std::nullopt);
+    EXPECT_EQ(load.Text(Control::txtReadme), "");
+    EXPECT_EQ(load.Text(Control::txtLicense), "");
+}
+
+TEST(Start, EndsTheTextsLastLineWithCrLf) {
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("l.txt", "one\r\ntwo"),
+                                Entry("r.txt", "\r\n")}));
+    ASSERT_EQ(load.Run(), std::nullopt);
+    EXPECT_EQ(load.Text(Control::txtLicense), "one\r\ntwo\r\n");
+    EXPECT_EQ(load.Text(Control::txtReadme), "\r\n");
+}
+
+TEST(Start, PicksTheFontsByTheirNamesEnd) {
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A"),
+                                Entry("b.TTF  ", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E")}));
+    ASSERT_EQ(load.Run(), std::nullopt);
+    EXPECT_EQ(load.state.lstFonts, (std::vector<std::string>{"a.ttf", "b.TTF  ", "  D.Ttf"}));
+}
+
+TEST(Start, APackageWithoutFontsLoads) {
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.otf", "C")}));
+    ASSERT_EQ(load.Run(), std::nullopt);
+    EXPECT_TRUE(load.state.lstFonts.empty());
+    EXPECT_TRUE(load.fake.window.windowVisible);
+}
+
+TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
+    const auto okDescriptor = Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"));
+    const auto readme = Entry("r.txt", "read me");
+    struct Case {
+        const char* what;
+        std::vector<RawEntry> entries;
+        std::function<void(Load&)> arrange = [](Load&) {};
+    } cases[] = {
+        {"signature in lower case",
+         {Entry("kernbox.dat", "\"kernbox datafile 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n")}},
+        {"five fields", {Entry("kernbox.dat", "\"KERNBOX DATAFILE 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\n")}},
+        {"no descriptor among the files", {Entry("a.ttf", "A")}},
+        {"the readme marker in lower case", {Entry("kernbox.dat", Descriptor("noreadme", "NOLICENSE"))}},
+        {"an empty readme field", {Entry("kernbox.dat", Descriptor("", "NOLICENSE"))}},
+        {"a readme field with a path", {Entry("kernbox.dat", Descriptor("..\\r.txt", "NOLICENSE")), readme}},
+        {"the licence file missing", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), readme}},
+        {"the descriptor could not be extracted", {okDescriptor, readme},
+         [](Load& l) { l.fake.files.failWrite.insert("C:\\Temp\\kernbox.dat"); }},
+        {"the readme could not be read", {okDescriptor, readme},
+         [](Load& l) { l.fake.files.failOpen.insert("C:\\Temp\\r.txt"); }},
+        {"the installer under another extension", {okDescriptor, readme},
+         [](Load& l) {
+             l.fake.files.Put("C:\\Program\\setup.com", l.fake.files.Get(Installer::Exe));
+             std::filesystem::remove(l.fake.files.Map(Installer::Exe));
+         }},
+        {"a damaged count", {okDescriptor, readme},
+         [](Load& l) {
+             std::string bytes = l.fake.files.Get(Installer::Exe);
+             bytes.replace(bytes.size() - 519, 5, "40000");
+             l.fake.files.Put(Installer::Exe, bytes);
+         }},
+        {"a name with a folder", {okDescriptor, Entry("..\\x.ttf", "X")}},
+        {"a device name", {okDescriptor, Entry("aux.ttf", "X")}},
+    };
+    for (auto& c : cases) {
+        Load load(Package("image", c.entries));
+        c.arrange(load);
+        EXPECT_EQ(load.Run(), 1) << c.what;
+        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text, "This Typloom contains no fonts.");
+        EXPECT_EQ(load.fake.toolkit.boxes[0].style, platform::mb::OkExclamation);
+        EXPECT_EQ(load.fake.toolkit.boxes[0].title, "Typloom Error");
+        EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box Typloom Error"}))
+            << c.what;
+        EXPECT_FALSE(load.fake.window.windowVisible) << c.what;
+        EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
+    }
+}
+
+TEST(Start, LeavesTheExtractedFilesAfterTheFailureBox) {
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("r.txt", "R"),
+                                Entry("a.ttf", "A")}));
+    EXPECT_EQ(load.Run(), 1);
+    EXPECT_TRUE(load.Has("kernbox.dat"));
+    EXPECT_EQ(load.Extracted("r.txt"), "R");
+    EXPECT_EQ(load.Extracted("a.ttf"), "A");
+}
+
+}  // namespace
+}  // namespace typloom

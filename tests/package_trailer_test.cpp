@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "package/trailer.h"
+#include "package_fixture.h"
+
+namespace typloom::trailer {
+namespace {
+using namespace package_test;
+
+// Reads the directory of `bytes`, counting how often the file is opened.
+struct Reader {
+    std::string bytes;
+    int opens = 0;
+    std::int16_t count = -1;
+    std::vector<PackageEntry> Read() {
+        return ReadDirectory(
+            [this] {
+                ++opens;
+                return std::make_unique<MemoryFile>(bytes);
+            },
+            count);
+    }
+};
+
+long FailureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Failure& failure) {
+        EXPECT_FALSE(failure.Description.empty());
+        return failure.Number;
+    }
+    return 0;
+}
+
+TEST(ParseCount, TakesTheLeadingDigitsOfWhatRemains) {
+    struct Case {
+        std::string field;
+        std::int16_t count;
+    } cases[] = {
+        {"\r\r\r\r4", 4},     {"00012", 12},        {"\r\r\r\r\r", 0},    {"     ", 0},  {"\r\n\t 7", 7},
+        {"\r32767", 32767},   {"\r\r1 2", 12},      {"\r\r\r3x", 3},      {"x1234", 0},  {"-5\r\r\r", 0},
+        {"\r\n\r\n\r", 0},    {"", 0},
+    };
+    for (auto& c : cases) EXPECT_EQ(ParseCount(c.field), c.count) << c.field;
+}
+
+TEST(ParseCount, RefusesMoreEntriesThanSixteenBitsHold) {
+    for (std::string field : {"40000", "32768", "99999", "\r\r\r\r99999999999999999999"})
+        EXPECT_EQ(FailureOf([&] { ParseCount(field); }), failure::DamagedPackage) << field;
+}
+
+TEST(ParseSize, ConvertsDecimalWithLeadingZerosAndBlanks) {
+    struct Case {
+        std::string field;
+        std::optional<std::int32_t> size;  // none: a damaged package
+    } cases[] = {
+        {"0000000163", 163},        {"0000000000", 0},     {"       163", 163},  {"163       ", 163},
+        {"\t  0042 \t", 42},        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},  // beyond 32 bits
+        {"9999999999", std::nullopt},
+        {"-000000100", std::nullopt},  // negative
+        {"0000abc163", std::nullopt},  {"          ", std::nullopt}, {"", std::nullopt},
+        {"00000001 6", std::nullopt},  {"\r\r\r\r\r\r\r163", std::nullopt},
+        {"0000001.50", std::nullopt},  {"-", std::nullopt},
+        {std::string("000000016\0", 10), std::nullopt},
+    };
+    for (auto& c : cases) {
+        if (c.size) {
+            EXPECT_EQ(ParseSize(c.field), *c.size) << c.field;
+        } else {
+            EXPECT_EQ(FailureOf([&] { ParseSize(c.field); }), failure::DamagedPackage) << c.field;
+        }
+    }
+}
+
+TEST(IsBareFileName, AcceptsOnlyNamesThatStayInTheirFolder) {
+    struct Case {
+        std::string name;
+        bool bare;
+    } cases[] = {
+        {"font.ttf", true},      {"kernbox.dat", true},      {" spaced name .TTF  ", true},
+        {"a..b", true},          {"...x", true},             {"CONSOLE.txt", true},
+        {"COM10", true},         {"LPT0.txt", true},         {"my con.txt", true},
+        {"NULL", true},          {std::string(40, 'n'), true}, {"\xc4\xe9j\xe0 vu.ttf", true},
+        {"", false},             {".", false},               {"..", false},
+        {"...", false},          {"   ", false},             {". .", false},
+        {"..\\evil.ttf", false}, {"sub\\font.ttf", false},   {"sub/font.ttf", false},
+        {"C:font.ttf", false},   {"font.ttf:stream", false}, {std::string("font\0.ttf", 9), false},
+        {"CON", false},          {"con", false},             {"con.txt", false},
+        {"NUL ", false},         {"nul. .", false},          {"Prn.log", false},
+        {"aux", false},          {"COM1", false},            {"com9.ttf", false},
+        {"LPT1", false},         {"lpt9", false},            {"CONIN$", false},
+        {"conout$.txt", false},  {"con .ttf", false},        {"NUL.tar.gz", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(IsBareFileName(c.name), c.bare) << '"' << c.name << '"';
+}
+
+TEST(ReadDirectory, ReadsTheExamplePackageByPosition) {
+    Example example;
+    Reader reader{example.Bytes()};
+    ASSERT_EQ(reader.bytes.size(), 149367u);
+    auto entries = reader.Read();
+    EXPECT_EQ(reader.count, 4);
+    EXPECT_EQ(reader.opens, 5);  // the count once, then once per entry
+    struct Expected {
+        const char* name;
+        std::int32_t size, back;
+    } expected[] = {
+        {"kernbox.dat", 163, 0}, {"license.txt", 4716, -213}, {"readme.txt", 621, -4979}, {"Demo Sans.ttf", 46380, -5650}};
+    ASSERT_EQ(entries.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(entries[k].Name, expected[k].name);
+        EXPECT_EQ(entries[k].Size, expected[k].size);
+        EXPECT_EQ(entries[k].BackOffset, expected[k].back);
+    }
+    // The font's data starts at the first byte after the image.
+    const std::int64_t L = 149367;
+    EXPECT_EQ(L - layout::NameBack + entries[3].BackOffset - entries[3].Size, 96768);
+}
+
+TEST(ReadDirectory, TakesTheFieldsAsTheyStand) {
+    const std::string name40(40, 'x');
+    struct Case {
+        const char* what;
+        std::vector<RawEntry> entries;
+        std::string count;
+        std::vector<std::string> names;
+        std::vector<std::int32_t> backs;
+    } cases[] = {
+        {"no digits in the count: entry 1 only", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r\r", {"a.ttf"}, {0}},
+        {"count 0: entry 1 all the same", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r0", {"a.ttf"}, {0}},
+        {"a name of 40 bytes needs no fill", {Entry(name40, "A")}, CountField(1), {name40}, {0}},
+        {"blanks as fill stay in the name", {{"A", RightAligned("a.ttf", 40, ' '), SizeField(1)}}, CountField(1),
+         {RightAligned("a.ttf", 40, ' ')}, {0}},
+        {"CR and LF anywhere are dropped", {{"A", RightAligned("a\r.t\ntf", 40, '\n'), SizeField(1)}}, CountField(1),
+         {"a.ttf"}, {0}},
+        {"an empty entry: the next header ends right before its name", {Entry("e.txt", ""), Entry("b.ttf", "BB")},
+         CountField(2), {"e.txt", "b.ttf"}, {0, -50}},
+        {"blank-padded sizes", {{"ABC", NameField("a.ttf"), "       3  "}, Entry("b.ttf", "B")}, CountField(2),
+         {"a.ttf", "b.ttf"}, {0, -53}},
+    };
+    for (auto& c : cases) {
+        Reader reader{Package("image", c.entries, c.count)};
+        auto entries = reader.Read();
+        std::vector<std::string> names;
+        std::vector<std::int32_t> backs;
+        for (auto& e : entries) {
+            names.push_back(e.Name);
+            backs.push_back(e.BackOffset);
+        }
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(backs, c.backs) << c.what;
+    }
+}
+
+TEST(ReadDirectory, IgnoresTheTailAndTheBytesBeforeTheData) {
+    std::string bytes = Package("anything at all", {Entry("a.ttf", "font")});
+    for (std::size_t i = bytes.size() - 514; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+    Reader reader{bytes};
+    EXPECT_EQ(reader.Read().at(0).Name, "a.ttf");
+}
+
+TEST(ReadDirectory, RefusesEveryDamagedTrailer) {
+    const std::string big = SizeField(2147483647);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"shorter than the tail and count", std::string(518, '\t')},
+        {"empty file", ""},
+        {"count above 32767", Package("image", {Entry("a.ttf", "A")}, "40000")},
+        {"size no number", Package("image", {{"A", NameField("a.ttf"), "00000000x1"}})},
+        {"size negative", Package("image", {{"A", NameField("a.ttf"), "-000000001"}})},
+        {"size too large for 32 bits", Package("image", {{"A", NameField("a.ttf"), "9999999999"}})},
+        {"data before the start of the file", Package("image", {{"A", NameField("a.ttf"), big}})},
+        {"data one byte before the start", Package("", {{"AB", NameField("a.ttf"), SizeField(3)}})},
+        {"chain runs before the start", Package("", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, CountField(3))},
+        {"count larger than the entries", Package(std::string(4000, 'x'), {Entry("a.ttf", "A")}, CountField(90))},
+        {"name with a folder", Package("image", {Entry("..\\a.ttf", "A")})},
+        {"name with a slash", Package("image", {Entry("a/b.ttf", "A")})},
+        {"name with a drive", Package("image", {Entry("C:a.ttf", "A")})},
+        {"name of a device", Package("image", {Entry("con.ttf", "A")})},
+        {"parent folder as name", Package("image", {Entry("..", "A")})},
+        {"empty name", Package("image", {{"A", std::string(40, '\r'), SizeField(1)}})},
+        {"NUL in a name", Package("image", {{"A", std::string(39, '\r') + '\0', SizeField(1)}})},
+        {"second entry's name damaged", Package("image", {Entry("a.ttf", "A"), Entry("b\\c", "B")})},
+    };
+    for (auto& c : cases) {
+        Reader reader{c.bytes};
+        EXPECT_EQ(FailureOf([&] { reader.Read(); }), failure::DamagedPackage) << c.what;
+    }
+}
+
+TEST(ReadDirectory, ATruncatedPackageFailsOrReadsInsideTheFile) {
+    const std::string full = Example().Bytes();
+    for (std::size_t length = 0; length < full.size(); length += length + 800 < full.size() ? 7 : 1) {
+        Reader reader{full.substr(0, length)};
+        try {
+            for (auto& e : reader.Read()) {
+                EXPECT_LE(e.BackOffset, 0);
+                EXPECT_GE(static_cast<std::int64_t>(length) - layout::NameBack + e.BackOffset - e.Size, 0) << length;
+            }
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.Number, failure::DamagedPackage) << length;
+        }
+    }
+}
+
+TEST(ReadDirectory, APackageCutAtTheFrontReadsWhileAllDataIsThere) {
+    const std::string full = Example().Bytes();
+    const std::size_t payload = full.size() - 96768;
+    for (std::size_t length = 0; length <= full.size(); length += length + 300 < payload ? 61 : 1) {
+        if (length > payload + 300) length = full.size();
+        Reader reader{full.substr(full.size() - length)};
+        long failed = FailureOf([&] { EXPECT_EQ(reader.Read().size(), 4u); });
+        EXPECT_EQ(failed, length >= payload ? 0 : failure::DamagedPackage) << length;
+    }
+}
+
+}  // namespace
+}  // namespace typloom::trailer
