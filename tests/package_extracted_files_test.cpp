@@ -23,6 +23,7 @@ struct Extracted : Installer {
 
 TEST(ExtractFonts, CopiesAllButTheDatFilesNextToTheExecutable) {
     Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF "});
+    x.fake.files.Put("C:\\Program\\license.txt", std::string(60, 'o'));  // a longer copy from an earlier run
     EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
     for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF "})
         EXPECT_EQ(x.fake.files.Get("C:\\Program\\" + copied), "bytes of " + copied) << copied;

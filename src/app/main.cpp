@@ -1,3 +1,55 @@
-#include <windows.h>
+#include "platform/failure.h"
+#include "platform/platform.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_fonts.h"
+#include "platform/win32/win32_process.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_system.h"
+#include "platform/win32/window_class.h"
+#include "platform/win32/window_main.h"
+#include "platform/win32/window_toolkit.h"
+#include "ui/frm_main.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+namespace {
+
+// An installer runs from a download folder, where a planted DLL must not stand in for the
+// system's: DLLs loaded later are looked for in the system folder only. Systems without the
+// call keep their search order.
+void RestrictDllSearch() {
+    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    if (!kernel) return;
+    using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+    auto restrict = reinterpret_cast<SetDefaultDllDirectoriesFn>(
+        reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
+    if (restrict) restrict(0x00000800);  // LOAD_LIBRARY_SEARCH_SYSTEM32
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    RestrictDllSearch();
+    // The OLE picture loader and the shell's address handlers expect an initialised apartment.
+    CoInitialize(nullptr);
+
+    using namespace typloom;
+    win32::Win32Files files;
+    win32::Win32Process process;
+    win32::Win32MainWindow window(instance);
+    win32::Win32Toolkit toolkit(instance, window);
+    win32::Win32Registry registry;
+    win32::Win32Fonts fonts;
+    win32::Win32SystemInfo system;
+    win32::Win32Shell shell;
+    platform::Platform platform{files, process, toolkit, window, registry, fonts, system, shell};
+
+    frmMain form(platform, TYPLOOM_VENDOR_URL, TYPLOOM_MAKER_URL);
+    try {
+        window.Create(form);
+        form.Form_Initialize();
+        form.Form_Load();
+    } catch (const std::exception& e) {
+        win32::HandlerFailed(e.what());
+    }
+    return toolkit.Run();
+}

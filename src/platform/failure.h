@@ -5,7 +5,7 @@
 namespace typloom {
 
 // The one failure type: a number and a text a person can act on.
-// Numbers below 1000 are ours; larger ones are the system's error codes.
+// Our own numbers are listed below (100-199); any other number is the system's error code.
 class Failure : public std::exception {
 public:
     Failure(long number, std::string description)

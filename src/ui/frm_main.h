@@ -7,6 +7,7 @@
 #include "package/self_extract.h"
 #include "platform/form_events.h"
 #include "platform/platform.h"
+#include "ui/page_flow.h"
 
 namespace typloom {
 
@@ -32,6 +33,14 @@ public:
     PackageState package;
 
 private:
+    void Page1Next();
+    void Page2Next();
+    void Page3Next();
+    void Page4Next();
+    // Carries out what the page flow decided, in its order.
+    void Apply(const ui::PageStep& step);
+    void GoWeb(const std::string& WebAddress);
+
     platform::Platform& p_;
     modSelfExtract self_;
     FontInstaller installer_;
