@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "pack/command_line.h"
+#include "pack/commands.h"
+#include "pack/local_files.h"
+#include "pack/package_writer.h"
+#include "package/trailer.h"
+#include "platform/failure.h"
+#include "platform/native/disk_files.h"
+
+namespace typloom::pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Distinct bytes per file, so that a misplaced block shows.
+std::string Pattern(std::size_t size, char seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(seed + i * 7 % 251);
+    return bytes;
+}
+
+class MemoryFile : public platform::ReadableFile {
+public:
+    explicit MemoryFile(const std::string& bytes) : bytes_(bytes) {}
+    std::int64_t Length() override { return static_cast<std::int64_t>(bytes_.size()); }
+    std::string ReadAt(std::int64_t offset, std::size_t count) override {
+        if (offset < 0 || static_cast<std::size_t>(offset) + count > bytes_.size())
+            throw Failure(failure::FileAccess, "outside");
+        return bytes_.substr(static_cast<std::size_t>(offset), count);
+    }
+
+private:
+    const std::string& bytes_;
+};
+
+std::vector<trailer::PackageEntry> ReadBack(const std::string& file) {
+    return trailer::ReadDirectory([&] { return std::make_unique<MemoryFile>(file); });
+}
+
+// The example installer: a 96,768-byte image, then descriptor, licence, readme and one font.
+PackageContents ExampleContents() {
+    PackageContents c;
+    c.Title = std::string(25, ' ') + "Prontel Sans Sample Fonts 1.0";
+    c.Url = "https://www.prontel.example/";
+    c.UrlTitle = "Prontel on the web";
+    c.License = PackedFile{"license.txt", Pattern(4716, 'L')};
+    c.Readme = PackedFile{"readme.txt", Pattern(621, 'R')};
+    c.Fonts = {{"prontel.ttf", Pattern(46380, 'F')}};
+    return c;
+}
+
+TEST(PackDescriptor, SixQuotedCrLfLinesOf163BytesForTheExample) {
+    std::string descriptor = Descriptor(ExampleContents());
+    EXPECT_EQ(descriptor.size(), 163u);
+    EXPECT_EQ(descriptor,
+              "\"KERNBOX DATAFILE 1\"\r\n\"readme.txt\"\r\n\"license.txt\"\r\n\"" +
+                  std::string(25, ' ') +
+                  "Prontel Sans Sample Fonts 1.0\"\r\n\"https://www.prontel.example/\"\r\n"
+                  "\"Prontel on the web\"\r\n");
+}
+
+TEST(PackDescriptor, MarkersAndEmptyFieldsWhenNothingOptionalIsGiven) {
+    PackageContents c;
+    c.Title = "T, with a comma";
+    EXPECT_EQ(Descriptor(c),
+              "\"KERNBOX DATAFILE 1\"\r\n\"NOREADME\"\r\n\"NOLICENSE\"\r\n\"T, with a comma\"\r\n"
+              "\"\"\r\n\"\"\r\n");
+}
+
+TEST(PackLayout, ExamplePackageHasTheExactSizesAndOffsets) {
+    const std::string image = Pattern(96768, 'I');
+    const PackageContents c = ExampleContents();
+    const std::string file = image + PackageBytes(c);
+    const std::int64_t L = static_cast<std::int64_t>(file.size());
+    ASSERT_EQ(L, 149367);
+    auto at = [&](std::int64_t back, std::size_t count) {
+        return file.substr(static_cast<std::size_t>(L - back), count);
+    };
+
+    EXPECT_EQ(at(514, 514), std::string(512, '\t') + "\r\n");
+    EXPECT_EQ(at(519, 5), "\r\r\r\r4");
+    struct Row {
+        std::string name, data;
+        std::int64_t sizeAt, nameAt, dataAt;
+    } rows[] = {
+        {"kernbox.dat", Descriptor(c), 529, 569, 732},
+        {"license.txt", c.License->Data, 742, 782, 5498},
+        {"readme.txt", c.Readme->Data, 5508, 5548, 6169},
+        {"prontel.ttf", c.Fonts[0].Data, 6179, 6219, 52599},
+    };
+    for (const Row& r : rows) {
+        std::string size = std::to_string(r.data.size());
+        EXPECT_EQ(at(r.sizeAt, 10), std::string(10 - size.size(), '0') + size) << r.name;
+        EXPECT_EQ(at(r.nameAt, 40), std::string(40 - r.name.size(), '\r') + r.name) << r.name;
+        EXPECT_EQ(at(r.dataAt, r.data.size()), r.data) << r.name;
+    }
+    EXPECT_EQ(file.substr(0, image.size()), image);
+    EXPECT_EQ(L - 52599, 96768);  // the font begins at the first byte after the image
+}
+
+TEST(PackLayout, EveryFieldLiesWhereTheBackOffsetChainPutsIt) {
+    // A 40-byte name needs no fill; an empty entry puts the next header right before its name.
+    const std::string longName = std::string(36, 'n') + ".ttf";
+    std::vector<std::string> data = {"d", "", Pattern(1000, 'x'), "", Pattern(3, 'y')};
+    std::vector<std::string> names = {"kernbox.dat", "empty.txt", longName, "Zero.TTF", " a b "};
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], data[i]});
+    const std::string stub = "MZstub";
+    const std::string file = stub + PackageBytes(entries);
+    const std::int64_t L = static_cast<std::int64_t>(file.size());
+
+    std::size_t payload = 519;
+    for (const auto& d : data) payload += 50 + d.size();
+    EXPECT_EQ(file.size(), stub.size() + payload);
+    EXPECT_EQ(file.substr(static_cast<std::size_t>(L - 519), 5), "\r\r\r\r5");
+
+    std::int64_t B = 0;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        auto field = [&](std::int64_t offset, std::size_t n) {
+            return file.substr(static_cast<std::size_t>(offset), n);
+        };
+        EXPECT_EQ(field(L - 529 + B, 10), std::string(10 - std::to_string(data[k].size()).size(), '0') +
+                                               std::to_string(data[k].size()));
+        EXPECT_EQ(field(L - 569 + B, 40), std::string(40 - names[k].size(), '\r') + names[k]);
+        EXPECT_EQ(field(L - 569 + B - static_cast<std::int64_t>(data[k].size()), data[k].size()), data[k]);
+        B = B - static_cast<std::int64_t>(data[k].size()) - 50;
+    }
+    EXPECT_EQ(L + B - 519, static_cast<std::int64_t>(stub.size()));  // entry N's data follows the stub
+}
+
+TEST(PackRoundTrip, TheReaderFindsEveryEntryWithItsNameSizeAndBackOffset) {
+    const PackageContents c = ExampleContents();
+    const std::string file = Pattern(96768, 'I') + PackageBytes(c);
+    auto entries = ReadBack(file);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::int32_t sizes[] = {163, 4716, 621, 46380};
+    const std::int32_t backs[] = {0, -213, -4979, -5650};
+    const char* names[] = {"kernbox.dat", "license.txt", "readme.txt", "prontel.ttf"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(entries[k].Name, names[k]);
+        EXPECT_EQ(entries[k].Size, sizes[k]);
+        EXPECT_EQ(entries[k].BackOffset, backs[k]);
+    }
+}
+
+TEST(PackRoundTrip, NamesKeepTheirBlanksAndCaseAndOnlyTheDescriptorIsAdded) {
+    PackageContents c;
+    c.Title = "t";
+    c.Fonts = {{" Lead.TTF", "a"}, {std::string(40, 'x'), ""}, {"b.ttf ", "bb"}};
+    auto entries = ReadBack(PackageBytes(c));
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].Name, "kernbox.dat");
+    EXPECT_EQ(entries[1].Name, " Lead.TTF");
+    EXPECT_EQ(entries[2].Name, std::string(40, 'x'));
+    EXPECT_EQ(entries[2].Size, 0);
+    EXPECT_EQ(entries[3].Name, "b.ttf ");
+    EXPECT_EQ(entries[3].Size, 2);
+}
+
+std::string RefusalOf(const std::function<void(PackageContents&)>& change) {
+    PackageContents c = ExampleContents();
+    change(c);
+    try {
+        PackageBytes(c);
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number, Refused);
+        return failure.Description;
+    }
+    return "";
+}
+
+TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
+    struct Case {
+        const char* why;
+        std::function<void(PackageContents&)> change;
+        const char* message;
+    } cases[] = {
+        {"41-byte name", [](auto& c) { c.Fonts[0].Name = std::string(37, 'n') + ".ttf"; },
+         "is 41 bytes long; an installer reads at most 40"},
+        {"empty name", [](auto& c) { c.Fonts[0].Name = ""; }, "an entry name is empty"},
+        {"CR in name", [](auto& c) { c.Fonts[0].Name = "a\rb.ttf"; }, "\"a\\x0Db.ttf\" holds a line break"},
+        {"LF in name", [](auto& c) { c.Readme->Name = "a\n.txt"; }, "holds a line break"},
+        {"folder", [](auto& c) { c.Fonts[0].Name = "fonts/a.ttf"; }, "not a bare file name"},
+        {"backslash", [](auto& c) { c.Fonts[0].Name = "..\\a.ttf"; }, "not a bare file name"},
+        {"drive", [](auto& c) { c.License->Name = "C:license.txt"; }, "not a bare file name"},
+        {"dot dot", [](auto& c) { c.Fonts[0].Name = ".."; }, "not a bare file name"},
+        {"device", [](auto& c) { c.Fonts[0].Name = "nul.ttf"; }, "not a bare file name"},
+        {"star", [](auto& c) { c.Fonts[0].Name = "a*.ttf"; }, "cannot hold"},
+        {"quote in name", [](auto& c) { c.Readme->Name = "a\"b.txt"; }, "holds a double quote"},
+        {"same name", [](auto& c) { c.Fonts.push_back(c.Fonts[0]); }, "two entries are named"},
+        {"same name but case",
+         [](auto& c) { c.Fonts.push_back({"PRONTEL.TTF", "x"}); },
+         "two entries are named \"prontel.ttf\" and \"PRONTEL.TTF\"; Windows file names ignore case"},
+        {"readme as licence", [](auto& c) { c.Readme->Name = "LICENSE.txt"; }, "two entries are named"},
+        {"descriptor's name",
+         [](auto& c) { c.Fonts.push_back({"KernBox.DAT", "x"}); },
+         "\"KernBox.DAT\" is taken by the package's descriptor"},
+        {"quote in title", [](auto& c) { c.Title = "a \"b\""; },
+         "the title \"a \"b\"\" holds a double quote"},
+        {"CR in title", [](auto& c) { c.Title = "a\rb"; }, "the title \"a\\x0Db\" holds a line break"},
+        {"LF in url", [](auto& c) { c.Url = "http://a/\n"; }, "the web address"},
+        {"quote in url title", [](auto& c) { c.UrlTitle = "say \"hi\""; }, "the web link title"},
+        {"readme marker", [](auto& c) { c.Readme->Name = "NOREADME"; }, "would read as no readme"},
+        {"licence marker", [](auto& c) { c.License->Name = "NOLICENSE"; }, "would read as no licence"},
+        {"32768 entries", [](auto& c) { c.Fonts.resize(32765, {"x", ""}); },
+         "would hold 32768 entries; an installer reads at most 32767"},
+    };
+    for (const Case& c : cases) {
+        std::string refusal = RefusalOf(c.change);
+        EXPECT_NE(refusal.find(c.message), std::string::npos) << c.why << ": " << refusal;
+    }
+}
+
+TEST(PackRefusal, TheLimitsThemselvesAreAccepted) {
+    PackageContents c;
+    c.Title = "t";
+    c.Readme = PackedFile{"NOLICENSE", "r"};  // the other marker is an ordinary name here
+    for (int i = 0; i < 32765; ++i) c.Fonts.push_back({std::to_string(i) + ".ttf", ""});
+    const std::string file = PackageBytes(c);
+    EXPECT_EQ(file.substr(file.size() - 519, 5), "32767");
+    EXPECT_EQ(ReadBack(file).size(), 32767u);
+}
+
+TEST(PackRefusal, NothingReachesTheSinkWhenAnEntryIsRefused) {
+    PackageContents c = ExampleContents();
+    c.Fonts.push_back({"bad/name.ttf", "x"});
+    std::size_t written = 0;
+    EXPECT_THROW(WritePackage(c, [&](std::string_view piece) { written += piece.size(); }), Failure);
+    EXPECT_EQ(written, 0u);
+}
+
+TEST(PackWarnings, NamesThatTheInstallerTreatsOtherwiseThanMeant) {
+    struct Case {
+        std::function<void(PackageContents&)> change;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {[](auto&) {}, {}},
+        {[](auto& c) { c.Fonts = {{" x.ttf ", ""}, {"y.TtF", ""}}; }, {}},
+        {[](auto& c) { c.Fonts.clear(); },
+         {"the package holds no fonts; the installer will install nothing"}},
+        {[](auto& c) { c.Fonts.push_back({"x.otf", ""}); },
+         {"\"x.otf\" does not end in TTF; the installer will not install it"}},
+        {[](auto& c) { c.Readme->Name = "notes.ttf"; },
+         {"\"notes.ttf\" ends in TTF; the installer will install it as a font"}},
+        {[](auto& c) { c.License->Name = "eula.dat"; },
+         {"\"eula.dat\" ends in DAT; /E will not copy it out"}},
+    };
+    for (const Case& c : cases) {
+        PackageContents contents = ExampleContents();
+        c.change(contents);
+        EXPECT_EQ(Warnings(contents), c.expected);
+    }
+}
+
+Command Parse(std::vector<std::string> args) { return ParseCommandLine(args); }
+
+TEST(PackCommandLine, CreateTakesItsOptionsAnywhereAndFontsInOrder) {
+    Command c = Parse({"create", "a.ttf", "--stub", "s.exe", "--out", "o.exe", "--title", "-T-",
+                       "--readme", "r.txt", "b.ttf", "--license", "l.txt", "--url", "u",
+                       "--url-title", "", "--", "--c.ttf"});
+    ASSERT_EQ(c.What, Command::Kind::Create) << c.Error;
+    EXPECT_EQ(c.Create.Stub, "s.exe");
+    EXPECT_EQ(c.Create.Out, "o.exe");
+    EXPECT_EQ(c.Create.Title, "-T-");
+    EXPECT_EQ(c.Create.Readme, "r.txt");
+    EXPECT_EQ(c.Create.License, "l.txt");
+    EXPECT_EQ(c.Create.Url, "u");
+    EXPECT_EQ(c.Create.UrlTitle, "");
+    EXPECT_EQ(c.Create.Fonts, (std::vector<std::string>{"a.ttf", "b.ttf", "--c.ttf"}));
+
+    Command bare = Parse({"create", "--stub", "s", "--out", "o", "--title", "t"});
+    ASSERT_EQ(bare.What, Command::Kind::Create);
+    EXPECT_FALSE(bare.Create.Readme || bare.Create.License || bare.Create.Url || bare.Create.UrlTitle);
+    EXPECT_TRUE(bare.Create.Fonts.empty());
+}
+
+TEST(PackCommandLine, ListHelpAndUsageErrors) {
+    EXPECT_EQ(Parse({"list", "I.exe"}).What, Command::Kind::List);
+    EXPECT_EQ(Parse({"list", "I.exe"}).Installer, "I.exe");
+    EXPECT_EQ(Parse({"--help"}).What, Command::Kind::Help);
+    EXPECT_EQ(Parse({"create", "--stub", "s", "-h"}).What, Command::Kind::Help);
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"make"}, "unknown command make"},
+        {{"list"}, "list takes one installer"},
+        {{"list", "a", "b"}, "list takes one installer"},
+        {{"create", "--out", "o", "--title", "t"}, "create needs --stub"},
+        {{"create", "--stub", "s", "--title", "t"}, "create needs --out"},
+        {{"create", "--stub", "s", "--out", "o"}, "create needs --title"},
+        {{"create", "--stub", "s", "--out", "o", "--title"}, "--title needs a value"},
+        {{"create", "--stub", "s", "--stub", "s"}, "--stub is given twice"},
+        {{"create", "--stub", "s", "--out", "o", "--title", "t", "--font", "f"}, "unknown option --font"},
+        {{"create", "--stub", "s", "--out", "o", "--title", "t", "--url", "u"},
+         "--url and --url-title go together"},
+        {{"create", "--stub", "s", "--out", "o", "--title", "t", "--url-title", "u"},
+         "--url and --url-title go together"},
+    };
+    for (const Case& c : cases) {
+        Command command = Parse(c.args);
+        EXPECT_EQ(command.What, Command::Kind::Usage) << c.error;
+        EXPECT_EQ(command.Error, c.error);
+    }
+}
+
+TEST(PackBaseName, TheFolderIsDroppedAndTheBytesKept) {
+    EXPECT_EQ(BaseName("fonts/Sans Bold.TTF"), "Sans Bold.TTF");
+    EXPECT_EQ(BaseName("/a/b/\xE9t\xE9.ttf"), "\xE9t\xE9.ttf");
+    EXPECT_EQ(BaseName("plain.ttf"), "plain.ttf");
+    EXPECT_EQ(BaseName("fonts/"), "");
+#ifdef _WIN32
+    EXPECT_EQ(BaseName("C:\\fonts\\a.ttf"), "a.ttf");
+    EXPECT_EQ(BaseName("C:a.ttf"), "a.ttf");
+#else
+    EXPECT_EQ(BaseName("odd\\name.ttf"), "odd\\name.ttf");  // a Linux name; refused when packed
+#endif
+}
+
+// The commands on real files in a scratch folder.
+class PackFiles : public ::testing::Test {
+protected:
+    std::string Put(const std::string& name, const std::string& bytes) {
+        std::string path = (files_.root() / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string Get(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> Listing() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(files_.root()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    CreateOptions Options() {
+        CreateOptions o;
+        o.Stub = Put("typloom.exe", "MZ stub");
+        o.Out = (files_.root() / "Installer.exe").string();
+        o.Title = "Sample";
+        o.License = Put("license.txt", "licence\r\n");
+        o.Fonts = {Put("a.ttf", Pattern(300, 'a')), Put("b.ttf", "")};
+        return o;
+    }
+
+    native::DiskFiles files_{native::MakeScratchRoot()};
+    std::ostringstream report_, warnings_;
+};
+
+TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
+    CreateOptions o = Options();
+    Create(o, report_, warnings_);
+    PackageContents expected;
+    expected.Title = "Sample";
+    expected.License = PackedFile{"license.txt", "licence\r\n"};
+    expected.Fonts = {{"a.ttf", Pattern(300, 'a')}, {"b.ttf", ""}};
+    EXPECT_EQ(Get(o.Out), "MZ stub" + PackageBytes(expected));
+    EXPECT_EQ(warnings_.str(), "");
+    EXPECT_EQ(report_.str(),
+              "wrote " + o.Out + ": 4 entries, " + std::to_string(Get(o.Out).size()) + " bytes\n");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"C", "Installer.exe", "a.ttf", "b.ttf", "license.txt",
+                                                   "typloom.exe"}));
+
+    std::ostringstream list;
+    List(o.Out, list);
+    EXPECT_EQ(list.str(),
+              "1\t\"kernbox.dat\"\t67\n2\t\"license.txt\"\t9\n3\t\"a.ttf\"\t300\n4\t\"b.ttf\"\t0\n");
+}
+
+TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFile) {
+    CreateOptions o = Options();
+    Put("Installer.exe", "old");
+    CreateOptions clash = o;
+    clash.Fonts.push_back(Put("A.TTF", "x"));
+    CreateOptions missing = o;
+    missing.Readme = (files_.root() / "no-such-readme.txt").string();
+    CreateOptions badStub = o;
+    badStub.Stub = (files_.root() / "no-such-stub.exe").string();
+    CreateOptions folder = o;
+    folder.Fonts.push_back((files_.root() / "C").string());
+    auto before = Listing();
+    for (const CreateOptions* bad : {&clash, &missing, &badStub, &folder}) {
+        EXPECT_THROW(Create(*bad, report_, warnings_), Failure);
+        EXPECT_EQ(Get(o.Out), "old");
+        EXPECT_EQ(Listing(), before);
+    }
+    try {
+        Create(missing, report_, warnings_);
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number, failure::FileAccess);
+        EXPECT_NE(failure.Description.find("no-such-readme.txt: cannot open"), std::string::npos)
+            << failure.Description;
+    }
+}
+
+TEST_F(PackFiles, CreateWithoutFontsWarnsAndBuilds) {
+    CreateOptions o = Options();
+    o.Fonts.clear();
+    Create(o, report_, warnings_);
+    EXPECT_EQ(warnings_.str(), "warning: the package holds no fonts; the installer will install nothing\n");
+    EXPECT_EQ(ReadBack(Get(o.Out)).size(), 2u);
+}
+
+TEST_F(PackFiles, ListGivesTheReaderReasonForADamagedInstaller) {
+    std::string path = Put("cut.exe", std::string(600, '\t'));
+    std::ostringstream list;
+    try {
+        List(path, list);
+        ADD_FAILURE() << "listed a damaged installer";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number, failure::DamagedPackage);
+        EXPECT_EQ(failure.Description.rfind(path + ": The package is damaged", 0), 0u)
+            << failure.Description;
+    }
+    EXPECT_EQ(list.str(), "");
+}
+
+}  // namespace
+}  // namespace typloom::pack

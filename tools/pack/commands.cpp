@@ -1,0 +1,72 @@
+#include "pack/commands.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "pack/local_files.h"
+#include "pack/package_writer.h"
+#include "package/trailer.h"
+#include "platform/failure.h"
+
+namespace typloom::pack {
+namespace {
+
+constexpr std::int64_t MaxEntrySize = std::numeric_limits<std::int32_t>::max();
+
+// Names only, so that a bad name is refused before any large file is read.
+PackageContents Named(const CreateOptions& options) {
+    PackageContents contents;
+    contents.Title = options.Title;
+    contents.Url = options.Url.value_or("");
+    contents.UrlTitle = options.UrlTitle.value_or("");
+    if (options.Readme) contents.Readme = PackedFile{BaseName(*options.Readme), {}};
+    if (options.License) contents.License = PackedFile{BaseName(*options.License), {}};
+    for (const auto& font : options.Fonts) contents.Fonts.push_back({BaseName(font), {}});
+    return contents;
+}
+
+void Fill(PackageContents& contents, const CreateOptions& options) {
+    if (options.Readme) contents.Readme->Data = ReadWholeFile(*options.Readme, MaxEntrySize);
+    if (options.License) contents.License->Data = ReadWholeFile(*options.License, MaxEntrySize);
+    for (std::size_t i = 0; i < options.Fonts.size(); ++i)
+        contents.Fonts[i].Data = ReadWholeFile(options.Fonts[i], MaxEntrySize);
+}
+
+}  // namespace
+
+void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings) {
+    PackageContents contents = Named(options);
+    CheckContents(contents);
+    std::string stub = ReadWholeFile(options.Stub, std::numeric_limits<std::int64_t>::max());
+    Fill(contents, options);
+    CheckContents(contents);
+    for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
+
+    OutputFile out(options.Out);
+    std::uint64_t length = stub.size();
+    out.Write(stub);
+    WritePackage(contents, [&](std::string_view piece) {
+        out.Write(piece);
+        length += piece.size();
+    });
+    out.Commit();
+    std::size_t entries = 1 + contents.Fonts.size() + (contents.Readme ? 1 : 0) + (contents.License ? 1 : 0);
+    report << "wrote " << options.Out << ": " << entries << (entries == 1 ? " entry, " : " entries, ")
+           << length << " bytes\n";
+}
+
+void List(const std::string& installer, std::ostream& report) {
+    std::vector<trailer::PackageEntry> entries;
+    try {
+        entries = trailer::ReadDirectory([&] { return std::make_unique<LocalFile>(installer); });
+    } catch (Failure& failure) {
+        // The reader's own reasons do not name the file; ours do.
+        if (failure.Number != failure::FileAccess)
+            failure.Description = installer + ": " + failure.Description;
+        throw;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        report << i + 1 << '\t' << Shown(entries[i].Name) << '\t' << entries[i].Size << '\n';
+}
+
+}  // namespace typloom::pack

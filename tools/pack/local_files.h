@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace typloom::pack {
+
+// The part after the last folder separator ("/" everywhere; "\" and a drive's ":" on Windows).
+std::string BaseName(std::string_view path);
+
+// A file of this machine, read by byte position. Failures carry the path.
+class LocalFile : public platform::ReadableFile {
+public:
+    explicit LocalFile(std::string path);
+    std::int64_t Length() override;
+    std::string ReadAt(std::int64_t offset, std::size_t count) override;
+
+private:
+    std::string path_;
+    std::ifstream stream_;
+};
+
+// The whole file; refuses one longer than `limit` before reading it.
+std::string ReadWholeFile(const std::string& path, std::int64_t limit);
+
+// Writes to a temporary file next to `path`; Commit renames it into place, and an output
+// that was not committed is removed, so a failed run leaves no partial file.
+class OutputFile {
+public:
+    explicit OutputFile(std::string path);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    std::string path_, temporary_;
+    std::ofstream stream_;
+    bool committed_ = false;
+};
+
+}  // namespace typloom::pack

@@ -1,0 +1,193 @@
+#include "pack/package_writer.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+
+#include "package/layout.h"
+#include "package/trailer.h"
+#include "platform/failure.h"
+
+namespace typloom::pack {
+namespace {
+
+constexpr std::uint64_t MaxPosition = std::numeric_limits<std::int32_t>::max();
+
+[[noreturn]] void Refuse(std::string text) {
+    throw Failure(Refused, std::move(text));
+}
+
+}  // namespace
+
+std::string Shown(std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown = "\"";
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 15];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown + "\"";
+}
+
+namespace {
+
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The installer's test for a kind of file: blanks trimmed, upper-cased, last three characters.
+bool EndsIn(std::string_view name, std::string_view suffix) {
+    auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    auto last = name.find_last_not_of(' ');
+    std::string trimmed = LowerAscii(name.substr(first, last - first + 1));
+    return trimmed.size() >= suffix.size() &&
+           trimmed.compare(trimmed.size() - suffix.size(), suffix.size(), LowerAscii(suffix)) == 0;
+}
+
+std::string LeftFilled(std::string_view text, std::size_t width, char fill) {
+    return std::string(width - text.size(), fill).append(text);
+}
+
+void CheckField(std::string_view what, std::string_view value) {
+    if (value.find('"') != std::string_view::npos)
+        Refuse("the " + std::string(what) + " " + Shown(value) +
+               " holds a double quote, which ends a descriptor field");
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        Refuse("the " + std::string(what) + " " + Shown(value) +
+               " holds a line break (CR or LF), which ends a descriptor line");
+}
+
+std::string QuotedLine(std::string_view value) {
+    std::string line = "\"";
+    line.append(value);
+    return line + "\"\r\n";
+}
+
+// Directory order: descriptor, licence, readme, fonts.
+std::vector<Entry> Entries(const PackageContents& contents, const std::string& descriptor) {
+    std::vector<Entry> entries{{layout::DescriptorName, descriptor}};
+    if (contents.License) entries.push_back({contents.License->Name, contents.License->Data});
+    if (contents.Readme) entries.push_back({contents.Readme->Name, contents.Readme->Data});
+    for (const auto& font : contents.Fonts) entries.push_back({font.Name, font.Data});
+    return entries;
+}
+
+}  // namespace
+
+void CheckName(std::string_view name) {
+    if (name.empty()) Refuse("an entry name is empty");
+    if (name.size() > static_cast<std::size_t>(layout::NameLength))
+        Refuse("the name " + Shown(name) + " is " + std::to_string(name.size()) +
+               " bytes long; an installer reads at most " + std::to_string(layout::NameLength));
+    if (name.find_first_of("\r\n") != std::string_view::npos)
+        Refuse("the name " + Shown(name) + " holds a line break (CR or LF), which an installer drops");
+    if (name.find_first_of("/\\:") != std::string_view::npos)
+        Refuse("the name " + Shown(name) + " is not a bare file name: it names a folder or drive");
+    for (unsigned char c : name)
+        if (c < 0x20 || std::string_view("<>\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
+            Refuse("the name " + Shown(name) + " holds a character that Windows file names cannot hold");
+    if (!trailer::IsBareFileName(name))
+        Refuse("the name " + Shown(name) + " is not a bare file name an installer accepts");
+}
+
+void CheckEntries(std::span<const Entry> entries) {
+    if (entries.size() > static_cast<std::size_t>(layout::MaxEntries))
+        Refuse("the package would hold " + std::to_string(entries.size()) +
+               " entries; an installer reads at most " + std::to_string(layout::MaxEntries));
+    std::map<std::string, std::string_view> seen;  // lower-case name -> name as given
+    std::uint64_t payload = layout::CountBack;
+    for (const Entry& entry : entries) {
+        CheckName(entry.Name);
+        auto [it, fresh] = seen.emplace(LowerAscii(entry.Name), entry.Name);
+        if (!fresh) {
+            if (it->first == layout::DescriptorName)
+                Refuse("the name " + Shown(entry.Name) + " is taken by the package's descriptor");
+            Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.Name) +
+                   "; Windows file names ignore case");
+        }
+        if (entry.Data.size() > MaxPosition)
+            Refuse(Shown(entry.Name) + " holds " + std::to_string(entry.Data.size()) +
+                   " bytes; an entry holds at most " + std::to_string(MaxPosition));
+        payload += entry.Data.size() + layout::HeaderLength;
+    }
+    if (payload > MaxPosition)
+        Refuse("the package would take " + std::to_string(payload) + " bytes; an installer reads at most " +
+               std::to_string(MaxPosition));
+}
+
+void WriteEntries(std::span<const Entry> entries, const Sink& sink) {
+    CheckEntries(entries);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        sink(entry->Data);
+        sink(LeftFilled(entry->Name, layout::NameLength, '\r'));
+        sink(LeftFilled(std::to_string(entry->Data.size()), layout::SizeLength, '0'));
+    }
+    sink(LeftFilled(std::to_string(entries.size()), layout::CountLength, '\r'));
+    sink(std::string(layout::TailLength - 2, '\t') + "\r\n");
+}
+
+std::string PackageBytes(std::span<const Entry> entries) {
+    std::string bytes;
+    WriteEntries(entries, [&](std::string_view piece) { bytes.append(piece); });
+    return bytes;
+}
+
+std::string Descriptor(const PackageContents& contents) {
+    std::string readme = contents.Readme ? contents.Readme->Name : layout::NoReadme;
+    std::string license = contents.License ? contents.License->Name : layout::NoLicense;
+    if (contents.Readme && readme == layout::NoReadme)
+        Refuse("a readme named " + Shown(readme) + " would read as no readme");
+    if (contents.License && license == layout::NoLicense)
+        Refuse("a licence named " + Shown(license) + " would read as no licence");
+    CheckField("readme name", readme);
+    CheckField("licence name", license);
+    CheckField("title", contents.Title);
+    CheckField("web address", contents.Url);
+    CheckField("web link title", contents.UrlTitle);
+    return QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
+           QuotedLine(contents.Title) + QuotedLine(contents.Url) + QuotedLine(contents.UrlTitle);
+}
+
+void CheckContents(const PackageContents& contents) {
+    std::string descriptor = Descriptor(contents);
+    CheckEntries(Entries(contents, descriptor));
+}
+
+void WritePackage(const PackageContents& contents, const Sink& sink) {
+    std::string descriptor = Descriptor(contents);
+    WriteEntries(Entries(contents, descriptor), sink);
+}
+
+std::string PackageBytes(const PackageContents& contents) {
+    std::string bytes;
+    WritePackage(contents, [&](std::string_view piece) { bytes.append(piece); });
+    return bytes;
+}
+
+std::vector<std::string> Warnings(const PackageContents& contents) {
+    std::vector<std::string> warnings;
+    if (contents.Fonts.empty())
+        warnings.push_back("the package holds no fonts; the installer will install nothing");
+    for (const auto& font : contents.Fonts)
+        if (!EndsIn(font.Name, "TTF"))
+            warnings.push_back(Shown(font.Name) + " does not end in TTF; the installer will not install it");
+    for (const auto* text : {&contents.Readme, &contents.License}) {
+        if (!*text) continue;
+        const std::string& name = (*text)->Name;
+        if (EndsIn(name, "TTF"))
+            warnings.push_back(Shown(name) + " ends in TTF; the installer will install it as a font");
+        if (EndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
+    }
+    return warnings;
+}
+
+}  // namespace typloom::pack

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace typloom::pack {
+
+// Failure number for input that an installer could not read back.
+inline constexpr long Refused = 190;
+
+struct PackedFile {
+    std::string Name;  // bare file name, bytes as the installer will see them (ANSI)
+    std::string Data;  // the file's bytes, written unchanged
+};
+
+// What goes into one installer; the descriptor is made from it.
+struct PackageContents {
+    std::string Title;
+    std::optional<PackedFile> Readme;
+    std::optional<PackedFile> License;
+    std::string Url;
+    std::string UrlTitle;
+    std::vector<PackedFile> Fonts;
+};
+
+// One entry as laid out; the vector passed around is in directory order (entry 1 first).
+struct Entry {
+    std::string_view Name;
+    std::string_view Data;
+};
+
+// Receives the appended bytes piece by piece, in file order.
+using Sink = std::function<void(std::string_view)>;
+
+// A name or text as a message shows it: in double quotes, control bytes as \xNN.
+std::string Shown(std::string_view text);
+
+// Refuses (Failure) a name the installer would not take back as the same bare file name.
+void CheckName(std::string_view name);
+
+// Refuses bad names, duplicate names (ASCII case ignored), too many entries and sizes or a
+// total that the installer's 32-bit positions cannot hold.
+void CheckEntries(std::span<const Entry> entries);
+
+// Checks, then writes entries N..1 (data, name field, size field), the count field and the tail.
+void WriteEntries(std::span<const Entry> entries, const Sink& sink);
+std::string PackageBytes(std::span<const Entry> entries);
+
+// The descriptor "kernbox.dat": six quoted fields, one per CR LF line. Refuses a field that
+// holds a double quote, CR or LF, and a readme or licence named like the "none" markers.
+std::string Descriptor(const PackageContents& contents);
+
+// Everything CheckEntries and Descriptor refuse, before anything is written.
+void CheckContents(const PackageContents& contents);
+
+// The package of the contents: descriptor as entry 1, then licence, readme and fonts.
+void WritePackage(const PackageContents& contents, const Sink& sink);
+std::string PackageBytes(const PackageContents& contents);
+
+// Things that build a valid package the installer will treat differently than meant.
+std::vector<std::string> Warnings(const PackageContents& contents);
+
+}  // namespace typloom::pack
