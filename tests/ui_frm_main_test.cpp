@@ -1,0 +1,470 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "package/layout.h"
+#include "platform/native/fake_platform.h"
+#include "ui/frm_main.h"
+
+namespace typloom {
+namespace {
+
+using platform::Control;
+namespace mb = platform::mb;
+
+constexpr char FontsKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+constexpr char VendorUrl[] = "https://vendor.example/";
+constexpr char MakerUrl[] = "https://maker.example/";
+constexpr char Installed[] = "Your font was sucessfully installed and is ready to use!";
+constexpr char InstalledRestart[] =
+    "Your font was sucessfully installed, but you need to restart your computer to use it.";
+
+struct Packed {
+    std::string name, data;
+};
+
+std::string LeftFilled(const std::string& text, std::size_t width, char fill) {
+    return std::string(width - text.size(), fill) + text;
+}
+
+// Entry 1 first, laid out as packages carry it.
+std::string Appended(const std::vector<Packed>& entries) {
+    std::string out;
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+        out += e->data;
+        out += LeftFilled(e->name, layout::NameLength, '\r');
+        out += LeftFilled(std::to_string(e->data.size()), layout::SizeLength, '0');
+    }
+    out += LeftFilled(std::to_string(entries.size()), layout::CountLength, '\r');
+    out += std::string(layout::TailLength - 2, '\t') + "\r\n";
+    return out;
+}
+
+struct Contents {
+    bool licence = true;
+    bool readme = true;
+};
+
+std::string Package(Contents c) {
+    auto field = [](const std::string& f) { return "\"" + f + "\"\r\n"; };
+    std::string descriptor = field(layout::Signature) + field(c.readme ? "Readme.txt" : layout::NoReadme) +
+                             field(c.licence ? "License.txt" : layout::NoLicense) + field("Sample Family") +
+                             field("https://fonts.example/") + field("Sample fonts");
+    std::vector<Packed> entries{{layout::DescriptorName, descriptor}};
+    if (c.licence) entries.push_back({"License.txt", "Use it kindly.\r\nThat is all."});
+    if (c.readme) entries.push_back({"Readme.txt", "Read me first.\r\n"});
+    entries.push_back({"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)});
+    return Appended(entries);
+}
+
+std::string Name(Control c) { return std::to_string(static_cast<int>(c)); }
+std::string Shown(Control c, bool visible) { return "show " + Name(c) + (visible ? " 1" : " 0"); }
+std::string Picture(Control target, Control source) { return "picture " + Name(target) + " " + Name(source); }
+
+// The font layer, with the restart question recorded in the file log so that its order
+// against the deletions can be seen.
+class OrderedFonts : public platform::FontSystem {
+public:
+    OrderedFonts(native::FakeFonts& inner, std::vector<std::string>& log) : inner_(inner), log_(log) {}
+    int CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
+                                   const std::string& fontFile) override {
+        return inner_.CreateScalableFontResource(hidden, resourceFile, fontFile);
+    }
+    int AddFontResource(const std::string& path) override { return inner_.AddFontResource(path); }
+    void BroadcastFontChange() override { inner_.BroadcastFontChange(); }
+    int RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) override {
+        log_.push_back("restart");
+        return inner_.RestartDialog(owner, prompt, flags);
+    }
+
+private:
+    native::FakeFonts& inner_;
+    std::vector<std::string>& log_;
+};
+
+constexpr char Exe[] = "C:\\Program\\setup.exe";
+
+// Runs a handler; the exit code when it stopped the program.
+std::optional<int> StopOf(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const native::Stopped& s) {
+        return s.exitCode;
+    }
+    return std::nullopt;
+}
+
+// One run of the installer over the doubles: the system's folders, a font the system can
+// probe, and the main window.
+struct Session {
+    Session() {
+        for (const char* folder : {"C:\\Temp", "C:\\Windows\\Fonts", "C:\\Program"})
+            std::filesystem::create_directories(f.files.Map(folder));
+        f.fonts.faces["C:\\Temp\\Sample.ttf"] = "Sample Sans";
+    }
+
+    void PutInstaller(Contents c) { f.files.Put(Exe, "MZ stub image" + Package(c)); }
+
+    std::optional<int> Load(std::string tail = "") {
+        f.process.commandTail = std::move(tail);
+        form.Form_Initialize();
+        return StopOf([&] { form.Form_Load(); });
+    }
+
+    // Loads the wizard; with the licence accepted, moves on to the readme page.
+    void Wizard(Contents c, bool accept = false) {
+        PutInstaller(c);
+        ASSERT_EQ(Load(), std::nullopt);
+        if (!accept) return;
+        f.window[Control::optDecline].selected = false;
+        f.window[Control::optAccept].selected = true;
+        ASSERT_EQ(StopOf([&] { form.cmdNext_Click(); }), std::nullopt);
+    }
+
+    bool Extracted(const char* name) { return f.files.Has(std::string("C:\\Temp\\") + name); }
+    bool AllExtracted() { return Extracted("kernbox.dat") && Extracted("Sample.ttf"); }
+    bool AnyExtracted() {
+        return Extracted("kernbox.dat") || Extracted("Sample.ttf") || Extracted("License.txt") ||
+               Extracted("Readme.txt");
+    }
+
+    std::vector<Control> VisiblePanels() {
+        std::vector<Control> shown;
+        for (Control c : {Control::picLicense, Control::picReadme, Control::picInstall, Control::picReady})
+            if (f.window[c].visible) shown.push_back(c);
+        return shown;
+    }
+
+    bool Registered() { return f.registry.Find(FontsKey, "Sample Sans (TrueType)") != nullptr; }
+
+    // The font as already installed, so that the installation asks before replacing it.
+    void AlreadyInstalled(int answer) {
+        f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+        f.toolkit.answers.push_back(answer);
+    }
+
+    native::FakePlatform f;
+    OrderedFonts fonts{f.fonts, f.files.log};
+    platform::Platform p{f.files, f.process, f.toolkit, f.window, f.registry, fonts, f.system, f.shell};
+    frmMain form{p, VendorUrl, MakerUrl};
+};
+
+TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
+    struct Case {
+        Contents contents;
+        std::int16_t page;
+        Control panel;
+    } cases[] = {
+        {{true, true}, 1, Control::picLicense},
+        {{true, false}, 1, Control::picLicense},
+        {{false, true}, 2, Control::picReadme},
+        {{false, false}, 4, Control::picReady},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Session r;
+        r.Wizard(c.contents);
+        EXPECT_EQ(r.form.CurrentPage, c.page);
+        EXPECT_EQ(r.f.toolkit.log.front(), "init common controls");
+        EXPECT_EQ(r.f.window.log.front(), "visible 0");  // hidden while the package loads
+        EXPECT_TRUE(r.f.window.windowVisible);
+        EXPECT_EQ(r.form.package.AppPath, "C:\\Program\\");
+        std::vector<std::string> last(r.f.window.log.end() - 5, r.f.window.log.end());
+        EXPECT_EQ(last, (std::vector<std::string>{Shown(Control::picLicense, false), Shown(Control::picReadme, false),
+                                                  Shown(Control::picInstall, false), Shown(Control::picReady, false),
+                                                  Shown(c.panel, true)}));
+        EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{c.panel});
+        EXPECT_TRUE(r.f.toolkit.boxes.empty());
+    }
+}
+
+TEST(FrmMain, ExecutableAtADriveRootHasASingleBackslash) {
+    Session r;
+    r.f.process.exeFolder = "C:\\";
+    r.f.files.Put("C:\\setup.exe", "MZ" + Package({}));
+    ASSERT_EQ(r.Load(), std::nullopt);
+    EXPECT_EQ(r.form.package.AppPath, "C:\\");
+    EXPECT_EQ(r.form.CurrentPage, 1);
+}
+
+TEST(FrmMain, NextWithTheLicenceDeclinedStopsAtOnceAndLeavesTheFiles) {
+    Session r;
+    r.Wizard({});
+    EXPECT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), 0);
+    EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picLicense});
+    EXPECT_TRUE(r.AllExtracted());
+    EXPECT_TRUE(r.f.toolkit.boxes.empty());
+    EXPECT_FALSE(r.Registered());
+}
+
+TEST(FrmMain, AcceptedLicenceLeadsToTheReadmePageAlsoWithoutReadme) {
+    Session r;
+    r.Wizard({.licence = true, .readme = false}, true);
+    EXPECT_EQ(r.form.CurrentPage, 2);
+    EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picReadme});
+    EXPECT_EQ(r.f.window.GetText(Control::txtReadme), "");
+    EXPECT_EQ(r.f.fonts.broadcasts, 0);  // nothing installed yet
+}
+
+TEST(FrmMain, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
+    struct Case {
+        Contents contents;
+        bool accept;
+        std::int16_t from;
+    } cases[] = {{{true, true}, true, 2}, {{false, true}, false, 2}, {{false, false}, false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Session r;
+        r.Wizard(c.contents, c.accept);
+        ASSERT_EQ(r.form.CurrentPage, c.from);
+
+        r.f.window.log.clear();
+        ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
+        EXPECT_EQ(r.form.CurrentPage, 3);
+        // The install panel is up before the installation paints its first step.
+        const auto& log = r.f.window.log;
+        auto shown = std::find(log.begin(), log.end(), Shown(Control::picInstall, true));
+        EXPECT_LT(shown - log.begin(), std::find(log.begin(), log.end(), "repaint") - log.begin());
+        EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picInstall});
+        EXPECT_EQ(r.f.window.GetText(Control::lblInstall), Installed);
+        EXPECT_FALSE(r.f.window[Control::cmdNext].visible);
+        EXPECT_FALSE(r.f.window[Control::cmdCancel].visible);
+        EXPECT_TRUE(r.f.window[Control::cmdClose].visible);
+        EXPECT_EQ(r.f.window[Control::imgLinks].picture, Control::imgPass);
+        EXPECT_EQ(r.f.files.Get("C:\\Windows\\Fonts\\Sample.ttf"), r.f.files.Get("C:\\Temp\\Sample.ttf"));
+        EXPECT_TRUE(r.Registered());
+        EXPECT_EQ(r.f.fonts.broadcasts, 1);
+    }
+}
+
+TEST(FrmMain, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
+    struct Case {
+        bool overwrite;
+        int restarts;
+        const char* label;
+    } cases[] = {{false, 0, Installed}, {true, 1, InstalledRestart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overwrite);
+        Session r;
+        if (c.overwrite) r.AlreadyInstalled(mb::Yes);
+        r.Wizard({.licence = false, .readme = false});
+        ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
+        ASSERT_EQ(r.f.window.GetText(Control::lblInstall), c.label);
+        EXPECT_EQ(r.f.fonts.restartDialogs, 0);  // not before the user leaves
+
+        EXPECT_EQ(StopOf([&] { r.form.cmdClose_Click(); }), 0);
+        EXPECT_EQ(r.f.fonts.restartDialogs, c.restarts);
+        EXPECT_TRUE(r.AllExtracted());
+    }
+}
+
+TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndLeavesTheFiles) {
+    struct Case {
+        Contents contents;
+        bool accept;
+        std::int16_t page;
+    } cases[] = {{{true, true}, false, 1}, {{true, true}, true, 2}, {{false, true}, false, 2}, {{false, false}, false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Session r;
+        r.Wizard(c.contents, c.accept);
+        ASSERT_EQ(r.form.CurrentPage, c.page);
+
+        EXPECT_EQ(StopOf([&] { r.form.cmdCancel_Click(); }), 0);
+        EXPECT_EQ(r.f.fonts.restartDialogs, 0);
+        EXPECT_EQ(r.f.fonts.broadcasts, 0);
+        EXPECT_TRUE(r.AllExtracted());
+        EXPECT_TRUE(r.f.toolkit.boxes.empty());
+    }
+}
+
+TEST(FrmMain, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
+    Session r;
+    r.AlreadyInstalled(mb::Yes);
+    r.Wizard({.licence = false, .readme = true});
+    ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
+    r.f.files.log.clear();
+
+    std::int16_t cancel = 0;
+    ASSERT_EQ(StopOf([&] { r.form.Form_Unload(cancel); }), std::nullopt);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete C:\\Temp\\kernbox.dat",
+                                                       "delete C:\\Temp\\Readme.txt", "delete C:\\Temp\\Sample.ttf"}));
+    EXPECT_FALSE(r.AnyExtracted());
+    EXPECT_TRUE(r.f.files.Has("C:\\Windows\\Fonts\\Sample.ttf"));
+}
+
+TEST(FrmMain, CloseCommandBeforeInstallingOnlyDeletes) {
+    Session r;
+    r.Wizard({});
+    ASSERT_TRUE(r.AllExtracted());
+    std::int16_t cancel = 0;
+    ASSERT_EQ(StopOf([&] { r.form.Form_Unload(cancel); }), std::nullopt);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(r.f.fonts.restartDialogs, 0);
+    EXPECT_FALSE(r.AnyExtracted());
+}
+
+TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
+    enum Outcome { Wizard, Extract, Install, Options };
+    struct Case {
+        const char* tail;
+        Outcome outcome;
+    } cases[] = {
+        {"/E", Extract}, {"/e", Extract},    {"x/e", Extract}, {" /e  ", Extract}, {"/I/E", Extract},
+        {"/I", Install}, {"/E /I", Install}, {"/?", Options},  {"", Wizard},       {"   ", Wizard},
+        {"/", Wizard},   {"/X", Wizard},     {"\"/E\"", Wizard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tail [") + c.tail + "]");
+        Session r;
+        r.PutInstaller({});
+        std::optional<int> stop = r.Load(c.tail);
+
+        EXPECT_EQ(stop, c.outcome == Wizard ? std::nullopt : std::optional<int>(0));
+        EXPECT_EQ(r.f.files.Has("C:\\Program\\Sample.ttf"), c.outcome == Extract);
+        EXPECT_EQ(r.Registered(), c.outcome == Install);
+        EXPECT_EQ(r.form.CurrentPage, c.outcome == Wizard ? 1 : 0);
+        if (c.outcome != Wizard) {
+            EXPECT_TRUE(r.VisiblePanels().empty());
+            for (const char* name : {"kernbox.dat", "Sample.ttf", "License.txt", "Readme.txt"})
+                EXPECT_TRUE(r.Extracted(name)) << name;
+        }
+        if (c.outcome == Extract) {
+            EXPECT_EQ(r.f.files.Get("C:\\Program\\License.txt"), "Use it kindly.\r\nThat is all.");
+            EXPECT_EQ(r.f.files.Get("C:\\Program\\Readme.txt"), "Read me first.\r\n");
+            EXPECT_FALSE(r.f.files.Has("C:\\Program\\kernbox.dat"));
+        }
+        if (c.outcome == Install) {
+            EXPECT_FALSE(r.f.window.windowVisible);
+            EXPECT_EQ(r.f.fonts.broadcasts, 1);
+        }
+        if (c.outcome == Options) {
+            ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+            EXPECT_EQ(r.f.toolkit.boxes[0].text,
+                      "Command line options:\r\n\r\n/E -- Extract files\r\n/I -- Silent install");
+            EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkInformation);
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, "Typloom Install");
+        } else {
+            EXPECT_TRUE(r.f.toolkit.boxes.empty());
+        }
+    }
+}
+
+TEST(FrmMain, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
+    Session r;
+    r.f.files.failCopy.insert("C:\\Program\\Readme.txt");
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/E"), 1);
+    EXPECT_TRUE(r.f.files.Has("C:\\Program\\Sample.ttf"));
+    EXPECT_TRUE(r.f.files.Has("C:\\Program\\License.txt"));
+    EXPECT_FALSE(r.f.files.Has("C:\\Program\\Readme.txt"));
+    EXPECT_TRUE(r.f.toolkit.boxes.empty());
+}
+
+TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
+    Session r;
+    r.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf");
+    r.AlreadyInstalled(mb::Yes);  // a confirmed overwrite, yet no restart on this path
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/I"), 1);
+    ASSERT_EQ(r.f.toolkit.boxes.size(), 2u);
+    EXPECT_EQ(r.f.toolkit.boxes[0].title, "Overwrite");
+    EXPECT_EQ(r.f.toolkit.boxes[1].title, "Error");
+    EXPECT_EQ(r.f.fonts.restartDialogs, 0);
+    EXPECT_TRUE(r.AllExtracted());
+}
+
+TEST(FrmMain, SilentInstallRequestsANeededRestartBeforeItStops) {
+    Session r;
+    r.AlreadyInstalled(mb::Yes);
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/I"), 0);
+    EXPECT_EQ(r.f.fonts.restartDialogs, 1);
+    EXPECT_TRUE(r.AllExtracted());
+}
+
+TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
+    for (const char* tail : {"", "/E", "/I", "/?"}) {
+        SCOPED_TRACE(std::string("tail [") + tail + "]");
+        Session r;
+        std::string damaged = "MZ" + Package({});
+        damaged.replace(damaged.size() - layout::SizeBack, layout::SizeLength, "size?size?");
+        r.f.files.Put(Exe, damaged);
+
+        EXPECT_EQ(r.Load(tail), 1);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+        EXPECT_EQ(r.f.toolkit.boxes[0].text, "This Typloom contains no fonts.");
+        EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkExclamation);
+        EXPECT_EQ(r.f.toolkit.boxes[0].title, "Typloom Error");
+        EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
+        EXPECT_FALSE(r.Registered());
+        EXPECT_EQ(r.form.CurrentPage, 0);
+    }
+}
+
+TEST(FrmMain, NextBeforeAPageIsChosenDoesNothing) {
+    Session r;
+    ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
+    ASSERT_EQ(StopOf([&] { r.form.cmdClose_Click(); }), std::nullopt);
+    EXPECT_EQ(r.form.CurrentPage, 0);
+    EXPECT_TRUE(r.f.window.log.empty());
+}
+
+TEST(FrmMain, EachButtonTakesItsHoverPictureAndTheBareSurfaceRestoresAllThree) {
+    Session r;
+    struct Case {
+        std::function<void()> move;
+        Control button, hover;
+    } cases[] = {
+        {[&] { r.form.cmdNext_MouseMove(); }, Control::cmdNext, Control::imgNextBig},
+        {[&] { r.form.cmdClose_MouseMove(); }, Control::cmdClose, Control::imgCloseBig},
+        {[&] { r.form.cmdCancel_MouseMove(); }, Control::cmdCancel, Control::imgExitBig},
+    };
+    const std::vector<std::string> restore{Picture(Control::cmdCancel, Control::imgExitSmall),
+                                           Picture(Control::cmdClose, Control::imgCloseSmall),
+                                           Picture(Control::cmdNext, Control::imgNextSmall)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.button));
+        r.f.window.log.clear();
+        c.move();
+        c.move();  // every move assigns again
+        EXPECT_EQ(r.f.window.log, (std::vector<std::string>{Picture(c.button, c.hover), Picture(c.button, c.hover)}));
+        EXPECT_EQ(r.f.window[c.button].picture, c.hover);
+        for (const Case& other : cases) {
+            if (other.button != c.button) {
+                EXPECT_NE(r.f.window[other.button].picture, other.hover);
+            }
+        }
+        EXPECT_FALSE(r.f.window[c.hover].visible);
+        EXPECT_EQ(r.f.window[c.hover].picture, c.hover);
+
+        r.f.window.log.clear();
+        r.form.Form_MouseMove();
+        EXPECT_EQ(r.f.window.log, restore);
+    }
+    for (const Case& c : cases) c.move();
+    r.form.Form_MouseMove();
+    EXPECT_EQ(r.f.window[Control::cmdNext].picture, Control::imgNextSmall);
+    EXPECT_EQ(r.f.window[Control::cmdClose].picture, Control::imgCloseSmall);
+    EXPECT_EQ(r.f.window[Control::cmdCancel].picture, Control::imgExitSmall);
+}
+
+TEST(FrmMain, PictureLinksOpenTheirAddressAndChangeNothingElse) {
+    Session r;
+    r.Wizard({});
+    r.f.window.log.clear();
+    r.form.Image1_Click();
+    r.form.Image3_Click();
+    EXPECT_EQ(r.f.shell.opened, (std::vector<std::string>{VendorUrl, MakerUrl}));
+    EXPECT_EQ(r.form.CurrentPage, 1);
+    EXPECT_TRUE(r.f.window.log.empty());
+}
+
+}  // namespace
+}  // namespace typloom
