@@ -1,0 +1,22 @@
+// Prints every control of the wizard window as "name left top width height" in pixels of the
+// window's client area, for the end-to-end tests that click and look at those places.
+#include <cstdio>
+
+#include "ui/layout.h"
+
+int main() {
+    using namespace typloom::ui;
+    for (const ControlSpec& c : Controls()) {
+        if (!c.control || c.kind == Kind::ListBox) continue;
+        PixelRect r = c.place.Pixels();
+        if (c.parent != Control::frmMain) {
+            if (c.parent != Control::picInstall && c.parent != Control::picReadme &&
+                c.parent != Control::picLicense && c.parent != Control::picReady)
+                continue;  // another window's control
+            PixelRect panel = Spec(c.parent).place.Pixels();
+            r.left += panel.left;
+            r.top += panel.top;
+        }
+        std::printf("%s %d %d %d %d\n", c.name, r.left, r.top, r.width, r.height);
+    }
+}
