@@ -388,10 +388,14 @@ TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFil
     badStub.Stub = (files_.root() / "no-such-stub.exe").string();
     CreateOptions folder = o;
     folder.Fonts.push_back((files_.root() / "C").string());
+    CreateOptions overStub = o;
+    overStub.Out = o.Stub;
     auto before = Listing();
-    for (const CreateOptions* bad : {&clash, &missing, &badStub, &folder}) {
+    const std::string stub = Get(o.Stub);
+    for (const CreateOptions* bad : {&clash, &missing, &badStub, &folder, &overStub}) {
         EXPECT_THROW(Create(*bad, report_, warnings_), Failure);
         EXPECT_EQ(Get(o.Out), "old");
+        EXPECT_EQ(Get(o.Stub), stub);
         EXPECT_EQ(Listing(), before);
     }
     try {

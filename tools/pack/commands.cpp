@@ -1,6 +1,7 @@
 #include "pack/commands.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
 #include "pack/local_files.h"
@@ -32,9 +33,23 @@ void Fill(PackageContents& contents, const CreateOptions& options) {
         contents.Fonts[i].Data = ReadWholeFile(options.Fonts[i], MaxEntrySize);
 }
 
+// Writing the installer over one of its own inputs would lose that file.
+void RefuseOutputOverInput(const CreateOptions& options) {
+    std::vector<std::string> inputs = options.Fonts;
+    inputs.push_back(options.Stub);
+    if (options.Readme) inputs.push_back(*options.Readme);
+    if (options.License) inputs.push_back(*options.License);
+    for (const auto& input : inputs) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(options.Out, input, ec))
+            throw Failure(Refused, "the output " + options.Out + " is one of the inputs (" + input + ")");
+    }
+}
+
 }  // namespace
 
 void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings) {
+    RefuseOutputOverInput(options);
     PackageContents contents = Named(options);
     CheckContents(contents);
     std::string stub = ReadWholeFile(options.Stub, std::numeric_limits<std::int64_t>::max());
