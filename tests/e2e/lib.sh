@@ -80,9 +80,9 @@ e2e_window() {
   done
   return 1
 }
-e2e_key() {  # window, key
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
-  xdotool key --window "$1" "$2"
+e2e_key() {  # window, key: typed into the window after giving it the focus
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2" 2>/dev/null
   xdotool keyup "$2" 2>/dev/null || true
 }
 # Answers the message box titled $1 with key $2; fails the case when no such box appears.
