@@ -1,0 +1,33 @@
+#pragma once
+#include <exception>
+
+#include "platform/win32/window_api.h"
+
+namespace typloom::win32 {
+
+// A failure that reached a window procedure: the program cannot go on in a known state.
+[[noreturn]] void HandlerFailed(const char* description);
+
+// The window procedure of one window class: maps the window to the object passed at creation
+// and keeps every failure out of the system's message loop.
+template <class T, LRESULT (T::*Handle)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+    try {
+        return (self->*Handle)(hwnd, message, wParam, lParam);
+    } catch (const std::exception& e) {
+        HandlerFailed(e.what());
+    } catch (...) {
+        HandlerFailed("Unexpected failure.");
+    }
+}
+
+// Registers a window class once per process; the class has no icon and no background brush.
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style = 0);
+
+}  // namespace typloom::win32

@@ -1,0 +1,31 @@
+#include "platform/win32/window_gdi.h"
+
+namespace typloom::win32 {
+
+HFONT Fonts::Get(const ui::FontSpec& spec) {
+    for (Entry& e : entries_) {
+        if (e.spec == &spec) return e.font.get();
+        if (!e.spec) {
+            e.spec = &spec;
+            e.font.Reset(CreateFontA(-spec.PixelHeight(), 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     DEFAULT_PITCH | FF_DONTCARE, spec.face));
+            return e.font.get();
+        }
+    }
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+HBRUSH Brushes::Get(std::uint32_t rgb) {
+    for (Entry& e : entries_) {
+        if (e.brush.get() && e.rgb == rgb) return e.brush.get();
+        if (!e.brush.get()) {
+            e.rgb = rgb;
+            e.brush.Reset(CreateSolidBrush(ToColorRef(rgb)));
+            return e.brush.get();
+        }
+    }
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
+
+}  // namespace typloom::win32

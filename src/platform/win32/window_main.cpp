@@ -1,0 +1,434 @@
+#include "platform/win32/window_main.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/win32/ansi.h"
+#include "platform/win32/window_class.h"
+
+namespace typloom::win32 {
+namespace {
+
+using platform::Control;
+using ui::ControlSpec;
+using ui::Kind;
+
+constexpr char MainClass[] = "TyploomMain";
+constexpr char PanelClass[] = "TyploomPanel";
+constexpr int IdBase = 100;  // a system control's id is IdBase plus its Control number
+
+std::size_t At(Control c) { return static_cast<std::size_t>(c); }
+int IdOf(Control c) { return IdBase + static_cast<int>(c); }
+
+bool ControlOfId(int id, Control& c) {
+    if (id < IdBase || id >= IdBase + static_cast<int>(Control::Count)) return false;
+    c = static_cast<Control>(id - IdBase);
+    return true;
+}
+
+// Themed option buttons draw their caption in the theme's colour; without the theme they take
+// the colours the panel hands them. uxtheme is only loaded when visual styles are in use.
+void UseClassicLook(HWND control) {
+    HMODULE uxtheme = GetModuleHandleA("uxtheme.dll");
+    if (!uxtheme) return;
+    using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+    auto setTheme = reinterpret_cast<SetWindowThemeFn>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "SetWindowTheme")));
+    if (setTheme) setTheme(control, L"", L"");
+}
+
+bool IsCheckedRadio(HWND h) {
+    return (SendMessageA(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The focus enters a group of option buttons at the selected one.
+HWND SelectedOfGroup(HWND control) {
+    if (!(SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return control;
+    HWND parent = GetParent(control);
+    HWND h = control;
+    do {
+        if (IsCheckedRadio(h)) return h;
+        h = GetNextDlgGroupItem(parent, h, FALSE);
+    } while (h && h != control);
+    return control;
+}
+
+void PlaceAtBottom(HWND hwnd) {
+    SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance) : instance_(instance) {}
+
+Win32MainWindow::~Win32MainWindow() {
+    if (!hwnd_ || !IsWindow(hwnd_)) return;
+    // No message of the dying window may reach this object any more.
+    for (HWND h : windows_)
+        if (h && GetParent(h) == hwnd_) SetWindowLongPtrA(h, GWLP_USERDATA, 0);
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+}
+
+void Win32MainWindow::Create(platform::FormEvents& events) {
+    events_ = &events;
+    pictures_.Load(instance_);
+    scene_.LoadPictures(pictures_);
+    RegisterWindowClass(instance_, MainClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnWindowMessage>,
+                        CS_DBLCLKS);
+    RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
+                        CS_DBLCLKS);
+
+    const ui::WindowSpec& spec = ui::Window(Control::frmMain);
+    const int clientWidth = ui::ToPixels(spec.clientWidth), clientHeight = ui::ToPixels(spec.clientHeight);
+    // A fixed dialog frame: caption and close box, no minimise or maximise box, not resizable.
+    const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    hwnd_ = CreateWindowExA(exStyle, MainClass, ToAnsi(spec.caption).c_str(), style,
+                            (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+                            width, height, nullptr, nullptr, instance_, this);
+    if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+    Handle(Control::frmMain) = hwnd_;
+
+    // Where the frame turns out other than computed, keep the client area exact.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    int dx = clientWidth - client.right, dy = clientHeight - client.bottom;
+    if (dx || dy)
+        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width - dx) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height - dy) / 2, width + dx, height + dy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateControls();
+}
+
+void Win32MainWindow::CreateControls() {
+    for (const ControlSpec& panel : ui::Controls()) {
+        if (panel.parent != Control::frmMain || panel.kind != Kind::Panel) continue;
+        ui::PixelRect r = panel.place.Pixels();
+        HWND h = CreateWindowExA(WS_EX_CONTROLPARENT, PanelClass, "",
+                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
+                                 r.left, r.top, r.width, r.height, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*panel.control))), instance_, this);
+        if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+        PlaceAtBottom(h);  // created front to back
+        Handle(*panel.control) = h;
+
+        // The system controls stack, and take the focus, in focus order.
+        std::vector<const ControlSpec*> children;
+        for (const ControlSpec& child : ui::Controls())
+            if (child.parent == *panel.control && ui::IsWindowed(child.kind)) children.push_back(&child);
+        std::sort(children.begin(), children.end(),
+                  [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+        Kind previous = Kind::Label;
+        for (const ControlSpec* child : children) {
+            CreateSystemControl(*child, h, child->kind != previous);
+            previous = child->kind;
+        }
+    }
+
+    // Auto-size labels take the size of their text.
+    HDC screen = GetDC(nullptr);
+    for (const ControlSpec& spec : ui::Controls())
+        if (spec.control && spec.kind == Kind::Label && spec.autoSize && spec.parent != Control::frmExtracting)
+            scene_[*spec.control].rect = MeasureLabel(screen, scene_, *spec.control, fonts_);
+    ReleaseDC(nullptr, screen);
+}
+
+void Win32MainWindow::CreateSystemControl(const ControlSpec& spec, HWND parent, bool firstOfGroup) {
+    ui::PixelRect r = spec.place.Pixels();
+    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED);
+    DWORD exStyle = 0;
+    const char* windowClass = "BUTTON";
+    if (spec.kind == Kind::TextBox) {
+        windowClass = "EDIT";
+        style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+        exStyle = WS_EX_CLIENTEDGE;
+    } else {
+        style |= BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0);
+    }
+    HWND h = CreateWindowExA(exStyle, windowClass, ToAnsi(spec.text).c_str(), style, r.left, r.top, r.width, r.height,
+                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*spec.control))), instance_,
+                             nullptr);
+    if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+    PlaceAtBottom(h);
+    Handle(*spec.control) = h;
+    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*spec.font)), FALSE);
+    if (spec.kind == Kind::TextBox) {
+        SendMessageA(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
+    } else {
+        UseClassicLook(h);
+        SendMessageA(h, BM_SETCHECK, spec.selected ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+bool Win32MainWindow::TranslateDialogKey(MSG& message) {
+    return hwnd_ && IsDialogMessageA(hwnd_, &message);
+}
+
+HWND Win32MainWindow::SurfaceOf(Control parent) { return Handle(parent); }
+
+void Win32MainWindow::SetVisible(bool visible) {
+    if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32MainWindow::SetCaption(const std::string& caption) {
+    if (hwnd_) SetWindowTextA(hwnd_, ToAnsi(caption).c_str());
+}
+
+void Win32MainWindow::Repaint() {
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Win32MainWindow::SetText(Control c, const std::string& text) {
+    const ControlSpec& spec = ui::Spec(c);
+    if (spec.kind == Kind::Label) {
+        Invalidate(c);
+        scene_.text[At(c)] = text;
+        if (spec.autoSize) {
+            HDC screen = GetDC(nullptr);
+            scene_[c].rect = MeasureLabel(screen, scene_, c, fonts_);
+            ReleaseDC(nullptr, screen);
+        }
+        Invalidate(c);
+    } else if (spec.kind == Kind::TextBox || spec.kind == Kind::OptionButton) {
+        if (Handle(c)) SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+    }
+}
+
+std::string Win32MainWindow::GetText(Control c) {
+    const ControlSpec& spec = ui::Spec(c);
+    if (spec.kind == Kind::Label) return scene_.text[At(c)];
+    HWND h = Handle(c);
+    if (!h || !(spec.kind == Kind::TextBox || spec.kind == Kind::OptionButton)) return {};
+    std::string ansi(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
+    ansi.resize(static_cast<std::size_t>(GetWindowTextA(h, ansi.data(), static_cast<int>(ansi.size()))));
+    return FromAnsi(ansi);
+}
+
+void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
+    scene_.color[At(c)] = rgb;
+    if (ui::IsWindowed(ui::Spec(c).kind)) {
+        if (Handle(c)) InvalidateRect(Handle(c), nullptr, TRUE);
+    } else {
+        Invalidate(c);
+    }
+}
+
+void Win32MainWindow::SetControlVisible(Control c, bool visible) {
+    const ControlSpec& spec = ui::Spec(c);
+    if (ui::IsWindowed(spec.kind)) {
+        if (!Handle(c)) return;
+        ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
+        KeepFocusVisible();
+    } else if (spec.kind != Kind::ListBox && scene_[c].visible != visible) {
+        scene_[c].visible = visible;
+        Invalidate(c);
+    }
+}
+
+void Win32MainWindow::SetEnabled(Control c, bool enabled) {
+    // A disabled image keeps its picture and only stops raising events.
+    if (ui::IsWindowed(ui::Spec(c).kind)) {
+        if (Handle(c)) EnableWindow(Handle(c), enabled);
+    } else {
+        scene_[c].enabled = enabled;
+    }
+}
+
+void Win32MainWindow::CopyPicture(Control target, Control source) {
+    Invalidate(target);
+    const Picture* p = scene_.PictureOf(source);
+    scene_.PictureOf(target) = p;
+    if (p) {
+        scene_[target].rect.width = p->width();
+        scene_[target].rect.height = p->height();
+    }
+    Invalidate(target);
+}
+
+bool Win32MainWindow::IsSelected(Control c) {
+    if (!Handle(c)) return ui::Spec(c).selected;
+    return SendMessageA(Handle(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32MainWindow::Invalidate(Control drawn) {
+    HWND surface = SurfaceOf(ui::Spec(drawn).parent);
+    if (!surface) return;
+    const ui::PixelRect& r = scene_[drawn].rect;
+    RECT box{r.left, r.top, r.right(), r.bottom()};
+    InvalidateRect(surface, &box, FALSE);
+}
+
+void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    std::uint32_t background = surface == Control::frmMain ? ui::Window(Control::frmMain).background
+                                                           : ui::Spec(surface).background.value_or(0);
+    if (given) {
+        PaintSurface(given, client, surface, background, scene_, fonts_);
+        return;
+    }
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    PaintSurface(dc, client, surface, background, scene_, fonts_);
+    EndPaint(hwnd, &ps);
+}
+
+void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM lParam) {
+    if (!events_) return;
+    int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    using ui::Pointer;
+    switch (message) {
+        case WM_MOUSEMOVE:
+            ui::Raise(*events_, ui::HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
+            break;
+        case WM_LBUTTONDOWN:
+            pressed_ = ui::HandlerAt(scene_.live, surface, x, y, Pointer::Click);
+            pressedSurface_ = surface;
+            if (pressed_.kind != ui::Raised::Kind::None) SetCapture(hwnd);
+            break;
+        case WM_LBUTTONDBLCLK:  // the second press of a double click is no click
+            pressed_ = {};
+            break;
+        case WM_LBUTTONUP: {
+            if (GetCapture() == hwnd) ReleaseCapture();
+            ui::Raised released = ui::HandlerAt(scene_.live, surface, x, y, Pointer::Click);
+            bool click = pressed_.kind == ui::Raised::Kind::Control && released == pressed_ && pressedSurface_ == surface;
+            pressed_ = {};
+            if (click) ui::Raise(*events_, released, Pointer::Click);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
+    Control c;
+    if (!ControlOfId(GetDlgCtrlID(reinterpret_cast<HWND>(control)), c)) return 0;
+    const ControlSpec& spec = ui::Spec(c);
+    if (!spec.background) return 0;
+    HDC hdc = reinterpret_cast<HDC>(dc);
+    ::SetTextColor(hdc, ToColorRef(scene_.color[At(c)]));
+    SetBkColor(hdc, ToColorRef(*spec.background));
+    return reinterpret_cast<LRESULT>(brushes_.Get(*spec.background));
+}
+
+// The focus stays on a control that can be seen: when its page is hidden, it moves to the
+// first control of the page now shown, or to the window.
+void Win32MainWindow::KeepFocusVisible() {
+    if (!hwnd_ || GetActiveWindow() != hwnd_) return;
+    HWND focus = GetFocus();
+    if (focus && focus != hwnd_ && IsChild(hwnd_, focus) && IsWindowVisible(focus)) return;
+    HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (first && first != hwnd_ && IsChild(hwnd_, first) && IsWindowVisible(first)) SetFocus(first);
+    else if (focus != hwnd_) SetFocus(hwnd_);
+}
+
+// A multi-line text box passes Tab on to its parent as WM_NEXTDLGCTL; the window moves the
+// focus as a dialog would.
+void Win32MainWindow::MoveFocus(WPARAM wParam, LPARAM lParam) {
+    if (!hwnd_) return;
+    HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+    if (target && target != hwnd_) SetFocus(SelectedOfGroup(target));
+}
+
+void Win32MainWindow::Unload() {
+    if (unloaded_ || !events_) return;
+    std::int16_t cancel = 0;
+    events_->Form_Unload(cancel);
+    if (cancel != 0) return;
+    unloaded_ = true;
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            Paint(hwnd, Control::frmMain);
+            return 0;
+        case WM_PRINTCLIENT:
+            Paint(hwnd, Control::frmMain, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+            Pointer(Control::frmMain, hwnd, message, lParam);
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                savedFocus_ = GetFocus();
+            } else if (savedFocus_ && IsChild(hwnd, savedFocus_) && IsWindowVisible(savedFocus_)) {
+                SetFocus(savedFocus_);
+            } else {
+                KeepFocusVisible();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            KeepFocusVisible();
+            return 0;
+        case WM_COMMAND:  // Enter and Escape (IDOK, IDCANCEL) start no action
+            return 0;
+        case WM_NEXTDLGCTL:
+            MoveFocus(wParam, lParam);
+            return 0;
+        case WM_CLOSE:  // the close box, the window menu, Alt+F4
+            Unload();
+            return 0;
+        case WM_ENDSESSION:  // log-off or shut-down: the process ends after this
+            if (wParam && !unloaded_ && events_) {
+                unloaded_ = true;
+                std::int16_t cancel = 0;
+                events_->Form_Unload(cancel);
+            }
+            return 0;
+        case WM_DESTROY:
+            hwnd_ = nullptr;
+            windows_.fill(nullptr);
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control panel;
+    if (!ControlOfId(GetDlgCtrlID(hwnd), panel)) return DefWindowProcA(hwnd, message, wParam, lParam);
+    switch (message) {
+        case WM_PAINT:
+            Paint(hwnd, panel);
+            return 0;
+        case WM_PRINTCLIENT:
+            Paint(hwnd, panel, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            if (LRESULT brush = ControlColors(wParam, lParam)) return brush;
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+            Pointer(panel, hwnd, message, lParam);
+            return 0;
+        case WM_CLOSE:  // Escape in a multi-line text box asks its parent to close: a page never does
+            return 0;
+        case WM_NEXTDLGCTL:
+            MoveFocus(wParam, lParam);
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace typloom::win32

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+
+#include "platform/form_events.h"
+#include "platform/toolkit.h"
+#include "platform/win32/window_scene.h"
+
+namespace typloom::win32 {
+
+// frmMain as a Win32 window: the four panels and their text boxes and option buttons are
+// system windows; images and labels are drawn and hit-tested by the window or panel they lie on.
+class Win32MainWindow : public platform::MainWindow {
+public:
+    explicit Win32MainWindow(HINSTANCE instance);
+    ~Win32MainWindow() override;
+    Win32MainWindow(const Win32MainWindow&) = delete;
+    Win32MainWindow& operator=(const Win32MainWindow&) = delete;
+
+    // Creates the window and all its controls, hidden, raising its events on `events`.
+    void Create(platform::FormEvents& events);
+    HWND hwnd() const { return hwnd_; }
+    // The system window of a panel, text box or option button; null for drawn controls.
+    HWND HandleOf(platform::Control c) const { return windows_[static_cast<std::size_t>(c)]; }
+    // Keyboard navigation between the controls (Tab, arrows, access keys) for the message loop.
+    bool TranslateDialogKey(MSG& message);
+
+    void SetVisible(bool visible) override;
+    void SetCaption(const std::string& caption) override;
+    void Repaint() override;
+    void SetText(platform::Control control, const std::string& text) override;
+    std::string GetText(platform::Control control) override;
+    void SetTextColor(platform::Control control, std::uint32_t rgb) override;
+    void SetControlVisible(platform::Control control, bool visible) override;
+    void SetEnabled(platform::Control control, bool enabled) override;
+    void CopyPicture(platform::Control target, platform::Control source) override;
+    bool IsSelected(platform::Control optionButton) override;
+
+    LRESULT OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    HWND& Handle(platform::Control c) { return windows_[static_cast<std::size_t>(c)]; }
+    HWND SurfaceOf(platform::Control parent);
+    void CreateControls();
+    void CreateSystemControl(const ui::ControlSpec& spec, HWND parent, bool firstOfGroup);
+    void Invalidate(platform::Control drawn);
+    void Paint(HWND hwnd, platform::Control surface, HDC given = nullptr);
+    void Pointer(platform::Control surface, HWND hwnd, UINT message, LPARAM lParam);
+    LRESULT ControlColors(WPARAM dc, LPARAM control);
+    void KeepFocusVisible();
+    void MoveFocus(WPARAM wParam, LPARAM lParam);
+    void Unload();
+
+    HINSTANCE instance_;
+    platform::FormEvents* events_ = nullptr;
+    HWND hwnd_ = nullptr;
+    std::array<HWND, ControlCount> windows_{};
+    Pictures pictures_;
+    Scene scene_;
+    Fonts fonts_;
+    Brushes brushes_;
+    HWND savedFocus_ = nullptr;
+    ui::Raised pressed_{};
+    platform::Control pressedSurface_ = platform::Control::Count;
+    bool unloaded_ = false;
+};
+
+}  // namespace typloom::win32

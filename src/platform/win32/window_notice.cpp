@@ -1,0 +1,56 @@
+#include "platform/win32/window_notice.h"
+
+#include "platform/failure.h"
+#include "platform/win32/ansi.h"
+#include "platform/win32/window_class.h"
+
+namespace typloom::win32 {
+namespace {
+
+constexpr char NoticeClass[] = "TyploomNotice";
+
+}  // namespace
+
+void NoticeWindow::Show() {
+    if (hwnd_) return;
+    RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
+    const ui::WindowSpec& spec = ui::Window(ui::Control::frmExtracting);
+    int width = ui::ToPixels(spec.clientWidth), height = ui::ToPixels(spec.clientHeight);
+    hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, NoticeClass, ToAnsi(spec.caption).c_str(), WS_POPUP,
+                            (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+                            width, height, nullptr, nullptr, instance_, this);
+    if (!hwnd_) return;  // the notice is a courtesy; loading goes on without it
+    // Not activated: the wizard window takes the activation when it is first shown.
+    ShowWindow(hwnd_, SW_SHOWNA);
+    UpdateWindow(hwnd_);
+}
+
+void NoticeWindow::Close() {
+    if (!hwnd_) return;
+    HWND h = hwnd_;
+    hwnd_ = nullptr;
+    DestroyWindow(h);
+}
+
+LRESULT NoticeWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            RECT client;
+            GetClientRect(hwnd, &client);
+            PaintSurface(dc, client, ui::Control::frmExtracting, ui::Window(ui::Control::frmExtracting).background,
+                         scene_, fonts_);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_CLOSE:  // it has no input of its own; only the program closes it
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace typloom::win32

@@ -1,0 +1,89 @@
+#include "platform/win32/window_picture.h"
+
+#include <cstring>
+
+#include "ui/layout.h"
+
+namespace typloom::win32 {
+namespace {
+
+constexpr int HimetricPerInch = 2540;
+constexpr int PixelsPerInch = 96;
+
+}  // namespace
+
+Picture::Picture(IPicture* picture) : picture_(picture) {
+    if (!picture_) return;
+    picture_->get_Width(&himetricWidth_);
+    picture_->get_Height(&himetricHeight_);
+    width_ = MulDiv(himetricWidth_, PixelsPerInch, HimetricPerInch);
+    height_ = MulDiv(himetricHeight_, PixelsPerInch, HimetricPerInch);
+}
+
+Picture::~Picture() {
+    if (picture_) picture_->Release();
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : picture_(other.picture_),
+      himetricWidth_(other.himetricWidth_),
+      himetricHeight_(other.himetricHeight_),
+      width_(other.width_),
+      height_(other.height_) {
+    other.picture_ = nullptr;
+}
+
+Picture Picture::FromResource(HMODULE module, const char* name) {
+    HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(10));  // RT_RCDATA
+    if (!found) return {};
+    DWORD size = SizeofResource(module, found);
+    HGLOBAL loaded = LoadResource(module, found);
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes || size == 0) return {};
+
+    // The loader reads from a stream; the stream owns the copy and frees it on release.
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!copy) return {};
+    void* target = GlobalLock(copy);
+    if (!target) {
+        GlobalFree(copy);
+        return {};
+    }
+    std::memcpy(target, bytes, size);
+    GlobalUnlock(copy);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
+        GlobalFree(copy);
+        return {};
+    }
+    IPicture* picture = nullptr;
+    HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                                reinterpret_cast<void**>(&picture));
+    stream->Release();
+    if (FAILED(hr)) return {};
+    return Picture(picture);
+}
+
+void Picture::Draw(HDC dc, int x, int y) const {
+    if (!picture_) return;
+    // The source rectangle runs bottom-up in HIMETRIC.
+    picture_->Render(dc, x, y, width_, height_, 0, himetricHeight_, himetricWidth_, -himetricHeight_, nullptr);
+}
+
+void Pictures::Load(HMODULE module) {
+    entries_.clear();
+    entries_.reserve(16);
+    for (const ui::ControlSpec& spec : ui::Controls()) {
+        if (!spec.picture || Find(spec.picture)) continue;
+        entries_.push_back({spec.picture, Picture::FromResource(module, spec.picture)});
+    }
+}
+
+const Picture* Pictures::Find(const char* name) const {
+    if (!name) return nullptr;
+    for (const Entry& e : entries_)
+        if (std::strcmp(e.name, name) == 0) return &e.picture;
+    return nullptr;
+}
+
+}  // namespace typloom::win32

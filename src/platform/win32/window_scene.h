@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/win32/window_gdi.h"
+#include "platform/win32/window_picture.h"
+#include "ui/hit_test.h"
+
+namespace typloom::win32 {
+
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(ui::Control::Count);
+
+// The state of the controls a window draws itself (images and labels), and their colours.
+struct Scene {
+    ui::LiveControls live = ui::InitialControls();
+    std::array<std::string, ControlCount> text{};      // UTF-8
+    std::array<std::uint32_t, ControlCount> color{};  // 0xRRGGBB
+    std::array<const Picture*, ControlCount> picture{};
+
+    Scene();
+    void LoadPictures(const Pictures& pictures);
+
+    ui::LiveControl& operator[](ui::Control c) { return live[static_cast<std::size_t>(c)]; }
+    const Picture*& PictureOf(ui::Control c) { return picture[static_cast<std::size_t>(c)]; }
+};
+
+// An auto-size label's box after its text changed: same left and top, one line of its text.
+ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, ui::Control label, Fonts& fonts);
+
+// Draws the surface of `parent` and its visible drawn controls, back to front, through an
+// off-screen bitmap so that swapping a picture does not flicker.
+void PaintSurface(HDC target, const RECT& client, ui::Control parent, std::uint32_t background,
+                  const Scene& scene, Fonts& fonts);
+
+}  // namespace typloom::win32

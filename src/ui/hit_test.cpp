@@ -1,0 +1,67 @@
+#include "ui/hit_test.h"
+
+namespace typloom::ui {
+
+LiveControls InitialControls() {
+    LiveControls live{};
+    for (const ControlSpec& spec : Controls()) {
+        if (!spec.control) continue;
+        LiveControl& c = live[static_cast<std::size_t>(*spec.control)];
+        c.visible = spec.visible;
+        c.enabled = spec.enabled;
+        c.rect = spec.place.Pixels();
+    }
+    return live;
+}
+
+std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y) {
+    for (const ControlSpec& spec : Controls()) {
+        if (spec.parent != parent || !spec.control || IsWindowed(spec.kind) || spec.kind == Kind::ListBox)
+            continue;
+        const LiveControl& c = live[static_cast<std::size_t>(*spec.control)];
+        if (c.visible && c.rect.Contains(x, y)) return spec.control;
+    }
+    return std::nullopt;
+}
+
+PixelRect ClientOf(Control parent) {
+    if (parent == Control::frmMain || parent == Control::frmExtracting) {
+        const WindowSpec& w = Window(parent);
+        return {0, 0, ToPixels(w.clientWidth), ToPixels(w.clientHeight)};
+    }
+    PixelRect r = Spec(parent).place.Pixels();
+    return {0, 0, r.width, r.height};
+}
+
+Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer pointer) {
+    // A captured pointer reports places outside the window: nothing is there.
+    if (!ClientOf(parent).Contains(x, y)) return {};
+    std::optional<Control> hit = DrawnControlAt(live, parent, x, y);
+    if (!hit) {
+        if (parent == Control::frmMain && pointer == Pointer::Move) return {Raised::Kind::Form};
+        return {};
+    }
+    const ControlSpec& spec = Spec(*hit);
+    bool handles = pointer == Pointer::Move ? spec.mouseMoves : spec.clicks;
+    if (!handles || !live[static_cast<std::size_t>(*hit)].enabled) return {};
+    return {Raised::Kind::Control, *hit};
+}
+
+void Raise(platform::FormEvents& events, Raised raised, Pointer pointer) {
+    if (raised.kind == Raised::Kind::Form) {
+        if (pointer == Pointer::Move) events.Form_MouseMove();
+        return;
+    }
+    if (raised.kind != Raised::Kind::Control) return;
+    bool move = pointer == Pointer::Move;
+    switch (raised.control) {
+        case Control::cmdNext: move ? events.cmdNext_MouseMove() : events.cmdNext_Click(); break;
+        case Control::cmdClose: move ? events.cmdClose_MouseMove() : events.cmdClose_Click(); break;
+        case Control::cmdCancel: move ? events.cmdCancel_MouseMove() : events.cmdCancel_Click(); break;
+        case Control::Image1: if (!move) events.Image1_Click(); break;
+        case Control::Image3: if (!move) events.Image3_Click(); break;
+        default: break;
+    }
+}
+
+}  // namespace typloom::ui

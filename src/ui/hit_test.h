@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <optional>
+
+#include "platform/form_events.h"
+#include "ui/layout.h"
+
+// Which handler a pointer event raises. Images and labels are drawn by their parent window and
+// hit-tested here; the parent's bare surface is what no visible drawn control covers.
+namespace typloom::ui {
+
+// What the window knows of each control while it runs.
+struct LiveControl {
+    bool visible = true;
+    bool enabled = true;
+    PixelRect rect;
+};
+using LiveControls = std::array<LiveControl, static_cast<std::size_t>(Control::Count)>;
+
+// Every control as the table defines it.
+LiveControls InitialControls();
+
+// A window's or panel's client area in pixels.
+PixelRect ClientOf(Control parent);
+
+// The front-most visible image or label of `parent` under the point (parent's client pixels).
+std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y);
+
+enum class Pointer { Move, Click };
+
+struct Raised {
+    enum class Kind { None, Form, Control } kind = Kind::None;
+    Control control = Control::Count;
+    friend bool operator==(const Raised&, const Raised&) = default;
+};
+
+// A move over frmMain's bare surface raises Form_MouseMove; over a drawn control, that control's
+// handler if it has one and is enabled; anything else, and a place outside the parent's client
+// area, raises nothing.
+Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer pointer);
+
+// Calls the handler on the window's logic.
+void Raise(platform::FormEvents& events, Raised raised, Pointer pointer);
+
+}  // namespace typloom::ui

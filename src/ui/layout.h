@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/controls.h"
+
+// The installer's three windows as data: every control with its place, colours, font, text and
+// initial state, in stacking order. The Win32 rendering and the tests read this table; no other
+// file repeats a place or a colour.
+namespace typloom::ui {
+
+using platform::Control;
+
+inline constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
+
+// Nearest whole pixel; two places (95 and 70 twips) fall between pixels.
+constexpr int ToPixels(int twips) { return (twips * 2 + TwipsPerPixel) / (2 * TwipsPerPixel); }
+
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    constexpr int right() const { return left + width; }
+    constexpr int bottom() const { return top + height; }
+    constexpr bool Contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Left, top, width, height in twips from the parent's client area.
+struct TwipRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    constexpr PixelRect Pixels() const {
+        return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+    }
+};
+
+struct FontSpec {
+    const char* face;
+    int hundredthsOfPoint;  // 825 is 8.25 pt
+    int weight;             // 700 bold
+    // Character height in pixels at 96 dots per inch: 8.25 pt is 11 px.
+    constexpr int PixelHeight() const { return hundredthsOfPoint * 96 / 7200; }
+};
+
+inline constexpr FontSpec ArialSmall{"Arial", 825, 700};
+inline constexpr FontSpec ArialMedium{"Arial", 1125, 700};
+inline constexpr FontSpec NarrowLarge{"Arial Narrow", 1575, 700};
+
+enum class Kind { Panel, Image, Label, TextBox, OptionButton, ListBox };
+
+struct ControlSpec {
+    const char* name = "";
+    std::optional<Control> control = std::nullopt;  // none for the hidden lists, which only hold texts
+    Kind kind = Kind::Label;
+    Control parent = Control::frmMain;
+    TwipRect place = {};  // an auto-size label's defined size; a source picture's size only
+    std::optional<std::uint32_t> background = std::nullopt;  // 0xRRGGBB; none: the parent shows through
+    std::uint32_t foreground = 0;             // text colour
+    const FontSpec* font = nullptr;
+    const char* text = "";
+    const char* picture = nullptr;  // resource name of the initial picture; null: none
+    bool visible = true;
+    bool enabled = true;
+    bool selected = false;
+    bool autoSize = false;  // label: one line sized to its text, else a fixed box that wraps
+    bool centred = false;
+    char accessKey = 0;
+    bool clicks = false;      // raises click
+    bool mouseMoves = false;  // raises mouse-move
+    int tabIndex = -1;        // focus order of the controls that take the focus
+};
+
+enum class Frame { FixedDialog, None };
+
+struct WindowSpec {
+    const char* name;
+    std::optional<Control> control;  // none for frmIcon, which is never created
+    int clientWidth, clientHeight;   // twips
+    Frame frame;
+    std::uint32_t background;
+    const char* caption;
+    bool centred;
+    bool taskbarEntry;
+    bool created;
+    int iconId;  // the icon resource the window carries; 0 none
+};
+
+// All controls of all windows, grouped by parent, front to back within each parent.
+std::span<const ControlSpec> Controls();
+std::span<const WindowSpec> Windows();
+
+const ControlSpec& Spec(Control control);
+const WindowSpec& Window(Control window);
+
+// Windows and panels hold controls; everything else is a leaf.
+bool IsContainer(Control control);
+// Panels, text boxes and option buttons are system windows; images and labels are drawn by
+// their parent; the lists are never shown.
+bool IsWindowed(Kind kind);
+
+}  // namespace typloom::ui

@@ -1,0 +1,136 @@
+#include "ui/hit_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace typloom::ui {
+namespace {
+
+using C = Control;
+using K = Raised::Kind;
+
+LiveControl& At(LiveControls& live, C c) { return live[static_cast<std::size_t>(c)]; }
+
+struct Case {
+    const char* what;
+    C parent;
+    int x, y;
+    Raised move, click;
+};
+
+const Raised None{};
+const Raised Form{K::Form};
+Raised On(C c) { return {K::Control, c}; }
+
+void Check(const LiveControls& live, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(HandlerAt(live, c.parent, c.x, c.y, Pointer::Move), c.move) << c.what;
+        EXPECT_EQ(HandlerAt(live, c.parent, c.x, c.y, Pointer::Click), c.click) << c.what;
+    }
+}
+
+TEST(HitTest, AsTheWindowIsCreated) {
+    Check(InitialControls(), {
+        {"bare button row between Cancel and Next", C::frmMain, 300, 270, Form, None},
+        {"bare row left of the vendor link", C::frmMain, 2, 270, Form, None},
+        {"bare row above the buttons", C::frmMain, 350, 252, Form, None},
+        {"Next", C::frmMain, 340, 260, On(C::cmdNext), On(C::cmdNext)},
+        {"Next, last pixel", C::frmMain, 435, 285, On(C::cmdNext), On(C::cmdNext)},
+        {"just right of Next", C::frmMain, 436, 285, Form, None},
+        {"Cancel, first pixel", C::frmMain, 160, 256, On(C::cmdCancel), On(C::cmdCancel)},
+        {"vendor link: clicks, no hover", C::frmMain, 100, 270, None, On(C::Image1)},
+        {"between the vendor link and Cancel", C::frmMain, 159, 270, Form, None},
+        {"side banner", C::frmMain, 10, 10, None, None},
+        {"header strip", C::frmMain, 200, 10, None, None},
+        {"maker link in front of lblInstall", C::picInstall, 240, 194, None, On(C::Image3)},
+        {"lblInstall above the maker link", C::picInstall, 240, 190, None, None},
+        {"bare install panel", C::picInstall, 300, 100, None, None},
+        {"hidden source pictures are not hit", C::picReady, 10, 10, None, None},
+        {"left of the window (pointer captured)", C::frmMain, -1, 270, None, None},
+        {"below the window", C::frmMain, 300, 297, None, None},
+        {"right of the window", C::frmMain, 441, 270, None, None},
+        {"last pixel of the window", C::frmMain, 440, 296, Form, None},
+    });
+}
+
+TEST(HitTest, AfterTheInstallationCloseTakesNextsPlace) {
+    LiveControls live = InitialControls();
+    At(live, C::cmdNext).visible = false;
+    At(live, C::cmdCancel).visible = false;
+    At(live, C::cmdClose).visible = true;
+    Check(live, {
+        {"Close", C::frmMain, 340, 260, On(C::cmdClose), On(C::cmdClose)},
+        {"where Cancel was", C::frmMain, 200, 270, Form, None},
+    });
+}
+
+TEST(HitTest, DisabledImageRaisesNothing) {
+    LiveControls live = InitialControls();
+    At(live, C::cmdNext).enabled = false;
+    Check(live, {{"disabled Next", C::frmMain, 340, 260, None, None}});
+}
+
+TEST(HitTest, HiddenPanelLeavesTheWindowSurface) {
+    // Panels are system windows: the window never sees the pointer over a visible one, and a
+    // drawn control of the window never lies under one.
+    Check(InitialControls(), {{"page area", C::frmMain, 200, 100, Form, None}});
+}
+
+TEST(HitTest, SizedLabelCoversWhatLiesBehind) {
+    LiveControls live = InitialControls();
+    At(live, C::lblInstall).rect = {200, 180, 100, 30};  // grown over the maker link's place
+    At(live, C::Image3).visible = false;
+    Check(live, {{"label over hidden link", C::picInstall, 240, 194, None, None}});
+}
+
+struct Recorder : platform::FormEvents {
+    std::vector<std::string> calls;
+    void Form_Initialize() override { calls.push_back("Form_Initialize"); }
+    void Form_Load() override { calls.push_back("Form_Load"); }
+    void Form_Unload(std::int16_t&) override { calls.push_back("Form_Unload"); }
+    void Form_MouseMove() override { calls.push_back("Form_MouseMove"); }
+    void cmdNext_Click() override { calls.push_back("cmdNext_Click"); }
+    void cmdClose_Click() override { calls.push_back("cmdClose_Click"); }
+    void cmdCancel_Click() override { calls.push_back("cmdCancel_Click"); }
+    void cmdNext_MouseMove() override { calls.push_back("cmdNext_MouseMove"); }
+    void cmdClose_MouseMove() override { calls.push_back("cmdClose_MouseMove"); }
+    void cmdCancel_MouseMove() override { calls.push_back("cmdCancel_MouseMove"); }
+    void Image1_Click() override { calls.push_back("Image1_Click"); }
+    void Image3_Click() override { calls.push_back("Image3_Click"); }
+};
+
+TEST(HitTest, RaiseCallsTheNamedHandler) {
+    struct Case {
+        Raised raised;
+        Pointer pointer;
+        const char* call;  // null: none
+    };
+    const Case cases[] = {
+        {Form, Pointer::Move, "Form_MouseMove"},
+        {Form, Pointer::Click, nullptr},
+        {None, Pointer::Move, nullptr},
+        {On(C::cmdNext), Pointer::Move, "cmdNext_MouseMove"},
+        {On(C::cmdNext), Pointer::Click, "cmdNext_Click"},
+        {On(C::cmdClose), Pointer::Move, "cmdClose_MouseMove"},
+        {On(C::cmdClose), Pointer::Click, "cmdClose_Click"},
+        {On(C::cmdCancel), Pointer::Move, "cmdCancel_MouseMove"},
+        {On(C::cmdCancel), Pointer::Click, "cmdCancel_Click"},
+        {On(C::Image1), Pointer::Click, "Image1_Click"},
+        {On(C::Image3), Pointer::Click, "Image3_Click"},
+        {On(C::Image1), Pointer::Move, nullptr},
+    };
+    for (const Case& c : cases) {
+        Recorder r;
+        Raise(r, c.raised, c.pointer);
+        if (c.call) {
+            EXPECT_EQ(r.calls, std::vector<std::string>{c.call});
+        } else {
+            EXPECT_TRUE(r.calls.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace typloom::ui

@@ -1,0 +1,327 @@
+#include "platform/win32/window_main.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/window_toolkit.h"
+#include "win32_test_support.h"
+
+namespace typloom::win32 {
+namespace {
+
+using platform::Control;
+
+struct Recorder : platform::FormEvents {
+    std::vector<std::string> calls;
+    std::int16_t cancelWith = 0;
+    void Form_Initialize() override { calls.push_back("Form_Initialize"); }
+    void Form_Load() override { calls.push_back("Form_Load"); }
+    void Form_Unload(std::int16_t& Cancel) override {
+        calls.push_back("Form_Unload");
+        Cancel = cancelWith;
+    }
+    void Form_MouseMove() override { calls.push_back("Form_MouseMove"); }
+    void cmdNext_Click() override { calls.push_back("cmdNext_Click"); }
+    void cmdClose_Click() override { calls.push_back("cmdClose_Click"); }
+    void cmdCancel_Click() override { calls.push_back("cmdCancel_Click"); }
+    void cmdNext_MouseMove() override { calls.push_back("cmdNext_MouseMove"); }
+    void cmdClose_MouseMove() override { calls.push_back("cmdClose_MouseMove"); }
+    void cmdCancel_MouseMove() override { calls.push_back("cmdCancel_MouseMove"); }
+    void Image1_Click() override { calls.push_back("Image1_Click"); }
+    void Image3_Click() override { calls.push_back("Image3_Click"); }
+};
+
+class Win32Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
+        window.Create(events);
+    }
+
+    RECT ClientOf(HWND h) {
+        RECT r;
+        GetClientRect(h, &r);
+        return r;
+    }
+    // A child's place in its parent's client area.
+    RECT PlaceOf(HWND h) {
+        RECT r;
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    void Move(HWND h, int x, int y) { SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+    void Click(HWND h, int x, int y) {
+        SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> calls;
+        calls.swap(events.calls);
+        return calls;
+    }
+
+    Recorder events;
+    Win32MainWindow window{GetModuleHandleA(nullptr)};
+};
+
+// The window's or a panel's own drawing, into a bitmap.
+class Snapshot {
+public:
+    explicit Snapshot(HWND h) {
+        RECT r;
+        GetClientRect(h, &r);
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, r.right, r.bottom);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        SendMessageA(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+    }
+    ~Snapshot() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    int RedIn(RECT box) const {
+        int n = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) {
+                COLORREF c = At(x, y);
+                n += GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60;
+            }
+        return n;
+    }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+TEST_F(Win32Window, FixedDialogFrameHiddenCentredWithExactClientArea) {
+    HWND h = window.hwnd();
+    ASSERT_NE(h, nullptr);
+    RECT client = ClientOf(h);
+    EXPECT_EQ(client.right, 441);
+    EXPECT_EQ(client.bottom, 297);
+    LONG style = GetWindowLongA(h, GWL_STYLE), ex = GetWindowLongA(h, GWL_EXSTYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_TRUE(ex & WS_EX_APPWINDOW);
+    EXPECT_FALSE(IsWindowVisible(h));
+    RECT frame;
+    GetWindowRect(h, &frame);
+    EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
+TEST_F(Win32Window, PanelsAndTheirSystemControlsAtTheirPlaces) {
+    struct Case {
+        Control control;
+        RECT place;
+    };
+    const Case cases[] = {
+        {Control::picInstall, {132, 38, 441, 250}}, {Control::picReadme, {132, 38, 441, 250}},
+        {Control::picLicense, {132, 38, 441, 250}}, {Control::picReady, {132, 38, 441, 250}},
+        {Control::txtLicense, {8, 40, 302, 167}},   {Control::txtReadme, {8, 40, 302, 206}},
+        {Control::optDecline, {8, 192, 249, 213}},  {Control::optAccept, {8, 168, 248, 197}},
+    };
+    for (const Case& c : cases) {
+        HWND h = window.HandleOf(c.control);
+        ASSERT_NE(h, nullptr);
+        RECT r = PlaceOf(h);
+        EXPECT_TRUE(EqualRect(&r, &c.place)) << static_cast<int>(c.control) << ": " << r.left << "," << r.top
+                                             << "," << r.right << "," << r.bottom;
+        EXPECT_TRUE(IsWindowVisible(GetParent(h)) == IsWindowVisible(h));
+    }
+    // Drawn controls have no window of their own.
+    EXPECT_EQ(window.HandleOf(Control::cmdNext), nullptr);
+    EXPECT_EQ(window.HandleOf(Control::lblLicense), nullptr);
+    // optDecline lies in front of optAccept where they overlap.
+    EXPECT_EQ(GetWindow(window.HandleOf(Control::optDecline), GW_HWNDNEXT), window.HandleOf(Control::optAccept));
+}
+
+TEST_F(Win32Window, TextBoxesAndOptionButtons) {
+    for (Control box : {Control::txtLicense, Control::txtReadme}) {
+        HWND h = window.HandleOf(box);
+        LONG style = GetWindowLongA(h, GWL_STYLE);
+        EXPECT_TRUE(style & ES_MULTILINE);
+        EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & (ES_READONLY | WS_HSCROLL | ES_AUTOHSCROLL));  // wraps at its width
+        EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+        EXPECT_EQ(window.GetText(box), "");
+    }
+    EXPECT_TRUE(window.IsSelected(Control::optDecline));
+    EXPECT_FALSE(window.IsSelected(Control::optAccept));
+    char caption[64] = {};
+    GetWindowTextA(window.HandleOf(Control::optAccept), caption, sizeof caption);
+    EXPECT_STREQ(caption, "I &accept the agreement");
+
+    // Selecting one deselects the other.
+    SendMessageA(window.HandleOf(Control::optAccept), BM_CLICK, 0, 0);
+    EXPECT_TRUE(window.IsSelected(Control::optAccept));
+    EXPECT_FALSE(window.IsSelected(Control::optDecline));
+    SendMessageA(window.HandleOf(Control::optDecline), BM_CLICK, 0, 0);
+    EXPECT_FALSE(window.IsSelected(Control::optAccept));
+    EXPECT_TRUE(window.IsSelected(Control::optDecline));
+}
+
+TEST_F(Win32Window, FontsOfTheSystemControls) {
+    for (Control c : {Control::txtLicense, Control::txtReadme, Control::optAccept, Control::optDecline}) {
+        auto font = reinterpret_cast<HFONT>(SendMessageA(window.HandleOf(c), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTA lf{};
+        ASSERT_NE(GetObjectA(font, sizeof lf, &lf), 0);
+        EXPECT_EQ(lf.lfHeight, -11);
+        EXPECT_EQ(lf.lfWeight, FW_BOLD);
+        EXPECT_EQ(lf.lfCharSet, ANSI_CHARSET);
+        EXPECT_STREQ(lf.lfFaceName, "Arial");
+    }
+}
+
+TEST_F(Win32Window, TextsPassThroughTheAnsiCodePage) {
+    const std::string text = "Caf\xC3\xA9 \xE2\x80\x94 line one\r\nline two";  // UTF-8
+    window.SetText(Control::txtLicense, text);
+    EXPECT_EQ(window.GetText(Control::txtLicense), text);
+    char ansi[64] = {};
+    GetWindowTextA(window.HandleOf(Control::txtLicense), ansi, sizeof ansi);
+    EXPECT_EQ(std::string(ansi), "Caf\xE9 \x97 line one\r\nline two");  // Windows-1252
+    window.SetText(Control::lblReady, "Ready to Install Caf\xC3\xA9");
+    EXPECT_EQ(window.GetText(Control::lblReady), "Ready to Install Caf\xC3\xA9");
+}
+
+TEST_F(Win32Window, PointerOverTheBareSurfaceAndOverTheButtons) {
+    HWND h = window.hwnd();
+    Move(h, 300, 270);
+    Move(h, 340, 260);
+    Move(h, 200, 270);
+    Move(h, 10, 10);  // the side banner is a picture
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Form_MouseMove", "cmdNext_MouseMove", "cmdCancel_MouseMove"}));
+
+    Click(h, 340, 260);
+    Click(h, 200, 270);
+    Click(h, 100, 270);
+    Click(h, 300, 270);  // bare surface: no click
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdNext_Click", "cmdCancel_Click", "Image1_Click"}));
+
+    // Pressed on one button, released on another: no click.
+    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(340, 260));
+    SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(200, 270));
+    EXPECT_TRUE(Take().empty());
+
+    Click(window.HandleOf(Control::picInstall), 240, 198);
+    Move(window.HandleOf(Control::picInstall), 240, 198);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Image3_Click"}));
+}
+
+TEST_F(Win32Window, HiddenAndDisabledButtons) {
+    HWND h = window.hwnd();
+    window.SetEnabled(Control::cmdNext, false);
+    Move(h, 340, 260);
+    Click(h, 340, 260);
+    EXPECT_TRUE(Take().empty());
+
+    window.SetControlVisible(Control::cmdNext, false);
+    window.SetControlVisible(Control::cmdCancel, false);
+    window.SetControlVisible(Control::cmdClose, true);
+    Move(h, 340, 260);
+    Click(h, 340, 260);
+    Move(h, 200, 270);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdClose_MouseMove", "cmdClose_Click", "Form_MouseMove"}));
+}
+
+TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
+    {
+        Snapshot main(window.hwnd());
+        EXPECT_EQ(main.At(300, 270), RGB(0x20, 0x20, 0x20));
+        EXPECT_EQ(main.At(440, 296), RGB(0x20, 0x20, 0x20));
+    }
+    HWND license = window.HandleOf(Control::picLicense);
+    RECT label{8, 5, 305, 35};
+    {
+        Snapshot panel(license);
+        EXPECT_EQ(panel.At(300, 200), RGB(0x40, 0x40, 0x40));
+        EXPECT_GT(panel.RedIn(label), 20);
+    }
+    window.SetControlVisible(Control::lblLicense, false);
+    {
+        Snapshot panel(license);
+        EXPECT_EQ(panel.RedIn(label), 0);
+    }
+}
+
+TEST_F(Win32Window, AnAutoSizeLabelGrowsWithItsText) {
+    HWND ready = window.HandleOf(Control::picReady);
+    RECT beyond{140, 0, 309, 30};  // right of the defined 132 px
+    {
+        Snapshot panel(ready);
+        EXPECT_EQ(panel.RedIn(beyond), 0);
+    }
+    window.SetText(Control::lblReady, "Ready to Install A Rather Long Package Title");
+    {
+        Snapshot panel(ready);
+        EXPECT_GT(panel.RedIn(beyond), 20);
+    }
+}
+
+TEST_F(Win32Window, CloseCommandRaisesUnloadThenEndsTheLoop) {
+    HWND h = window.hwnd();
+    events.cancelWith = 1;
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(h));
+    events.cancelWith = 0;
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Form_Unload", "Form_Unload"}));
+    MSG m;
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 0u);
+}
+
+TEST_F(Win32Window, EscapeInATextBoxClosesNothing) {
+    HWND license = window.HandleOf(Control::picLicense);
+    SendMessageA(license, WM_CLOSE, 0, 0);  // what a multi-line text box sends on Escape
+    EXPECT_TRUE(IsWindow(license));
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Win32Window, ProcessMessagesHandlesWhatIsPending) {
+    Win32Toolkit toolkit(GetModuleHandleA(nullptr), window);
+    PostMessageA(window.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 270));
+    toolkit.ProcessMessages();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Form_MouseMove"}));
+}
+
+TEST(Win32Notice, BorderlessCentredWithoutTaskbarEntry) {
+    if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
+    NoticeWindow notice(GetModuleHandleA(nullptr));
+    notice.Show();
+    HWND h = notice.hwnd();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(IsWindowVisible(h));
+    LONG style = GetWindowLongA(h, GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_BORDER | WS_THICKFRAME));
+    EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    RECT client, frame;
+    GetClientRect(h, &client);
+    GetWindowRect(h, &frame);
+    EXPECT_EQ(client.right, 218);
+    EXPECT_EQ(client.bottom, 35);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - 218) / 2);
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 35) / 2);
+    char caption[32] = {};
+    GetWindowTextA(h, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Extracting");
+    notice.Close();
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(notice.hwnd(), nullptr);
+}
+
+}  // namespace
+}  // namespace typloom::win32
