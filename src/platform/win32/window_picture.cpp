@@ -8,7 +8,14 @@ namespace typloom::win32 {
 namespace {
 
 constexpr int HimetricPerInch = 2540;
-constexpr int PixelsPerInch = 96;
+
+// The loader turns pixels into HIMETRIC at the screen's resolution; back the same way.
+int ScreenPixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
 
 }  // namespace
 
@@ -16,8 +23,9 @@ Picture::Picture(IPicture* picture) : picture_(picture) {
     if (!picture_) return;
     picture_->get_Width(&himetricWidth_);
     picture_->get_Height(&himetricHeight_);
-    width_ = MulDiv(himetricWidth_, PixelsPerInch, HimetricPerInch);
-    height_ = MulDiv(himetricHeight_, PixelsPerInch, HimetricPerInch);
+    int dpi = ScreenPixelsPerInch();
+    width_ = MulDiv(himetricWidth_, dpi, HimetricPerInch);
+    height_ = MulDiv(himetricHeight_, dpi, HimetricPerInch);
 }
 
 Picture::~Picture() {
@@ -39,8 +47,13 @@ Picture Picture::FromResource(HMODULE module, const char* name) {
     DWORD size = SizeofResource(module, found);
     HGLOBAL loaded = LoadResource(module, found);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (!bytes || size == 0) return {};
+    if (!bytes) return {};
+    return FromBytes(std::string_view(static_cast<const char*>(bytes), size));
+}
 
+Picture Picture::FromBytes(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    auto size = static_cast<SIZE_T>(bytes.size());
     // The loader reads from a stream; the stream owns the copy and frees it on release.
     HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
     if (!copy) return {};
@@ -49,7 +62,7 @@ Picture Picture::FromResource(HMODULE module, const char* name) {
         GlobalFree(copy);
         return {};
     }
-    std::memcpy(target, bytes, size);
+    std::memcpy(target, bytes.data(), size);
     GlobalUnlock(copy);
     IStream* stream = nullptr;
     if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {

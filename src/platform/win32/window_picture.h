@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/window_api.h"
@@ -18,9 +19,11 @@ public:
 
     // The RCDATA resource `name` of `module`; empty when it is missing or cannot be decoded.
     static Picture FromResource(HMODULE module, const char* name);
+    // A GIF, JPEG, BMP or icon file's bytes.
+    static Picture FromBytes(std::string_view bytes);
 
     bool empty() const { return !picture_; }
-    int width() const { return width_; }  // natural size in pixels at 96 dots per inch
+    int width() const { return width_; }  // natural size in pixels
     int height() const { return height_; }
     void Draw(HDC dc, int x, int y) const;
 
