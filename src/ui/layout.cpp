@@ -135,18 +135,13 @@ std::span<const ControlSpec> Controls() { return AllControls; }
 std::span<const WindowSpec> Windows() { return AllWindows; }
 
 const ControlSpec& Spec(Control control) {
-    static_assert(AllControls.size() == static_cast<std::size_t>(C::Count) - 2 + 2,
-                  "every control but the two windows, plus the two lists");
+    // Every control but the two windows, and the two lists, which have no control name.
+    static_assert(AllControls.size() == static_cast<std::size_t>(C::Count));
     return AllControls[static_cast<std::size_t>(Index[static_cast<std::size_t>(control)])];
 }
 
 const WindowSpec& Window(Control window) {
     return window == C::frmExtracting ? AllWindows[1] : AllWindows[0];
-}
-
-bool IsContainer(Control control) {
-    return control == C::frmMain || control == C::frmExtracting ||
-           (control != C::Count && Index[static_cast<std::size_t>(control)] >= 0 && Spec(control).kind == Kind::Panel);
 }
 
 bool IsWindowed(Kind kind) { return kind == Kind::Panel || kind == Kind::TextBox || kind == Kind::OptionButton; }

@@ -88,11 +88,11 @@ struct WindowSpec {
 std::span<const ControlSpec> Controls();
 std::span<const WindowSpec> Windows();
 
+// The record of any control but the two windows.
 const ControlSpec& Spec(Control control);
+// frmMain's or frmExtracting's record.
 const WindowSpec& Window(Control window);
 
-// Windows and panels hold controls; everything else is a leaf.
-bool IsContainer(Control control);
 // Panels, text boxes and option buttons are system windows; images and labels are drawn by
 // their parent; the lists are never shown.
 bool IsWindowed(Kind kind);
