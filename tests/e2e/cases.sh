@@ -150,11 +150,9 @@ case_wizard_install() {
   sleep 3
   e2e_shot "$e2e_win" page3-installed
   check_installed
-  local xy c
+  local c
   for c in imgCopy imgRegister imgLinks; do
-    xy=$(e2e_centre "$c")
-    # shellcheck disable=SC2086
-    e2e_check "$c shows the tick" test "$(e2e_pixel page3-installed $xy)" != "srgb(64,64,64)"
+    e2e_check "$c shows the tick" has_red page3-installed "$c"
   done
   e2e_click_control "$e2e_win" cmdClose
   e2e_wait_exit 10
@@ -215,6 +213,12 @@ case_wizard_readme() {
   e2e_wait_exit 10
   e2e_check "Cancel on the readme page stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
   e2e_end
+}
+
+# True when the control's rectangle in the screenshot holds red pixels (a tick, a cross, text).
+has_red() {  # shot, control
+  crop_control "$1" "$2" "$e2e_dir/red.png"
+  [ "$(convert "$e2e_dir/red.png" -fx 'r > 0.6 && g < 0.3 ? 1 : 0' -format '%[fx:mean > 0.02]' info:)" = 1 ]
 }
 
 # Crops a control's rectangle out of a screenshot into a file.
