@@ -1,6 +1,7 @@
 # The end-to-end cases; each leaves its screenshots in build/screenshots.
-e2e_cases="extract damaged options silent_install silent_reinstall
-  wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover"
+e2e_cases="extract damaged options silent_install silent_reinstall silent_failure
+  wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
+  wizard_failure wizard_restart notice"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -221,6 +222,8 @@ has_red() {  # shot, control
   [ "$(convert "$e2e_dir/red.png" -fx 'r > 0.6 && g < 0.3 ? 1 : 0' -format '%[fx:mean > 0.02]' info:)" = 1 ]
 }
 
+lacks_red() { ! has_red "$@"; }
+
 # Crops a control's rectangle out of a screenshot into a file.
 crop_control() {  # shot, control, out
   local r; r=$(awk -v n="$2" '$1 == n { print $4 "x" $5 "+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
@@ -248,5 +251,80 @@ case_hover() {
     test "$(compare -metric AE "$e2e_dir/off.png" "$e2e_dir/first.png" null: 2>&1)" = 0
   e2e_click_control "$e2e_win" cmdCancel
   e2e_wait_exit 10
+  e2e_end
+}
+
+# A folder of the font's name in the Fonts folder makes its copy fail.
+block_first_font() { mkdir -p "$e2e_fontsdir/$(basename "${fonts[0]}")"; }
+
+case_silent_failure() {
+  e2e_begin silent_failure
+  local exe=$e2e_dir/app/Setup.exe id
+  full_installer "$exe"
+  block_first_font
+  e2e_start "$exe" /I
+  if id=$(e2e_window "Error" 30); then
+    e2e_shot "$id" silent-error-box
+    e2e_key "$id" Return
+  else
+    e2e_fail "no \"Error\" box"
+  fi
+  e2e_wait_exit 20
+  e2e_check "exit code 1 after a failed /I (got $e2e_rc)" test "$e2e_rc" = 1
+  e2e_end
+}
+
+case_wizard_failure() {
+  e2e_begin wizard_failure
+  local exe=$e2e_dir/app/Setup.exe
+  e2e_installer "$exe" --title "$title" "${fonts[0]}" "${fonts[1]}"
+  block_first_font
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_click_control "$e2e_win" cmdNext
+  sleep 2
+  e2e_shot "$e2e_win" page3-failed
+  e2e_check "the copy stage shows the cross" has_red page3-failed imgCopy
+  e2e_check "the register stage stays empty" lacks_red page3-failed imgRegister
+  e2e_check "the error text is shown" has_red page3-failed lblInstall
+  e2e_click_control "$e2e_win" cmdClose
+  e2e_wait_exit 10
+  e2e_check "Close after a failed installation stops (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+# Installing over installed fonts: Yes to the question, then Close asks the system to restart.
+case_wizard_restart() {
+  e2e_begin wizard_restart
+  local exe=$e2e_dir/app/Setup.exe
+  e2e_installer "$exe" --title "$title" "${fonts[0]}"
+  e2e_run "$exe" /I
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_click_control "$e2e_win" cmdNext
+  e2e_answer "Overwrite" y
+  sleep 1
+  e2e_shot "$e2e_win" page3-installed-restart
+  e2e_click_control "$e2e_win" cmdClose
+  e2e_answer "Restart" n 20
+  e2e_wait_exit 10
+  e2e_check "Close after the restart question stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+# The notice shows while a large package is extracted.
+case_notice() {
+  e2e_begin notice
+  local exe=$e2e_dir/app/Setup.exe id
+  head -c 300000000 /dev/zero > "$e2e_dir/big.ttf"
+  e2e_installer "$exe" --title "$title" "$e2e_dir/big.ttf"
+  rm -f "$e2e_dir/big.ttf"
+  e2e_start "$exe" /?
+  if id=$(e2e_window "Extracting" 30); then
+    e2e_shot "$id" notice
+    e2e_check "the notice shows its red text" test -n "$(convert "$e2e_shots/notice.png" -fx 'r > 0.6 && g < 0.3 ? 1 : 0' -format '%[fx:mean > 0.01 ? 1 : ""]' info:)"
+  else
+    e2e_fail "no notice window"
+  fi
+  e2e_answer "Typloom Install" Return 60
+  e2e_wait_exit 20
   e2e_end
 }
