@@ -2,7 +2,7 @@
 # Times the silent installation (/I) of 1, 20 and 200 generated fonts under Wine, beside the
 # NSIS installer of the same fonts (../shared/peers/nsis), in the same run. Each run gets a fresh
 # copy of the prefix with its wineserver already running; an empty i686 program is timed the
-# same way and its time is subtracted. Run by hand: bench/install_bench.sh [SIZES...]
+# same way and its time is subtracted. Both run on a private Xvfb display. Run by hand: bench/install_bench.sh [SIZES...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 peer=${TYPLOOM_NSIS_PEER:-$root/../shared/peers/nsis}
@@ -11,7 +11,9 @@ sizes=("${@:-1 20 200}")
 read -r -a sizes <<< "${sizes[*]}"
 work=$root/build/bench/install
 source "$root/scripts/lib/wine.sh"
-unset DISPLAY
+source "$root/scripts/lib/xvfb.sh"
+# Both installers run on a private X display: Wine creates no window without one.
+typloom_xvfb_start
 command -v makensis >/dev/null || { source "$root/scripts/lib/setup.sh"; typloom_sudo apt-get install -y -qq nsis; }
 [ -x "$root/build/native/typloom-pack" ] || "$root/scripts/build"
 typloom_wine_prefix
@@ -23,7 +25,7 @@ timed() {  # exe args...: sets t (seconds) after a fresh prefix with a running w
   export WINEPREFIX=$work/prefix
   wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
   rm -rf "$WINEPREFIX"; cp -a "$master" "$WINEPREFIX"; sync
-  wineserver -p; wine "$work/noop.exe" >/dev/null 2>&1
+  wineserver -p >/dev/null 2>&1; wine "$work/noop.exe" >/dev/null 2>&1
   local s=$EPOCHREALTIME
   wine "$@" >/dev/null 2>&1 || { echo "$* failed" >&2; exit 1; }
   local e=$EPOCHREALTIME
@@ -42,7 +44,7 @@ printf 'floor (empty i686 program): %.3f s\n' "$floor"
 printf '%6s %12s %12s %8s %14s %14s\n' fonts typloom nsis ratio "typloom bytes" "nsis bytes"
 for n in "${sizes[@]}"; do
   fonts=$work/fonts-$n
-  rm -rf "$fonts"; "$root/scripts/make-test-fonts" "$n" "$fonts" >/dev/null
+  rm -rf "$fonts"; "$root/scripts/make-test-fonts" "$fonts" "$n" >/dev/null
   "$root/build/native/typloom-pack" create --stub "$root/build/windows/typloom.exe" \
     --out "$work/typloom-$n.exe" --title "Bench $n" "$fonts"/*.ttf >/dev/null
   "$peer/build.sh" "$fonts" "$work/nsis-$n" >/dev/null 2>&1

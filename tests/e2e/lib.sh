@@ -31,7 +31,7 @@ e2e_begin() {
   mkdir -p "$e2e_dir/app"
   export WINEPREFIX=$e2e_dir/prefix
   cp -a "$typloom_master_prefix" "$WINEPREFIX"
-  wineserver -p
+  wineserver -p >/dev/null 2>&1
   e2e_temp=$WINEPREFIX/drive_c/users/$(whoami)/Temp
   e2e_fontsdir=$WINEPREFIX/drive_c/windows/Fonts
 }
