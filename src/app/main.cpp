@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_files.h"
@@ -35,7 +37,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     using namespace typloom;
     win32::Win32Files files;
     win32::Win32Process process;
-    win32::Win32MainWindow window(instance);
+    // The window's state is larger than a stack page.
+    auto owned = std::make_unique<win32::Win32MainWindow>(instance);
+    win32::Win32MainWindow& window = *owned;
     win32::Win32Toolkit toolkit(instance, window);
     win32::Win32Registry registry;
     win32::Win32Fonts fonts;
