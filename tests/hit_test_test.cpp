@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/native/recording_events.h"
+
 namespace typloom::ui {
 namespace {
 
@@ -85,21 +87,7 @@ TEST(HitTest, SizedLabelCoversWhatLiesBehind) {
     Check(live, {{"label over hidden link", C::picInstall, 240, 194, None, None}});
 }
 
-struct Recorder : platform::FormEvents {
-    std::vector<std::string> calls;
-    void Form_Initialize() override { calls.push_back("Form_Initialize"); }
-    void Form_Load() override { calls.push_back("Form_Load"); }
-    void Form_Unload(std::int16_t&) override { calls.push_back("Form_Unload"); }
-    void Form_MouseMove() override { calls.push_back("Form_MouseMove"); }
-    void cmdNext_Click() override { calls.push_back("cmdNext_Click"); }
-    void cmdClose_Click() override { calls.push_back("cmdClose_Click"); }
-    void cmdCancel_Click() override { calls.push_back("cmdCancel_Click"); }
-    void cmdNext_MouseMove() override { calls.push_back("cmdNext_MouseMove"); }
-    void cmdClose_MouseMove() override { calls.push_back("cmdClose_MouseMove"); }
-    void cmdCancel_MouseMove() override { calls.push_back("cmdCancel_MouseMove"); }
-    void Image1_Click() override { calls.push_back("Image1_Click"); }
-    void Image3_Click() override { calls.push_back("Image3_Click"); }
-};
+using Recorder = native::RecordingEvents;
 
 TEST(HitTest, RaiseCallsTheNamedHandler) {
     struct Case {

@@ -7,31 +7,14 @@
 
 #include "platform/win32/window_toolkit.h"
 #include "win32_test_support.h"
+#include "platform/native/recording_events.h"
 
 namespace typloom::win32 {
 namespace {
 
 using platform::Control;
 
-struct Recorder : platform::FormEvents {
-    std::vector<std::string> calls;
-    std::int16_t cancelWith = 0;
-    void Form_Initialize() override { calls.push_back("Form_Initialize"); }
-    void Form_Load() override { calls.push_back("Form_Load"); }
-    void Form_Unload(std::int16_t& Cancel) override {
-        calls.push_back("Form_Unload");
-        Cancel = cancelWith;
-    }
-    void Form_MouseMove() override { calls.push_back("Form_MouseMove"); }
-    void cmdNext_Click() override { calls.push_back("cmdNext_Click"); }
-    void cmdClose_Click() override { calls.push_back("cmdClose_Click"); }
-    void cmdCancel_Click() override { calls.push_back("cmdCancel_Click"); }
-    void cmdNext_MouseMove() override { calls.push_back("cmdNext_MouseMove"); }
-    void cmdClose_MouseMove() override { calls.push_back("cmdClose_MouseMove"); }
-    void cmdCancel_MouseMove() override { calls.push_back("cmdCancel_MouseMove"); }
-    void Image1_Click() override { calls.push_back("Image1_Click"); }
-    void Image3_Click() override { calls.push_back("Image3_Click"); }
-};
+using Recorder = native::RecordingEvents;
 
 class Win32Window : public ::testing::Test {
 protected:
