@@ -15,8 +15,8 @@ using C = Control;
 
 std::vector<std::string> StackOf(C parent) {
     std::vector<std::string> names;
-    for (const ControlSpec& spec : Controls())
-        if (spec.parent == parent) names.push_back(spec.name);
+    for (const ControlSpec& record : Controls())
+        if (record.parent == parent) names.push_back(record.name);
     return names;
 }
 
@@ -50,7 +50,7 @@ TEST(Layout, KeyRectanglesInPixels) {
         {C::Label6, {8, 32, 275, 19}},        {C::Label3, {8, 0, 79, 25}},
         {C::Label1, {0, 8, 216, 20}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Spec(c.control).place.Pixels(), c.rect) << Spec(c.control).name;
+    for (const Case& c : cases) EXPECT_EQ(Record(c.control).place.Pixels(), c.rect) << Record(c.control).name;
 }
 
 TEST(Layout, WindowsClientAreasAndSurfaces) {
@@ -81,10 +81,10 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
 TEST(Layout, RegionsMeetEdgeToEdgeAndPanelsReachTheRightEdge) {
     int clientWidth = ToPixels(Window(C::frmMain).clientWidth);
     int clientHeight = ToPixels(Window(C::frmMain).clientHeight);
-    PixelRect side = Spec(C::imgSide).place.Pixels();
-    PixelRect header = Spec(C::Image2).place.Pixels();
+    PixelRect side = Record(C::imgSide).place.Pixels();
+    PixelRect header = Record(C::Image2).place.Pixels();
     for (C panel : {C::picInstall, C::picReadme, C::picLicense, C::picReady}) {
-        PixelRect r = Spec(panel).place.Pixels();
+        PixelRect r = Record(panel).place.Pixels();
         EXPECT_EQ(r.right(), clientWidth);
         EXPECT_EQ(r.left, side.right());
         EXPECT_EQ(r.top, header.bottom());
@@ -94,23 +94,23 @@ TEST(Layout, RegionsMeetEdgeToEdgeAndPanelsReachTheRightEdge) {
     EXPECT_EQ(header.left, side.right());
     // The button row below the banner and the pages holds the three buttons.
     for (C button : {C::cmdCancel, C::cmdNext, C::cmdClose}) {
-        PixelRect r = Spec(button).place.Pixels();
+        PixelRect r = Record(button).place.Pixels();
         EXPECT_GE(r.top, side.bottom());
         EXPECT_LE(r.bottom(), clientHeight);
     }
 }
 
 TEST(Layout, CloseSharesNextsPlace) {
-    const TwipRect& next = Spec(C::cmdNext).place;
-    const TwipRect& close = Spec(C::cmdClose).place;
+    const TwipRect& next = Record(C::cmdNext).place;
+    const TwipRect& close = Record(C::cmdClose).place;
     EXPECT_EQ(close.left, next.left);
     EXPECT_EQ(close.top, next.top);
     EXPECT_EQ(close.width, next.width);
     EXPECT_EQ(close.height, next.height);
-    EXPECT_FALSE(Spec(C::cmdClose).visible);
-    EXPECT_TRUE(Spec(C::cmdNext).visible);
+    EXPECT_FALSE(Record(C::cmdClose).visible);
+    EXPECT_TRUE(Record(C::cmdNext).visible);
     // Image1 ends 10 twips left of Cancel: less than a pixel, but no overlap.
-    EXPECT_EQ(Spec(C::cmdCancel).place.left - (Spec(C::Image1).place.left + Spec(C::Image1).place.width), 10);
+    EXPECT_EQ(Record(C::cmdCancel).place.left - (Record(C::Image1).place.left + Record(C::Image1).place.width), 10);
 }
 
 TEST(Layout, StackingOrderFrontToBack) {
@@ -134,9 +134,9 @@ TEST(Layout, EveryControlHasOneRecordUnderItsName) {
         C c = static_cast<C>(i);
         if (c == C::frmMain || c == C::frmExtracting) continue;
         int records = 0;
-        for (const ControlSpec& spec : Controls()) records += spec.control == c;
+        for (const ControlSpec& record : Controls()) records += record.control == c;
         EXPECT_EQ(records, 1) << i;
-        EXPECT_EQ(*Spec(c).control, c);
+        EXPECT_EQ(*Record(c).control, c);
     }
     EXPECT_EQ(Controls().size(), static_cast<std::size_t>(C::Count));  // 37 controls and the 2 lists
 }
@@ -146,10 +146,10 @@ TEST(Layout, EveryControlHasOneRecordUnderItsName) {
 TEST(Layout, SystemWindowsLieInFrontOfDrawnControls) {
     for (C parent : {C::frmMain, C::picLicense, C::picReadme, C::picReady, C::picInstall}) {
         bool drawnSeen = false;
-        for (const ControlSpec& spec : Controls()) {
-            if (spec.parent != parent || spec.kind == Kind::ListBox) continue;
-            if (IsWindowed(spec.kind)) {
-                EXPECT_FALSE(drawnSeen) << spec.name;
+        for (const ControlSpec& record : Controls()) {
+            if (record.parent != parent || record.kind == Kind::ListBox) continue;
+            if (IsWindowed(record.kind)) {
+                EXPECT_FALSE(drawnSeen) << record.name;
             } else {
                 drawnSeen = true;
             }
@@ -158,25 +158,25 @@ TEST(Layout, SystemWindowsLieInFrontOfDrawnControls) {
 }
 
 TEST(Layout, Colours) {
-    for (const ControlSpec& spec : Controls()) {
-        switch (spec.kind) {
+    for (const ControlSpec& record : Controls()) {
+        switch (record.kind) {
             case Kind::Panel:
-                EXPECT_EQ(spec.background, 0x404040u) << spec.name;
+                EXPECT_EQ(record.background, 0x404040u) << record.name;
                 break;
             case Kind::TextBox:
-                EXPECT_EQ(spec.background, 0x404040u) << spec.name;
-                EXPECT_EQ(spec.foreground, 0xFF0000u) << spec.name;
+                EXPECT_EQ(record.background, 0x404040u) << record.name;
+                EXPECT_EQ(record.foreground, 0xFF0000u) << record.name;
                 break;
             case Kind::OptionButton:
-                EXPECT_EQ(spec.background, 0x404040u) << spec.name;
-                EXPECT_EQ(spec.foreground, 0xFFFFFFu) << spec.name;
+                EXPECT_EQ(record.background, 0x404040u) << record.name;
+                EXPECT_EQ(record.foreground, 0xFFFFFFu) << record.name;
                 break;
             case Kind::Label:
-                EXPECT_FALSE(spec.background) << spec.name;  // transparent
-                EXPECT_EQ(spec.foreground, 0xFF0000u) << spec.name;
+                EXPECT_FALSE(record.background) << record.name;  // transparent
+                EXPECT_EQ(record.foreground, 0xFF0000u) << record.name;
                 break;
             default:
-                EXPECT_FALSE(spec.background) << spec.name;
+                EXPECT_FALSE(record.background) << record.name;
         }
     }
 }
@@ -198,10 +198,10 @@ TEST(Layout, Fonts) {
         {C::Label7, "Arial", 11},          {C::Label8, "Arial", 11},        {C::Label10, "Arial", 11},
     };
     for (const Case& c : cases) {
-        ASSERT_NE(Spec(c.control).font, nullptr) << Spec(c.control).name;
-        EXPECT_STREQ(Spec(c.control).font->face, c.face) << Spec(c.control).name;
-        EXPECT_EQ(Spec(c.control).font->PixelHeight(), c.pixels) << Spec(c.control).name;
-        EXPECT_EQ(Spec(c.control).font->weight, 700);
+        ASSERT_NE(Record(c.control).font, nullptr) << Record(c.control).name;
+        EXPECT_STREQ(Record(c.control).font->face, c.face) << Record(c.control).name;
+        EXPECT_EQ(Record(c.control).font->PixelHeight(), c.pixels) << Record(c.control).name;
+        EXPECT_EQ(Record(c.control).font->weight, 700);
     }
 }
 
@@ -212,63 +212,63 @@ TEST(Layout, InitialState) {
         C c = static_cast<C>(i);
         if (c == C::frmMain || c == C::frmExtracting) continue;
         bool shouldHide = std::find(std::begin(hidden), std::end(hidden), c) != std::end(hidden);
-        EXPECT_EQ(Spec(c).visible, !shouldHide) << Spec(c).name;
-        EXPECT_TRUE(Spec(c).enabled) << Spec(c).name;
+        EXPECT_EQ(Record(c).visible, !shouldHide) << Record(c).name;
+        EXPECT_TRUE(Record(c).enabled) << Record(c).name;
     }
-    EXPECT_TRUE(Spec(C::optDecline).selected);
-    EXPECT_FALSE(Spec(C::optAccept).selected);
-    EXPECT_STREQ(Spec(C::txtLicense).text, "");
-    EXPECT_STREQ(Spec(C::txtReadme).text, "");
-    EXPECT_STREQ(Spec(C::lblInstall).text, "Font Information");
-    EXPECT_STREQ(Spec(C::Label1).text, "Extracting fonts...");
-    EXPECT_TRUE(Spec(C::Label1).centred);
-    for (const ControlSpec& spec : Controls()) {
-        if (spec.kind == Kind::ListBox) {
-            EXPECT_FALSE(spec.visible);
+    EXPECT_TRUE(Record(C::optDecline).selected);
+    EXPECT_FALSE(Record(C::optAccept).selected);
+    EXPECT_STREQ(Record(C::txtLicense).text, "");
+    EXPECT_STREQ(Record(C::txtReadme).text, "");
+    EXPECT_STREQ(Record(C::lblInstall).text, "Font Information");
+    EXPECT_STREQ(Record(C::Label1).text, "Extracting fonts...");
+    EXPECT_TRUE(Record(C::Label1).centred);
+    for (const ControlSpec& record : Controls()) {
+        if (record.kind == Kind::ListBox) {
+            EXPECT_FALSE(record.visible);
         }
     }
-    for (C auto_ : {C::lblReady, C::Label3, C::Label7, C::Label8, C::Label10}) EXPECT_TRUE(Spec(auto_).autoSize);
+    for (C auto_ : {C::lblReady, C::Label3, C::Label7, C::Label8, C::Label10}) EXPECT_TRUE(Record(auto_).autoSize);
     for (C box : {C::lblLicense, C::lblReadMe, C::Label5, C::lblInstall, C::Label6, C::Label1})
-        EXPECT_FALSE(Spec(box).autoSize);
+        EXPECT_FALSE(Record(box).autoSize);
 }
 
 TEST(Layout, PicturesEachButtonStartsWithItsNormalLook) {
-    EXPECT_STREQ(Spec(C::cmdNext).picture, Spec(C::imgNextSmall).picture);
-    EXPECT_STREQ(Spec(C::cmdCancel).picture, Spec(C::imgExitSmall).picture);
-    EXPECT_STREQ(Spec(C::cmdClose).picture, Spec(C::imgCloseSmall).picture);
-    for (C empty : {C::imgCopy, C::imgRegister, C::imgLinks}) EXPECT_EQ(Spec(empty).picture, nullptr);
-    EXPECT_STRNE(Spec(C::imgNextBig).picture, Spec(C::imgNextSmall).picture);
-    EXPECT_STRNE(Spec(C::imgPass).picture, Spec(C::imgFail).picture);
+    EXPECT_STREQ(Record(C::cmdNext).picture, Record(C::imgNextSmall).picture);
+    EXPECT_STREQ(Record(C::cmdCancel).picture, Record(C::imgExitSmall).picture);
+    EXPECT_STREQ(Record(C::cmdClose).picture, Record(C::imgCloseSmall).picture);
+    for (C empty : {C::imgCopy, C::imgRegister, C::imgLinks}) EXPECT_EQ(Record(empty).picture, nullptr);
+    EXPECT_STRNE(Record(C::imgNextBig).picture, Record(C::imgNextSmall).picture);
+    EXPECT_STRNE(Record(C::imgPass).picture, Record(C::imgFail).picture);
 }
 
 TEST(Layout, EventsAndKeys) {
-    for (const ControlSpec& spec : Controls()) {
-        bool button = spec.control == C::cmdNext || spec.control == C::cmdClose || spec.control == C::cmdCancel;
-        bool link = spec.control == C::Image1 || spec.control == C::Image3;
-        EXPECT_EQ(spec.clicks, button || link) << spec.name;
-        EXPECT_EQ(spec.mouseMoves, button) << spec.name;
-        if (spec.accessKey) {
-            const char* amp = std::strchr(spec.text, '&');
-            ASSERT_NE(amp, nullptr) << spec.name;
-            EXPECT_EQ(std::toupper(static_cast<unsigned char>(amp[1])), spec.accessKey) << spec.name;
+    for (const ControlSpec& record : Controls()) {
+        bool button = record.control == C::cmdNext || record.control == C::cmdClose || record.control == C::cmdCancel;
+        bool link = record.control == C::Image1 || record.control == C::Image3;
+        EXPECT_EQ(record.clicks, button || link) << record.name;
+        EXPECT_EQ(record.mouseMoves, button) << record.name;
+        if (record.accessKey) {
+            const char* amp = std::strchr(record.text, '&');
+            ASSERT_NE(amp, nullptr) << record.name;
+            EXPECT_EQ(std::toupper(static_cast<unsigned char>(amp[1])), record.accessKey) << record.name;
         }
     }
-    EXPECT_EQ(Spec(C::optAccept).accessKey, 'A');
-    EXPECT_EQ(Spec(C::optDecline).accessKey, 'D');
+    EXPECT_EQ(Record(C::optAccept).accessKey, 'A');
+    EXPECT_EQ(Record(C::optDecline).accessKey, 'D');
     // The focus moves from the licence text to the option buttons.
-    EXPECT_LT(Spec(C::txtLicense).tabIndex, Spec(C::optDecline).tabIndex);
-    EXPECT_LT(Spec(C::txtLicense).tabIndex, Spec(C::optAccept).tabIndex);
+    EXPECT_LT(Record(C::txtLicense).tabIndex, Record(C::optDecline).tabIndex);
+    EXPECT_LT(Record(C::txtLicense).tabIndex, Record(C::optAccept).tabIndex);
 }
 
 // The two option buttons overlap by 5 px; the one in front (optDecline) must also come first
 // among the system windows, which stack in focus order.
 TEST(Layout, OverlappingOptionButtonsStackInFocusOrder) {
-    PixelRect decline = Spec(C::optDecline).place.Pixels();
-    PixelRect accept = Spec(C::optAccept).place.Pixels();
+    PixelRect decline = Record(C::optDecline).place.Pixels();
+    PixelRect accept = Record(C::optAccept).place.Pixels();
     EXPECT_EQ(accept.bottom() - decline.top, 5);
-    EXPECT_LT(Spec(C::optDecline).tabIndex, Spec(C::optAccept).tabIndex);
+    EXPECT_LT(Record(C::optDecline).tabIndex, Record(C::optAccept).tabIndex);
     // optDecline reaches 1 px past the panel's lower edge.
-    EXPECT_EQ(decline.bottom() - Spec(C::picLicense).place.Pixels().height, 1);
+    EXPECT_EQ(decline.bottom() - Record(C::picLicense).place.Pixels().height, 1);
 }
 
 }  // namespace

@@ -4,22 +4,22 @@ namespace typloom::ui {
 
 LiveControls InitialControls() {
     LiveControls live{};
-    for (const ControlSpec& spec : Controls()) {
-        if (!spec.control) continue;
-        LiveControl& c = live[static_cast<std::size_t>(*spec.control)];
-        c.visible = spec.visible;
-        c.enabled = spec.enabled;
-        c.rect = spec.place.Pixels();
+    for (const ControlSpec& record : Controls()) {
+        if (!record.control) continue;
+        LiveControl& c = live[static_cast<std::size_t>(*record.control)];
+        c.visible = record.visible;
+        c.enabled = record.enabled;
+        c.rect = record.place.Pixels();
     }
     return live;
 }
 
 std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y) {
-    for (const ControlSpec& spec : Controls()) {
-        if (spec.parent != parent || !spec.control || IsWindowed(spec.kind) || spec.kind == Kind::ListBox)
+    for (const ControlSpec& record : Controls()) {
+        if (record.parent != parent || !record.control || IsWindowed(record.kind) || record.kind == Kind::ListBox)
             continue;
-        const LiveControl& c = live[static_cast<std::size_t>(*spec.control)];
-        if (c.visible && c.rect.Contains(x, y)) return spec.control;
+        const LiveControl& c = live[static_cast<std::size_t>(*record.control)];
+        if (c.visible && c.rect.Contains(x, y)) return record.control;
     }
     return std::nullopt;
 }
@@ -29,7 +29,7 @@ PixelRect ClientOf(Control parent) {
         const WindowSpec& w = Window(parent);
         return {0, 0, ToPixels(w.clientWidth), ToPixels(w.clientHeight)};
     }
-    PixelRect r = Spec(parent).place.Pixels();
+    PixelRect r = Record(parent).place.Pixels();
     return {0, 0, r.width, r.height};
 }
 
@@ -41,8 +41,8 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
         if (parent == Control::frmMain && pointer == Pointer::Move) return {Raised::Kind::Form};
         return {};
     }
-    const ControlSpec& spec = Spec(*hit);
-    bool handles = pointer == Pointer::Move ? spec.mouseMoves : spec.clicks;
+    const ControlSpec& record = Record(*hit);
+    bool handles = pointer == Pointer::Move ? record.mouseMoves : record.clicks;
     if (!handles || !live[static_cast<std::size_t>(*hit)].enabled) return {};
     return {Raised::Kind::Control, *hit};
 }

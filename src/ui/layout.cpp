@@ -134,7 +134,7 @@ constexpr auto Index = [] {
 std::span<const ControlSpec> Controls() { return AllControls; }
 std::span<const WindowSpec> Windows() { return AllWindows; }
 
-const ControlSpec& Spec(Control control) {
+const ControlSpec& Record(Control control) {
     // Every control but the two windows, and the two lists, which have no control name.
     static_assert(AllControls.size() == static_cast<std::size_t>(C::Count));
     return AllControls[static_cast<std::size_t>(Index[static_cast<std::size_t>(control)])];

@@ -89,7 +89,7 @@ std::span<const ControlSpec> Controls();
 std::span<const WindowSpec> Windows();
 
 // The record of any control but the two windows.
-const ControlSpec& Spec(Control control);
+const ControlSpec& Record(Control control);
 // frmMain's or frmExtracting's record.
 const WindowSpec& Window(Control window);
 

@@ -13,7 +13,7 @@ int main() {
             if (c.parent != Control::picInstall && c.parent != Control::picReadme &&
                 c.parent != Control::picLicense && c.parent != Control::picReady)
                 continue;  // another window's control
-            PixelRect panel = Spec(c.parent).place.Pixels();
+            PixelRect panel = Record(c.parent).place.Pixels();
             r.left += panel.left;
             r.top += panel.top;
         }

@@ -2,14 +2,14 @@
 
 namespace typloom::win32 {
 
-HFONT Fonts::Get(const ui::FontSpec& spec) {
+HFONT Fonts::Get(const ui::FontSpec& record) {
     for (Entry& e : entries_) {
-        if (e.spec == &spec) return e.font.get();
-        if (!e.spec) {
-            e.spec = &spec;
-            e.font.Reset(CreateFontA(-spec.PixelHeight(), 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+        if (e.record == &record) return e.font.get();
+        if (!e.record) {
+            e.record = &record;
+            e.font.Reset(CreateFontA(-record.PixelHeight(), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                     DEFAULT_PITCH | FF_DONTCARE, spec.face));
+                                     DEFAULT_PITCH | FF_DONTCARE, record.face));
             return e.font.get();
         }
     }

@@ -45,11 +45,11 @@ private:
 // One font per face and size of the layout, made when first asked for.
 class Fonts {
 public:
-    HFONT Get(const ui::FontSpec& spec);
+    HFONT Get(const ui::FontSpec& record);
 
 private:
     struct Entry {
-        const ui::FontSpec* spec = nullptr;
+        const ui::FontSpec* record = nullptr;
         GdiObject<HFONT> font;
     };
     std::array<Entry, 4> entries_;

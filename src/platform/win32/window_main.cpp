@@ -79,15 +79,15 @@ void Win32MainWindow::Create(platform::FormEvents& events) {
     RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
                         CS_DBLCLKS);
 
-    const ui::WindowSpec& spec = ui::Window(Control::frmMain);
-    const int clientWidth = ui::ToPixels(spec.clientWidth), clientHeight = ui::ToPixels(spec.clientHeight);
+    const ui::WindowSpec& record = ui::Window(Control::frmMain);
+    const int clientWidth = ui::ToPixels(record.clientWidth), clientHeight = ui::ToPixels(record.clientHeight);
     // A fixed dialog frame: caption and close box, no minimise or maximise box, not resizable.
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
     RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    hwnd_ = CreateWindowExA(exStyle, MainClass, ToAnsi(spec.caption).c_str(), style,
+    hwnd_ = CreateWindowExA(exStyle, MainClass, ToAnsi(record.caption).c_str(), style,
                             (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                             width, height, nullptr, nullptr, instance_, this);
     if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
@@ -131,36 +131,36 @@ void Win32MainWindow::CreateControls() {
 
     // Auto-size labels take the size of their text.
     HDC screen = GetDC(nullptr);
-    for (const ControlSpec& spec : ui::Controls())
-        if (spec.control && spec.kind == Kind::Label && spec.autoSize && spec.parent != Control::frmExtracting)
-            scene_[*spec.control].rect = MeasureLabel(screen, scene_, *spec.control, fonts_);
+    for (const ControlSpec& record : ui::Controls())
+        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::frmExtracting)
+            scene_[*record.control].rect = MeasureLabel(screen, scene_, *record.control, fonts_);
     ReleaseDC(nullptr, screen);
 }
 
-void Win32MainWindow::CreateSystemControl(const ControlSpec& spec, HWND parent, bool firstOfGroup) {
-    ui::PixelRect r = spec.place.Pixels();
-    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED);
+void Win32MainWindow::CreateSystemControl(const ControlSpec& record, HWND parent, bool firstOfGroup) {
+    ui::PixelRect r = record.place.Pixels();
+    DWORD style = WS_CHILD | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
     DWORD exStyle = 0;
     const char* windowClass = "BUTTON";
-    if (spec.kind == Kind::TextBox) {
+    if (record.kind == Kind::TextBox) {
         windowClass = "EDIT";
         style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
         exStyle = WS_EX_CLIENTEDGE;
     } else {
         style |= BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0);
     }
-    HWND h = CreateWindowExA(exStyle, windowClass, ToAnsi(spec.text).c_str(), style, r.left, r.top, r.width, r.height,
-                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*spec.control))), instance_,
+    HWND h = CreateWindowExA(exStyle, windowClass, ToAnsi(record.text).c_str(), style, r.left, r.top, r.width, r.height,
+                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*record.control))), instance_,
                              nullptr);
     if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
     PlaceAtBottom(h);
-    Handle(*spec.control) = h;
-    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*spec.font)), FALSE);
-    if (spec.kind == Kind::TextBox) {
+    Handle(*record.control) = h;
+    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
+    if (record.kind == Kind::TextBox) {
         SendMessageA(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
     } else {
         UseClassicLook(h);
-        SendMessageA(h, BM_SETCHECK, spec.selected ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageA(h, BM_SETCHECK, record.selected ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
@@ -183,26 +183,26 @@ void Win32MainWindow::Repaint() {
 }
 
 void Win32MainWindow::SetText(Control c, const std::string& text) {
-    const ControlSpec& spec = ui::Spec(c);
-    if (spec.kind == Kind::Label) {
+    const ControlSpec& record = ui::Record(c);
+    if (record.kind == Kind::Label) {
         Invalidate(c);
         scene_.text[At(c)] = text;
-        if (spec.autoSize) {
+        if (record.autoSize) {
             HDC screen = GetDC(nullptr);
             scene_[c].rect = MeasureLabel(screen, scene_, c, fonts_);
             ReleaseDC(nullptr, screen);
         }
         Invalidate(c);
-    } else if (spec.kind == Kind::TextBox || spec.kind == Kind::OptionButton) {
+    } else if (record.kind == Kind::TextBox || record.kind == Kind::OptionButton) {
         if (Handle(c)) SetWindowTextA(Handle(c), ToAnsi(text).c_str());
     }
 }
 
 std::string Win32MainWindow::GetText(Control c) {
-    const ControlSpec& spec = ui::Spec(c);
-    if (spec.kind == Kind::Label) return scene_.text[At(c)];
+    const ControlSpec& record = ui::Record(c);
+    if (record.kind == Kind::Label) return scene_.text[At(c)];
     HWND h = Handle(c);
-    if (!h || !(spec.kind == Kind::TextBox || spec.kind == Kind::OptionButton)) return {};
+    if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
     std::string ansi(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
     ansi.resize(static_cast<std::size_t>(GetWindowTextA(h, ansi.data(), static_cast<int>(ansi.size()))));
     return FromAnsi(ansi);
@@ -210,7 +210,7 @@ std::string Win32MainWindow::GetText(Control c) {
 
 void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
     scene_.color[At(c)] = rgb;
-    if (ui::IsWindowed(ui::Spec(c).kind)) {
+    if (ui::IsWindowed(ui::Record(c).kind)) {
         if (Handle(c)) InvalidateRect(Handle(c), nullptr, TRUE);
     } else {
         Invalidate(c);
@@ -218,12 +218,12 @@ void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
 }
 
 void Win32MainWindow::SetControlVisible(Control c, bool visible) {
-    const ControlSpec& spec = ui::Spec(c);
-    if (ui::IsWindowed(spec.kind)) {
+    const ControlSpec& record = ui::Record(c);
+    if (ui::IsWindowed(record.kind)) {
         if (!Handle(c)) return;
         ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
         KeepFocusVisible();
-    } else if (spec.kind != Kind::ListBox && scene_[c].visible != visible) {
+    } else if (record.kind != Kind::ListBox && scene_[c].visible != visible) {
         scene_[c].visible = visible;
         Invalidate(c);
     }
@@ -231,7 +231,7 @@ void Win32MainWindow::SetControlVisible(Control c, bool visible) {
 
 void Win32MainWindow::SetEnabled(Control c, bool enabled) {
     // A disabled image keeps its picture and only stops raising events.
-    if (ui::IsWindowed(ui::Spec(c).kind)) {
+    if (ui::IsWindowed(ui::Record(c).kind)) {
         if (Handle(c)) EnableWindow(Handle(c), enabled);
     } else {
         scene_[c].enabled = enabled;
@@ -250,12 +250,12 @@ void Win32MainWindow::CopyPicture(Control target, Control source) {
 }
 
 bool Win32MainWindow::IsSelected(Control c) {
-    if (!Handle(c)) return ui::Spec(c).selected;
+    if (!Handle(c)) return ui::Record(c).selected;
     return SendMessageA(Handle(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32MainWindow::Invalidate(Control drawn) {
-    HWND surface = SurfaceOf(ui::Spec(drawn).parent);
+    HWND surface = SurfaceOf(ui::Record(drawn).parent);
     if (!surface) return;
     const ui::PixelRect& r = scene_[drawn].rect;
     RECT box{r.left, r.top, r.right(), r.bottom()};
@@ -266,7 +266,7 @@ void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     RECT client;
     GetClientRect(hwnd, &client);
     std::uint32_t background = surface == Control::frmMain ? ui::Window(Control::frmMain).background
-                                                           : ui::Spec(surface).background.value_or(0);
+                                                           : ui::Record(surface).background.value_or(0);
     if (given) {
         PaintSurface(given, client, surface, background, scene_, fonts_);
         return;
@@ -309,12 +309,12 @@ void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM l
 LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
     Control c;
     if (!ControlOfId(GetDlgCtrlID(reinterpret_cast<HWND>(control)), c)) return 0;
-    const ControlSpec& spec = ui::Spec(c);
-    if (!spec.background) return 0;
+    const ControlSpec& record = ui::Record(c);
+    if (!record.background) return 0;
     HDC hdc = reinterpret_cast<HDC>(dc);
     ::SetTextColor(hdc, ToColorRef(scene_.color[At(c)]));
-    SetBkColor(hdc, ToColorRef(*spec.background));
-    return reinterpret_cast<LRESULT>(brushes_.Get(*spec.background));
+    SetBkColor(hdc, ToColorRef(*record.background));
+    return reinterpret_cast<LRESULT>(brushes_.Get(*record.background));
 }
 
 // The focus stays on a control that can be seen: when its page is hidden, it moves to the

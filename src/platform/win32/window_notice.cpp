@@ -14,9 +14,9 @@ constexpr char NoticeClass[] = "TyploomNotice";
 void NoticeWindow::Show() {
     if (hwnd_) return;
     RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
-    const ui::WindowSpec& spec = ui::Window(ui::Control::frmExtracting);
-    int width = ui::ToPixels(spec.clientWidth), height = ui::ToPixels(spec.clientHeight);
-    hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, NoticeClass, ToAnsi(spec.caption).c_str(), WS_POPUP,
+    const ui::WindowSpec& record = ui::Window(ui::Control::frmExtracting);
+    int width = ui::ToPixels(record.clientWidth), height = ui::ToPixels(record.clientHeight);
+    hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, NoticeClass, ToAnsi(record.caption).c_str(), WS_POPUP,
                             (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                             width, height, nullptr, nullptr, instance_, this);
     if (!hwnd_) return;  // the notice is a courtesy; loading goes on without it

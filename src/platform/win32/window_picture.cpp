@@ -86,9 +86,9 @@ void Picture::Draw(HDC dc, int x, int y) const {
 void Pictures::Load(HMODULE module) {
     entries_.clear();
     entries_.reserve(16);
-    for (const ui::ControlSpec& spec : ui::Controls()) {
-        if (!spec.picture || Find(spec.picture)) continue;
-        entries_.push_back({spec.picture, Picture::FromResource(module, spec.picture)});
+    for (const ui::ControlSpec& record : ui::Controls()) {
+        if (!record.picture || Find(record.picture)) continue;
+        entries_.push_back({record.picture, Picture::FromResource(module, record.picture)});
     }
 }
 
