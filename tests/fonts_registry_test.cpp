@@ -85,6 +85,7 @@ TEST(FontRegistry, NotInstalledWhenTheFaceOrTheKeyIsMissing) {
     } cases[] = {
         {"face unreadable", [](FontBench& b) { b.fake.fonts.faces.erase(ExtractPath + "a.ttf"); }},
         {"other face", [](FontBench& b) { b.fake.fonts.faces[ExtractPath + "a.ttf"] = "Beta"; }},
+        {"blank face", [](FontBench& b) { b.fake.fonts.faces[ExtractPath + "a.ttf"] = "   "; }},
         {"unknown platform", [](FontBench& b) { b.fake.system.platformId = 3; }},
         {"Windows 95 key", [](FontBench& b) { b.fake.system.platformId = 1; }},
         {"key not opened", [](FontBench& b) { b.fake.registry.refuseOpen = true; }},

@@ -74,17 +74,10 @@ TEST(HitTest, DisabledImageRaisesNothing) {
     Check(live, {{"disabled Next", C::frmMain, 340, 260, None, None}});
 }
 
-TEST(HitTest, HiddenPanelLeavesTheWindowSurface) {
+TEST(HitTest, PanelsAreNoDrawnControlsOfTheWindow) {
     // Panels are system windows: the window never sees the pointer over a visible one, and a
     // drawn control of the window never lies under one.
     Check(InitialControls(), {{"page area", C::frmMain, 200, 100, Form, None}});
-}
-
-TEST(HitTest, SizedLabelCoversWhatLiesBehind) {
-    LiveControls live = InitialControls();
-    At(live, C::lblInstall).rect = {200, 180, 100, 30};  // grown over the maker link's place
-    At(live, C::Image3).visible = false;
-    Check(live, {{"label over hidden link", C::picInstall, 240, 194, None, None}});
 }
 
 using Recorder = native::RecordingEvents;

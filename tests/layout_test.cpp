@@ -15,7 +15,7 @@ using C = Control;
 
 std::vector<std::string> StackOf(C parent) {
     std::vector<std::string> names;
-    for (const ControlSpec& record : Controls())
+    for (const ControlRecord& record : Controls())
         if (record.parent == parent) names.push_back(record.name);
     return names;
 }
@@ -54,7 +54,7 @@ TEST(Layout, KeyRectanglesInPixels) {
 }
 
 TEST(Layout, WindowsClientAreasAndSurfaces) {
-    const WindowSpec& main = Window(C::frmMain);
+    const WindowRecord& main = Window(C::frmMain);
     EXPECT_EQ(ToPixels(main.clientWidth), 441);
     EXPECT_EQ(ToPixels(main.clientHeight), 297);
     EXPECT_EQ(main.background, 0x202020u);
@@ -62,7 +62,7 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
     EXPECT_TRUE(main.centred && main.taskbarEntry && main.created);
     EXPECT_STREQ(main.caption, "");
 
-    const WindowSpec& notice = Window(C::frmExtracting);
+    const WindowRecord& notice = Window(C::frmExtracting);
     EXPECT_EQ(ToPixels(notice.clientWidth), 218);
     EXPECT_EQ(ToPixels(notice.clientHeight), 35);
     EXPECT_EQ(notice.background, 0x404040u);
@@ -72,7 +72,7 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
     EXPECT_STREQ(notice.caption, "Extracting");
 
     ASSERT_EQ(Windows().size(), 3u);
-    const WindowSpec& icon = Windows()[2];
+    const WindowRecord& icon = Windows()[2];
     EXPECT_STREQ(icon.name, "frmIcon");
     EXPECT_FALSE(icon.created);
     EXPECT_EQ(icon.iconId, 1);
@@ -134,7 +134,7 @@ TEST(Layout, EveryControlHasOneRecordUnderItsName) {
         C c = static_cast<C>(i);
         if (c == C::frmMain || c == C::frmExtracting) continue;
         int records = 0;
-        for (const ControlSpec& record : Controls()) records += record.control == c;
+        for (const ControlRecord& record : Controls()) records += record.control == c;
         EXPECT_EQ(records, 1) << i;
         EXPECT_EQ(*Record(c).control, c);
     }
@@ -146,7 +146,7 @@ TEST(Layout, EveryControlHasOneRecordUnderItsName) {
 TEST(Layout, SystemWindowsLieInFrontOfDrawnControls) {
     for (C parent : {C::frmMain, C::picLicense, C::picReadme, C::picReady, C::picInstall}) {
         bool drawnSeen = false;
-        for (const ControlSpec& record : Controls()) {
+        for (const ControlRecord& record : Controls()) {
             if (record.parent != parent || record.kind == Kind::ListBox) continue;
             if (IsWindowed(record.kind)) {
                 EXPECT_FALSE(drawnSeen) << record.name;
@@ -158,7 +158,7 @@ TEST(Layout, SystemWindowsLieInFrontOfDrawnControls) {
 }
 
 TEST(Layout, Colours) {
-    for (const ControlSpec& record : Controls()) {
+    for (const ControlRecord& record : Controls()) {
         switch (record.kind) {
             case Kind::Panel:
                 EXPECT_EQ(record.background, 0x404040u) << record.name;
@@ -222,7 +222,7 @@ TEST(Layout, InitialState) {
     EXPECT_STREQ(Record(C::lblInstall).text, "Font Information");
     EXPECT_STREQ(Record(C::Label1).text, "Extracting fonts...");
     EXPECT_TRUE(Record(C::Label1).centred);
-    for (const ControlSpec& record : Controls()) {
+    for (const ControlRecord& record : Controls()) {
         if (record.kind == Kind::ListBox) {
             EXPECT_FALSE(record.visible);
         }
@@ -242,7 +242,7 @@ TEST(Layout, PicturesEachButtonStartsWithItsNormalLook) {
 }
 
 TEST(Layout, EventsAndKeys) {
-    for (const ControlSpec& record : Controls()) {
+    for (const ControlRecord& record : Controls()) {
         bool button = record.control == C::cmdNext || record.control == C::cmdClose || record.control == C::cmdCancel;
         bool link = record.control == C::Image1 || record.control == C::Image3;
         EXPECT_EQ(record.clicks, button || link) << record.name;

@@ -5,7 +5,8 @@
 namespace typloom {
 
 // The one failure type: a number and a text a person can act on.
-// Our own numbers are listed below (100-199); any other number is the system's error code.
+// Our own numbers are listed below; any other number is the system's error code. A few system
+// codes share our range: the description says which it is.
 class Failure : public std::exception {
 public:
     Failure(long number, std::string description)

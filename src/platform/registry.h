@@ -15,7 +15,8 @@ inline constexpr std::uint32_t Dword = 4;
 }  // namespace reg
 
 // The advapi32 registry calls, one to one. Results are the system's error codes (0 = success).
-// Names and string data are UTF-8 here; the backend converts them to the ANSI code page.
+// Key and value names are UTF-8 here; the backend converts them to the ANSI code page. Value
+// data passes as the system's bytes.
 class Registry {
 public:
     virtual ~Registry() = default;

@@ -4,7 +4,7 @@ namespace typloom::ui {
 
 LiveControls InitialControls() {
     LiveControls live{};
-    for (const ControlSpec& record : Controls()) {
+    for (const ControlRecord& record : Controls()) {
         if (!record.control) continue;
         LiveControl& c = live[static_cast<std::size_t>(*record.control)];
         c.visible = record.visible;
@@ -15,7 +15,7 @@ LiveControls InitialControls() {
 }
 
 std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y) {
-    for (const ControlSpec& record : Controls()) {
+    for (const ControlRecord& record : Controls()) {
         if (record.parent != parent || !record.control || IsWindowed(record.kind) || record.kind == Kind::ListBox)
             continue;
         const LiveControl& c = live[static_cast<std::size_t>(*record.control)];
@@ -26,7 +26,7 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
 
 PixelRect ClientOf(Control parent) {
     if (parent == Control::frmMain || parent == Control::frmExtracting) {
-        const WindowSpec& w = Window(parent);
+        const WindowRecord& w = Window(parent);
         return {0, 0, ToPixels(w.clientWidth), ToPixels(w.clientHeight)};
     }
     PixelRect r = Record(parent).place.Pixels();
@@ -41,7 +41,7 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
         if (parent == Control::frmMain && pointer == Pointer::Move) return {Raised::Kind::Form};
         return {};
     }
-    const ControlSpec& record = Record(*hit);
+    const ControlRecord& record = Record(*hit);
     bool handles = pointer == Pointer::Move ? record.mouseMoves : record.clicks;
     if (!handles || !live[static_cast<std::size_t>(*hit)].enabled) return {};
     return {Raised::Kind::Control, *hit};

@@ -12,46 +12,46 @@ constexpr std::uint32_t PageSurface = 0x404040;
 constexpr std::uint32_t Red = 0xFF0000;
 constexpr std::uint32_t White = 0xFFFFFF;
 
-constexpr ControlSpec Panel(const char* name, C c) {
+constexpr ControlRecord Panel(const char* name, C c) {
     return {.name = name, .control = c, .kind = Kind::Panel, .parent = C::frmMain,
             .place = {1980, 570, 4635, 3180}, .background = PageSurface};
 }
 
-constexpr ControlSpec Picture(const char* name, C c, C parent, TwipRect place, const char* picture,
+constexpr ControlRecord Picture(const char* name, C c, C parent, TwipRect place, const char* picture,
                               bool visible = true) {
     return {.name = name, .control = c, .kind = Kind::Image, .parent = parent, .place = place,
             .picture = picture, .visible = visible};
 }
 
-constexpr ControlSpec Button(const char* name, C c, TwipRect place, const char* picture, bool visible) {
+constexpr ControlRecord Button(const char* name, C c, TwipRect place, const char* picture, bool visible) {
     return {.name = name, .control = c, .kind = Kind::Image, .parent = C::frmMain, .place = place,
             .picture = picture, .visible = visible, .clicks = true, .mouseMoves = true};
 }
 
-constexpr ControlSpec Link(const char* name, C c, C parent, TwipRect place, const char* picture) {
+constexpr ControlRecord Link(const char* name, C c, C parent, TwipRect place, const char* picture) {
     return {.name = name, .control = c, .kind = Kind::Image, .parent = parent, .place = place,
             .picture = picture, .clicks = true};
 }
 
-constexpr ControlSpec Text(const char* name, C c, C parent, TwipRect place, const FontSpec& font,
+constexpr ControlRecord Text(const char* name, C c, C parent, TwipRect place, const FontRecord& font,
                            const char* text, bool autoSize) {
     return {.name = name, .control = c, .kind = Kind::Label, .parent = parent, .place = place,
             .foreground = Red, .font = &font, .text = text, .autoSize = autoSize};
 }
 
-constexpr ControlSpec Box(const char* name, C c, C parent, TwipRect place, int tabIndex) {
+constexpr ControlRecord Box(const char* name, C c, C parent, TwipRect place, int tabIndex) {
     return {.name = name, .control = c, .kind = Kind::TextBox, .parent = parent, .place = place,
             .background = PageSurface, .foreground = Red, .font = &ArialSmall, .tabIndex = tabIndex};
 }
 
-constexpr ControlSpec Option(const char* name, C c, TwipRect place, const char* text, char key,
+constexpr ControlRecord Option(const char* name, C c, TwipRect place, const char* text, char key,
                              bool selected, int tabIndex) {
     return {.name = name, .control = c, .kind = Kind::OptionButton, .parent = C::picLicense,
             .place = place, .background = PageSurface, .foreground = White, .font = &ArialSmall,
             .text = text, .selected = selected, .accessKey = key, .tabIndex = tabIndex};
 }
 
-constexpr ControlSpec List(const char* name) {
+constexpr ControlRecord List(const char* name) {
     return {.name = name, .kind = Kind::ListBox, .parent = C::frmMain, .visible = false};
 }
 
@@ -107,17 +107,17 @@ constexpr std::array AllControls{
          "Please wait while your font is installed.", false),
     Text("Label3", C::Label3, C::picInstall, {120, 0, 1185, 375}, NarrowLarge, "Installing", true),
     // frmExtracting
-    ControlSpec{.name = "Label1", .control = C::Label1, .kind = Kind::Label, .parent = C::frmExtracting,
+    ControlRecord{.name = "Label1", .control = C::Label1, .kind = Kind::Label, .parent = C::frmExtracting,
                 .place = {0, 120, 3240, 300}, .foreground = Red, .font = &ArialMedium,
                 .text = "Extracting fonts...", .centred = true},
 };
 
 constexpr std::array AllWindows{
-    WindowSpec{"frmMain", C::frmMain, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true, true, 0},
-    WindowSpec{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, "Extracting", true,
+    WindowRecord{"frmMain", C::frmMain, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true, true, 0},
+    WindowRecord{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, "Extracting", true,
                false, true, 0},
     // Never created: it only carries the program's icon, which the executable shows too.
-    WindowSpec{"frmIcon", std::nullopt, 0, 0, Frame::None, 0, "", false, false, false, 1},
+    WindowRecord{"frmIcon", std::nullopt, 0, 0, Frame::None, 0, "", false, false, false, 1},
 };
 
 // Index of each control's record, worked out once.
@@ -129,18 +129,24 @@ constexpr auto Index = [] {
     return index;
 }();
 
+constexpr bool EveryControlHasARecord() {
+    for (std::size_t i = 0; i < Index.size(); ++i)
+        if (Index[i] < 0 && i != static_cast<std::size_t>(C::frmMain) && i != static_cast<std::size_t>(C::frmExtracting))
+            return false;
+    return true;
+}
+static_assert(EveryControlHasARecord(), "a control without a record");
+
 }  // namespace
 
-std::span<const ControlSpec> Controls() { return AllControls; }
-std::span<const WindowSpec> Windows() { return AllWindows; }
+std::span<const ControlRecord> Controls() { return AllControls; }
+std::span<const WindowRecord> Windows() { return AllWindows; }
 
-const ControlSpec& Record(Control control) {
-    // Every control but the two windows, and the two lists, which have no control name.
-    static_assert(AllControls.size() == static_cast<std::size_t>(C::Count));
+const ControlRecord& Record(Control control) {
     return AllControls[static_cast<std::size_t>(Index[static_cast<std::size_t>(control)])];
 }
 
-const WindowSpec& Window(Control window) {
+const WindowRecord& Window(Control window) {
     return window == C::frmExtracting ? AllWindows[1] : AllWindows[0];
 }
 

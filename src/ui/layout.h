@@ -33,7 +33,7 @@ struct TwipRect {
     }
 };
 
-struct FontSpec {
+struct FontRecord {
     const char* face;
     int hundredthsOfPoint;  // 825 is 8.25 pt
     int weight;             // 700 bold
@@ -41,13 +41,13 @@ struct FontSpec {
     constexpr int PixelHeight() const { return hundredthsOfPoint * 96 / 7200; }
 };
 
-inline constexpr FontSpec ArialSmall{"Arial", 825, 700};
-inline constexpr FontSpec ArialMedium{"Arial", 1125, 700};
-inline constexpr FontSpec NarrowLarge{"Arial Narrow", 1575, 700};
+inline constexpr FontRecord ArialSmall{"Arial", 825, 700};
+inline constexpr FontRecord ArialMedium{"Arial", 1125, 700};
+inline constexpr FontRecord NarrowLarge{"Arial Narrow", 1575, 700};
 
 enum class Kind { Panel, Image, Label, TextBox, OptionButton, ListBox };
 
-struct ControlSpec {
+struct ControlRecord {
     const char* name = "";
     std::optional<Control> control = std::nullopt;  // none for the hidden lists, which only hold texts
     Kind kind = Kind::Label;
@@ -55,7 +55,7 @@ struct ControlSpec {
     TwipRect place = {};  // an auto-size label's defined size; a source picture's size only
     std::optional<std::uint32_t> background = std::nullopt;  // 0xRRGGBB; none: the parent shows through
     std::uint32_t foreground = 0;             // text colour
-    const FontSpec* font = nullptr;
+    const FontRecord* font = nullptr;
     const char* text = "";
     const char* picture = nullptr;  // resource name of the initial picture; null: none
     bool visible = true;
@@ -71,7 +71,7 @@ struct ControlSpec {
 
 enum class Frame { FixedDialog, None };
 
-struct WindowSpec {
+struct WindowRecord {
     const char* name;
     std::optional<Control> control;  // none for frmIcon, which is never created
     int clientWidth, clientHeight;   // twips
@@ -85,13 +85,13 @@ struct WindowSpec {
 };
 
 // All controls of all windows, grouped by parent, front to back within each parent.
-std::span<const ControlSpec> Controls();
-std::span<const WindowSpec> Windows();
+std::span<const ControlRecord> Controls();
+std::span<const WindowRecord> Windows();
 
 // The record of any control but the two windows.
-const ControlSpec& Record(Control control);
+const ControlRecord& Record(Control control);
 // frmMain's or frmExtracting's record.
-const WindowSpec& Window(Control window);
+const WindowRecord& Window(Control window);
 
 // Panels, text boxes and option buttons are system windows; images and labels are drawn by
 // their parent; the lists are never shown.

@@ -6,7 +6,7 @@
 
 int main() {
     using namespace typloom::ui;
-    for (const ControlSpec& c : Controls()) {
+    for (const ControlRecord& c : Controls()) {
         if (!c.control || c.kind == Kind::ListBox) continue;
         PixelRect r = c.place.Pixels();
         if (c.parent != Control::frmMain) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,13 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         char temp[MAX_PATH + 1] = {};
-        GetTempPathA(MAX_PATH, temp);
+        if (!GetTempPathA(MAX_PATH, temp)) throw std::runtime_error("no temporary folder");
         static int made = 0;
         for (;;) {
             path_ = std::string(temp) + "typloom-w32-" + std::to_string(GetCurrentProcessId()) + "-" +
                     std::to_string(++made);
             if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+            if (GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("cannot make " + path_);
         }
     }
     ~ScratchFolder() {

@@ -26,12 +26,15 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat, t
         empty. Nothing is written when anything is refused: a name over 40 bytes, a
         name that is not a bare file name (folders, drives, CR, LF, characters Windows
         file names cannot hold, device names), two entries whose names differ only in
-        case, a name kernbox.dat, a title or field holding a double quote, CR or LF,
-        more than 32767 entries, a file over 2147483647 bytes, an unreadable input.
+        case or trailing dots and blanks, a name kernbox.dat, a readme NOREADME or a
+        licence NOLICENSE, a title or field holding a double quote, CR or LF, more
+        than 32767 entries, a file over 2147483647 bytes, an unreadable input, an
+        --out that is one of the inputs.
         The output is written under a temporary name next to --out and renamed into
         place at the end.
 list    prints one line per entry as the installer reads it: number, name (quoted,
-        control bytes as \xNN), size; or why the installer could not read it.
+        control bytes as \xNN), size; or why the installer could not read its
+        directory of entries (the descriptor's fields are not checked).
 
 Exit codes of typloom-pack: 0 done, 1 refused or failed, 2 usage error.
 
@@ -39,6 +42,7 @@ Exit codes of the installer (typloom.exe):
   1  after its "This Typloom contains no fonts." report (the package cannot be loaded)
   1  after /E when a file could not be copied
   1  after a failed /I
+  1  after a "Typloom" box saying that the installer itself failed
   0  otherwise
 )";
 

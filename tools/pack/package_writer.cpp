@@ -53,6 +53,13 @@ bool EndsIn(std::string_view name, std::string_view suffix) {
            trimmed.compare(trimmed.size() - suffix.size(), suffix.size(), LowerAscii(suffix)) == 0;
 }
 
+// The file a name opens on Windows, for comparing names: case and trailing dots and blanks
+// do not count there.
+std::string FileKey(std::string_view name) {
+    auto end = name.find_last_not_of(". ");
+    return LowerAscii(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 std::string LeftFilled(std::string_view text, std::size_t width, char fill) {
     return std::string(width - text.size(), fill).append(text);
 }
@@ -103,16 +110,16 @@ void CheckEntries(std::span<const Entry> entries) {
     if (entries.size() > static_cast<std::size_t>(layout::MaxEntries))
         Refuse("the package would hold " + std::to_string(entries.size()) +
                " entries; an installer reads at most " + std::to_string(layout::MaxEntries));
-    std::map<std::string, std::string_view> seen;  // lower-case name -> name as given
+    std::map<std::string, std::string_view> seen;  // FileKey -> name as given
     std::uint64_t payload = layout::CountBack;
     for (const Entry& entry : entries) {
         CheckName(entry.Name);
-        auto [it, fresh] = seen.emplace(LowerAscii(entry.Name), entry.Name);
+        auto [it, fresh] = seen.emplace(FileKey(entry.Name), entry.Name);
         if (!fresh) {
             if (it->first == layout::DescriptorName)
                 Refuse("the name " + Shown(entry.Name) + " is taken by the package's descriptor");
             Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.Name) +
-                   "; Windows file names ignore case");
+                   "; Windows file names ignore case and trailing dots and blanks");
         }
         if (entry.Data.size() > MaxPosition)
             Refuse(Shown(entry.Name) + " holds " + std::to_string(entry.Data.size()) +

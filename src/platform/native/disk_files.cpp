@@ -110,6 +110,8 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     fs::path dst = Map(to);
     if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path())) Fail("Copying to", to);
     std::error_code ec;
+    // Like the system's copy, a file is not copied onto itself (removing it first would lose it).
+    if (fs::equivalent(Map(from), dst, ec)) Fail("Copying to", to);
     // Some standard libraries refuse overwrite_existing onto an existing file; replace by hand.
     fs::remove(dst, ec);
     fs::copy_file(Map(from), dst, ec);

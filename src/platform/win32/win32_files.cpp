@@ -82,7 +82,10 @@ void Win32Files::WriteFile(const std::string& path, std::string_view bytes) {
 
 std::string Win32Files::ReadBytes(const std::string& path) {
     Win32ReadableFile file(OpenForReading(path), path);
-    return file.ReadAt(0, static_cast<std::size_t>(file.Length()));
+    const std::int64_t length = file.Length();
+    // A file that does not fit the address space is refused, not read cut short.
+    if (static_cast<std::uint64_t>(length) > std::string().max_size()) Fail(ERROR_NOT_ENOUGH_MEMORY, "Reading", path);
+    return file.ReadAt(0, static_cast<std::size_t>(length));
 }
 
 std::string Win32Files::ReadText(const std::string& path) { return win32::FromAnsi(ReadBytes(path)); }

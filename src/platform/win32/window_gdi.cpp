@@ -2,7 +2,7 @@
 
 namespace typloom::win32 {
 
-HFONT Fonts::Get(const ui::FontSpec& record) {
+HFONT Fonts::Get(const ui::FontRecord& record) {
     for (Entry& e : entries_) {
         if (e.record == &record) return e.font.get();
         if (!e.record) {

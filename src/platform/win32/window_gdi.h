@@ -45,11 +45,11 @@ private:
 // One font per face and size of the layout, made when first asked for.
 class Fonts {
 public:
-    HFONT Get(const ui::FontSpec& record);
+    HFONT Get(const ui::FontRecord& record);
 
 private:
     struct Entry {
-        const ui::FontSpec* record = nullptr;
+        const ui::FontRecord* record = nullptr;
         GdiObject<HFONT> font;
     };
     std::array<Entry, 4> entries_;

@@ -11,7 +11,7 @@ namespace typloom::win32 {
 namespace {
 
 using platform::Control;
-using ui::ControlSpec;
+using ui::ControlRecord;
 using ui::Kind;
 
 constexpr char MainClass[] = "TyploomMain";
@@ -79,7 +79,7 @@ void Win32MainWindow::Create(platform::FormEvents& events) {
     RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
                         CS_DBLCLKS);
 
-    const ui::WindowSpec& record = ui::Window(Control::frmMain);
+    const ui::WindowRecord& record = ui::Window(Control::frmMain);
     const int clientWidth = ui::ToPixels(record.clientWidth), clientHeight = ui::ToPixels(record.clientHeight);
     // A fixed dialog frame: caption and close box, no minimise or maximise box, not resizable.
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -105,7 +105,7 @@ void Win32MainWindow::Create(platform::FormEvents& events) {
 }
 
 void Win32MainWindow::CreateControls() {
-    for (const ControlSpec& panel : ui::Controls()) {
+    for (const ControlRecord& panel : ui::Controls()) {
         if (panel.parent != Control::frmMain || panel.kind != Kind::Panel) continue;
         ui::PixelRect r = panel.place.Pixels();
         HWND h = CreateWindowExA(WS_EX_CONTROLPARENT, PanelClass, "",
@@ -117,13 +117,13 @@ void Win32MainWindow::CreateControls() {
         Handle(*panel.control) = h;
 
         // The system controls stack, and take the focus, in focus order.
-        std::vector<const ControlSpec*> children;
-        for (const ControlSpec& child : ui::Controls())
+        std::vector<const ControlRecord*> children;
+        for (const ControlRecord& child : ui::Controls())
             if (child.parent == *panel.control && ui::IsWindowed(child.kind)) children.push_back(&child);
         std::sort(children.begin(), children.end(),
-                  [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+                  [](const ControlRecord* a, const ControlRecord* b) { return a->tabIndex < b->tabIndex; });
         Kind previous = Kind::Label;
-        for (const ControlSpec* child : children) {
+        for (const ControlRecord* child : children) {
             CreateSystemControl(*child, h, child->kind != previous);
             previous = child->kind;
         }
@@ -131,13 +131,13 @@ void Win32MainWindow::CreateControls() {
 
     // Auto-size labels take the size of their text.
     HDC screen = GetDC(nullptr);
-    for (const ControlSpec& record : ui::Controls())
+    for (const ControlRecord& record : ui::Controls())
         if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::frmExtracting)
             scene_[*record.control].rect = MeasureLabel(screen, scene_, *record.control, fonts_);
     ReleaseDC(nullptr, screen);
 }
 
-void Win32MainWindow::CreateSystemControl(const ControlSpec& record, HWND parent, bool firstOfGroup) {
+void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND parent, bool firstOfGroup) {
     ui::PixelRect r = record.place.Pixels();
     DWORD style = WS_CHILD | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
     DWORD exStyle = 0;
@@ -183,7 +183,7 @@ void Win32MainWindow::Repaint() {
 }
 
 void Win32MainWindow::SetText(Control c, const std::string& text) {
-    const ControlSpec& record = ui::Record(c);
+    const ControlRecord& record = ui::Record(c);
     if (record.kind == Kind::Label) {
         Invalidate(c);
         scene_.text[At(c)] = text;
@@ -199,7 +199,7 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
 }
 
 std::string Win32MainWindow::GetText(Control c) {
-    const ControlSpec& record = ui::Record(c);
+    const ControlRecord& record = ui::Record(c);
     if (record.kind == Kind::Label) return scene_.text[At(c)];
     HWND h = Handle(c);
     if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
@@ -218,7 +218,7 @@ void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
 }
 
 void Win32MainWindow::SetControlVisible(Control c, bool visible) {
-    const ControlSpec& record = ui::Record(c);
+    const ControlRecord& record = ui::Record(c);
     if (ui::IsWindowed(record.kind)) {
         if (!Handle(c)) return;
         ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
@@ -309,7 +309,7 @@ void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM l
 LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
     Control c;
     if (!ControlOfId(GetDlgCtrlID(reinterpret_cast<HWND>(control)), c)) return 0;
-    const ControlSpec& record = ui::Record(c);
+    const ControlRecord& record = ui::Record(c);
     if (!record.background) return 0;
     HDC hdc = reinterpret_cast<HDC>(dc);
     ::SetTextColor(hdc, ToColorRef(scene_.color[At(c)]));
@@ -380,13 +380,6 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             return 0;
         case WM_CLOSE:  // the close box, the window menu, Alt+F4
             Unload();
-            return 0;
-        case WM_ENDSESSION:  // log-off or shut-down: the process ends after this
-            if (wParam && !unloaded_ && events_) {
-                unloaded_ = true;
-                std::int16_t cancel = 0;
-                events_->Form_Unload(cancel);
-            }
             return 0;
         case WM_DESTROY:
             hwnd_ = nullptr;

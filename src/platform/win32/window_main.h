@@ -42,7 +42,7 @@ private:
     HWND& Handle(platform::Control c) { return windows_[static_cast<std::size_t>(c)]; }
     HWND SurfaceOf(platform::Control parent);
     void CreateControls();
-    void CreateSystemControl(const ui::ControlSpec& record, HWND parent, bool firstOfGroup);
+    void CreateSystemControl(const ui::ControlRecord& record, HWND parent, bool firstOfGroup);
     void Invalidate(platform::Control drawn);
     void Paint(HWND hwnd, platform::Control surface, HDC given = nullptr);
     void Pointer(platform::Control surface, HWND hwnd, UINT message, LPARAM lParam);

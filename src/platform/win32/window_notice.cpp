@@ -14,7 +14,7 @@ constexpr char NoticeClass[] = "TyploomNotice";
 void NoticeWindow::Show() {
     if (hwnd_) return;
     RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
-    const ui::WindowSpec& record = ui::Window(ui::Control::frmExtracting);
+    const ui::WindowRecord& record = ui::Window(ui::Control::frmExtracting);
     int width = ui::ToPixels(record.clientWidth), height = ui::ToPixels(record.clientHeight);
     hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, NoticeClass, ToAnsi(record.caption).c_str(), WS_POPUP,
                             (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,

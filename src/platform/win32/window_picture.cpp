@@ -86,7 +86,7 @@ void Picture::Draw(HDC dc, int x, int y) const {
 void Pictures::Load(HMODULE module) {
     entries_.clear();
     entries_.reserve(16);
-    for (const ui::ControlSpec& record : ui::Controls()) {
+    for (const ui::ControlRecord& record : ui::Controls()) {
         if (!record.picture || Find(record.picture)) continue;
         entries_.push_back({record.picture, Picture::FromResource(module, record.picture)});
     }

@@ -8,11 +8,11 @@ namespace typloom::win32 {
 namespace {
 
 using ui::Control;
-using ui::ControlSpec;
+using ui::ControlRecord;
 
 std::size_t At(Control c) { return static_cast<std::size_t>(c); }
 
-UINT LabelFormat(const ControlSpec& record) {
+UINT LabelFormat(const ControlRecord& record) {
     // Texts come from the package and are shown as they are: "&" is no access key here.
     UINT format = DT_NOPREFIX;
     if (record.autoSize) format |= DT_SINGLELINE;
@@ -21,7 +21,7 @@ UINT LabelFormat(const ControlSpec& record) {
     return format;
 }
 
-void DrawLabel(HDC dc, const Scene& scene, const ControlSpec& record, Fonts& fonts) {
+void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& fonts) {
     Control c = *record.control;
     const ui::PixelRect& r = scene.live[At(c)].rect;
     RECT box{r.left, r.top, r.right(), r.bottom()};
@@ -35,7 +35,7 @@ void DrawLabel(HDC dc, const Scene& scene, const ControlSpec& record, Fonts& fon
 }  // namespace
 
 Scene::Scene() {
-    for (const ControlSpec& record : ui::Controls()) {
+    for (const ControlRecord& record : ui::Controls()) {
         if (!record.control) continue;
         text[At(*record.control)] = record.text;
         color[At(*record.control)] = record.foreground;
@@ -43,7 +43,7 @@ Scene::Scene() {
 }
 
 void Scene::LoadPictures(const Pictures& pictures) {
-    for (const ControlSpec& record : ui::Controls()) {
+    for (const ControlRecord& record : ui::Controls()) {
         if (!record.control || record.kind != ui::Kind::Image) continue;
         const Picture* p = pictures.Find(record.picture);
         picture[At(*record.control)] = p && !p->empty() ? p : nullptr;
@@ -56,7 +56,7 @@ void Scene::LoadPictures(const Pictures& pictures) {
 }
 
 ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fonts) {
-    const ControlSpec& record = ui::Record(label);
+    const ControlRecord& record = ui::Record(label);
     ui::PixelRect r = scene.live[At(label)].rect;
     std::string text = ToAnsi(scene.text[At(label)]);
     Selected font(dc, fonts.Get(*record.font));
@@ -81,7 +81,7 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
         GdiObject<HBRUSH> brush(CreateSolidBrush(ToColorRef(background)));
         RECT all{0, 0, width, height};
         FillRect(dc, &all, brush.get());
-        for (const ControlSpec& record : ui::Controls() | std::views::reverse) {
+        for (const ControlRecord& record : ui::Controls() | std::views::reverse) {
             if (record.parent != parent || !record.control || !scene.live[At(*record.control)].visible) continue;
             if (record.kind == ui::Kind::Label) {
                 DrawLabel(dc, scene, record, fonts);
