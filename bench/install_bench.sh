@@ -10,11 +10,12 @@ runs=${RUNS:-5}
 sizes=("${@:-1 20 200}")
 read -r -a sizes <<< "${sizes[*]}"
 work=$root/build/bench/install
+source "$root/scripts/lib/setup.sh"
+typloom_setup nsis
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/xvfb.sh"
 # Both installers run on a private X display: Wine creates no window without one.
 typloom_xvfb_start
-command -v makensis >/dev/null || { source "$root/scripts/lib/setup.sh"; typloom_sudo apt-get install -y -qq nsis; }
 [ -x "$root/build/native/typloom-pack" ] || "$root/scripts/build"
 typloom_wine_prefix
 master=$WINEPREFIX

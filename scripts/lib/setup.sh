@@ -1,5 +1,5 @@
 # Installs what the build and the tests need from Debian's archive, once per machine.
-# Sourced by scripts/build, scripts/test and scripts/demo.
+# Sourced by scripts/build, scripts/test and the install benchmark.
 
 typloom_packages=(
   cmake make g++ googletest
@@ -13,9 +13,9 @@ typloom_sudo() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-typloom_setup() {
+typloom_setup() {  # [extra packages...]
   local missing=() p
-  for p in "${typloom_packages[@]}"; do
+  for p in "${typloom_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -2,7 +2,12 @@
 # Sourced by the scripts; the prefix is made on first use.
 
 typloom_root=${typloom_root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
-export WINEPREFIX=${WINEPREFIX:-$typloom_root/build/wine/prefix}
+# A prefix set by the caller is kept only when it is one of ours under build/.
+case ${WINEPREFIX:-} in
+  "$typloom_root"/build/*) ;;
+  *) WINEPREFIX=$typloom_root/build/wine/prefix ;;
+esac
+export WINEPREFIX
 export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml=;winemenubuilder.exe=d"}

@@ -146,7 +146,7 @@ case_wizard_install() {
   crop_control page1-license-accepted picLicense "$e2e_dir/p1.png"
   crop_control page2-readme picLicense "$e2e_dir/p2.png"
   e2e_check "Next on an accepted licence shows another page" \
-    test "$(compare -metric AE "$e2e_dir/p1.png" "$e2e_dir/p2.png" null: 2>&1)" != 0
+    pictures_differ "$e2e_dir/p1.png" "$e2e_dir/p2.png"
   e2e_click_control "$e2e_win" cmdNext
   sleep 3
   e2e_shot "$e2e_win" page3-installed
@@ -179,6 +179,7 @@ case_wizard_close_box() {
   local exe=$e2e_dir/app/Setup.exe f
   full_installer "$exe"
   wizard_start "$exe" || { e2e_end; return; }
+  check_extracted_in_temp
   e2e_key "$e2e_win" alt+F4
   e2e_wait_exit 10
   e2e_check "the close box ends with 0 (got $e2e_rc)" test "$e2e_rc" = 0
@@ -216,13 +217,21 @@ case_wizard_readme() {
   e2e_end
 }
 
-# True when the control's rectangle in the screenshot holds red pixels (a tick, a cross, text).
+# 1 when the picture holds red pixels (a tick, a cross, text), 0 when not; nothing when it
+# cannot be read, so that neither check below passes then.
+red_in() {  # picture, share of pixels
+  convert "$1" -fx 'r > 0.6 && g < 0.3 ? 1 : 0' -format "%[fx:mean > $2]" info: 2>/dev/null
+}
 has_red() {  # shot, control
-  crop_control "$1" "$2" "$e2e_dir/red.png"
-  [ "$(convert "$e2e_dir/red.png" -fx 'r > 0.6 && g < 0.3 ? 1 : 0' -format '%[fx:mean > 0.02]' info:)" = 1 ]
+  crop_control "$1" "$2" "$e2e_dir/red.png" && [ "$(red_in "$e2e_dir/red.png" 0.02)" = 1 ]
+}
+lacks_red() {  # shot, control
+  crop_control "$1" "$2" "$e2e_dir/red.png" && [ "$(red_in "$e2e_dir/red.png" 0.02)" = 0 ]
 }
 
-lacks_red() { ! has_red "$@"; }
+# compare's exit status: 0 alike, 1 different, 2 it could not compare.
+pictures_differ() { compare -metric AE "$1" "$2" null: 2>/dev/null; [ $? = 1 ]; }
+pictures_alike() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
 
 # Crops a control's rectangle out of a screenshot into a file.
 crop_control() {  # shot, control, out
@@ -246,9 +255,9 @@ case_hover() {
   crop_control hover-none cmdNext "$e2e_dir/off.png"
   crop_control hover-first cmdNext "$e2e_dir/first.png"
   e2e_check "Next shows its hover picture under the pointer" \
-    test "$(compare -metric AE "$e2e_dir/over.png" "$e2e_dir/off.png" null: 2>&1)" != 0
+    pictures_differ "$e2e_dir/over.png" "$e2e_dir/off.png"
   e2e_check "the bare window surface restores Next's normal picture" \
-    test "$(compare -metric AE "$e2e_dir/off.png" "$e2e_dir/first.png" null: 2>&1)" = 0
+    pictures_alike "$e2e_dir/off.png" "$e2e_dir/first.png"
   e2e_click_control "$e2e_win" cmdCancel
   e2e_wait_exit 10
   e2e_end
@@ -320,7 +329,7 @@ case_notice() {
   e2e_start "$exe" /?
   if id=$(e2e_window "Extracting" 30); then
     e2e_shot "$id" notice
-    e2e_check "the notice shows its red text" test -n "$(convert "$e2e_shots/notice.png" -fx 'r > 0.6 && g < 0.3 ? 1 : 0' -format '%[fx:mean > 0.01 ? 1 : ""]' info:)"
+    e2e_check "the notice shows its red text" test "$(red_in "$e2e_shots/notice.png" 0.01)" = 1
   else
     e2e_fail "no notice window"
   fi

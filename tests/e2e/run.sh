@@ -18,6 +18,10 @@ license=$e2e_root/samples/license.txt
 readme=$e2e_root/samples/readme.txt
 
 only=${1:-}
+if [ -n "$only" ] && ! grep -qw -- "$only" <<< "$e2e_cases"; then
+  echo "no end-to-end case named $only; the cases: $e2e_cases" >&2
+  exit 2
+fi
 for c in $e2e_cases; do
   [ -z "$only" ] || [ "$only" = "$c" ] || continue
   "case_$c"
