@@ -1,6 +1,7 @@
 #include "package/descriptor.h"
 
 #include "package/layout.h"
+#include "package/text_routines.h"
 #include "package/trailer.h"
 #include "platform/failure.h"
 
@@ -78,14 +79,7 @@ std::string ReadLines(std::string_view text) {
 bool NameEndsIn(std::string_view name, std::string_view kind) {
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    std::string_view last = name.size() > kind.size() ? name.substr(name.size() - kind.size()) : name;
-    if (last.size() != kind.size()) return false;
-    for (std::size_t i = 0; i < last.size(); ++i) {
-        char c = last[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != kind[i]) return false;
-    }
-    return true;
+    return name.size() >= kind.size() && text::UpperAscii(name.substr(name.size() - kind.size())) == kind;
 }
 
 }  // namespace typloom

@@ -14,4 +14,11 @@ std::string& StripLineBreaks(std::string& text) {
     return ReplaceAll(text, "\r", "");
 }
 
+std::string UpperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
 }  // namespace typloom::text

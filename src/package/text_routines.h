@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // The two text routines of the package reader's module; modSelfExtract offers them under its
 // own name as well.
@@ -11,5 +12,8 @@ std::string& ReplaceAll(std::string& text, const std::string& find, const std::s
 
 // Removes every LF, then every CR, in place.
 std::string& StripLineBreaks(std::string& text);
+
+// a-z upper-cased; every other byte, those of non-ASCII characters too, stays as it is.
+std::string UpperAscii(std::string_view text);
 
 }  // namespace typloom::text

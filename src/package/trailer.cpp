@@ -15,15 +15,13 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Names that Windows opens as devices wherever they stand in a path.
 bool IsDeviceName(std::string_view name) {
     std::string_view base = name.substr(0, name.find('.'));
     while (!base.empty() && IsBlank(base.back())) base.remove_suffix(1);
     while (!base.empty() && IsBlank(base.front())) base.remove_prefix(1);
-    std::string upper;
-    for (char c : base) upper.push_back(Upper(c));
+    const std::string upper = text::UpperAscii(base);
     for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
         if (upper == device) return true;
     return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&

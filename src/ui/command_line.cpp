@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "package/text_routines.h"
+
 namespace typloom::ui {
 
 CommandAction CommandLineAction(std::string_view tail) {
@@ -11,9 +13,7 @@ CommandAction CommandLineAction(std::string_view tail) {
     std::string_view trimmed = tail.substr(first, tail.find_last_not_of(' ') - first + 1);
     // UTF-8 bytes of non-ASCII characters are never '/' or a letter, so the last two bytes
     // stand for the last two characters whenever they can match a switch.
-    std::string last(trimmed.substr(trimmed.size() < 2 ? 0 : trimmed.size() - 2));
-    for (char& c : last)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string last = text::UpperAscii(trimmed.substr(trimmed.size() < 2 ? 0 : trimmed.size() - 2));
     if (last == "/E") return CommandAction::Extract;
     if (last == "/I") return CommandAction::Install;
     if (last == "/?") return CommandAction::Options;

@@ -4,7 +4,9 @@
 #include <limits>
 #include <map>
 
+#include "package/descriptor.h"
 #include "package/layout.h"
+#include "package/text_routines.h"
 #include "package/trailer.h"
 #include "platform/failure.h"
 
@@ -36,28 +38,11 @@ std::string Shown(std::string_view text) {
 
 namespace {
 
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-// The installer's test for a kind of file: blanks trimmed, upper-cased, last three characters.
-bool EndsIn(std::string_view name, std::string_view suffix) {
-    auto first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    auto last = name.find_last_not_of(' ');
-    std::string trimmed = LowerAscii(name.substr(first, last - first + 1));
-    return trimmed.size() >= suffix.size() &&
-           trimmed.compare(trimmed.size() - suffix.size(), suffix.size(), LowerAscii(suffix)) == 0;
-}
-
 // The file a name opens on Windows, for comparing names: case and trailing dots and blanks
 // do not count there.
 std::string FileKey(std::string_view name) {
     auto end = name.find_last_not_of(". ");
-    return LowerAscii(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    return text::UpperAscii(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 std::string LeftFilled(std::string_view text, std::size_t width, char fill) {
@@ -116,7 +101,7 @@ void CheckEntries(std::span<const Entry> entries) {
         CheckName(entry.Name);
         auto [it, fresh] = seen.emplace(FileKey(entry.Name), entry.Name);
         if (!fresh) {
-            if (it->first == layout::DescriptorName)
+            if (it->first == FileKey(layout::DescriptorName))
                 Refuse("the name " + Shown(entry.Name) + " is taken by the package's descriptor");
             Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.Name) +
                    "; Windows file names ignore case and trailing dots and blanks");
@@ -185,14 +170,14 @@ std::vector<std::string> Warnings(const PackageContents& contents) {
     if (contents.Fonts.empty())
         warnings.push_back("the package holds no fonts; the installer will install nothing");
     for (const auto& font : contents.Fonts)
-        if (!EndsIn(font.Name, "TTF"))
+        if (!NameEndsIn(font.Name, "TTF"))
             warnings.push_back(Shown(font.Name) + " does not end in TTF; the installer will not install it");
     for (const auto* text : {&contents.Readme, &contents.License}) {
         if (!*text) continue;
         const std::string& name = (*text)->Name;
-        if (EndsIn(name, "TTF"))
+        if (NameEndsIn(name, "TTF"))
             warnings.push_back(Shown(name) + " ends in TTF; the installer will install it as a font");
-        if (EndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
+        if (NameEndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
     }
     return warnings;
 }
