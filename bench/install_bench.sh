@@ -25,8 +25,8 @@ i686-w64-mingw32-gcc -O2 -s -o "$work/noop.exe" -x c - <<< 'int main(void) { ret
 timed() {  # exe args...: sets t (seconds) after a fresh prefix with a running wineserver
   export WINEPREFIX=$work/prefix
   wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
-  rm -rf "$WINEPREFIX"; cp -a "$master" "$WINEPREFIX"; sync
-  wineserver -p >/dev/null 2>&1; wine "$work/noop.exe" >/dev/null 2>&1
+  typloom_wine_copy "$master" "$work/prefix"; sync
+  wine "$work/noop.exe" >/dev/null 2>&1
   local s=$EPOCHREALTIME
   wine "$@" >/dev/null 2>&1 || { echo "$* failed" >&2; exit 1; }
   local e=$EPOCHREALTIME

@@ -12,6 +12,14 @@ export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml=;winemenubuilder.exe=d"}
 
+# Switches to a fresh copy of the master prefix at DEST, with its wineserver running.
+typloom_wine_copy() {  # master, dest
+  export WINEPREFIX=$2
+  rm -rf "$WINEPREFIX"
+  cp -a "$1" "$WINEPREFIX"
+  wineserver -p >/dev/null 2>&1
+}
+
 typloom_wine_prefix() {
   [ -f "$WINEPREFIX/.typloom-ready" ] && return 0
   rm -rf "$WINEPREFIX"

@@ -29,9 +29,7 @@ e2e_begin() {
   e2e_dir=$e2e_work/$e2e_case
   rm -rf "$e2e_dir"
   mkdir -p "$e2e_dir/app"
-  export WINEPREFIX=$e2e_dir/prefix
-  cp -a "$typloom_master_prefix" "$WINEPREFIX"
-  wineserver -p >/dev/null 2>&1
+  typloom_wine_copy "$typloom_master_prefix" "$e2e_dir/prefix"
   e2e_temp=$WINEPREFIX/drive_c/users/$(whoami)/Temp
   e2e_fontsdir=$WINEPREFIX/drive_c/windows/Fonts
 }

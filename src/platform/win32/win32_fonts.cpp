@@ -3,22 +3,10 @@
 #include "platform/win32/ansi.h"
 
 namespace typloom::win32 {
-namespace {
-
-// The program imports shell32, so it is normally mapped already; otherwise it is loaded from
-// the system folder and stays loaded, as the function pointer outlives this call.
-HMODULE Shell32() {
-    if (HMODULE loaded = GetModuleHandleA("shell32.dll")) return loaded;
-    char folder[MAX_PATH + 1] = {};
-    UINT n = GetSystemDirectoryA(folder, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return nullptr;
-    return LoadLibraryA((std::string(folder, n) + "\\shell32.dll").c_str());
-}
-
-}  // namespace
 
 RestartDialogFunction FindRestartDialog() {
-    HMODULE shell32 = Shell32();
+    // The program imports shell32, so the system has mapped it from its own folder.
+    HMODULE shell32 = GetModuleHandleA("shell32.dll");
     if (!shell32) return nullptr;
     return reinterpret_cast<RestartDialogFunction>(
         reinterpret_cast<void*>(GetProcAddress(shell32, MAKEINTRESOURCEA(RestartDialogOrdinal))));

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# typloom-pack's exit codes and streams, as scripts see them: pack_exit_codes.sh TYPLOOM_PACK FIXTURES
+set -u
+pack=$1 fixtures=$2
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+failures=0
+expect() {  # code, what, command...
+  local want=$1 what=$2; shift 2
+  "$@" >"$work/out" 2>"$work/err"; local got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: $what: exit $got, expected $want"; cat "$work/err"; failures=$((failures + 1))
+  fi
+}
+printf 'MZstub' > "$work/stub.exe"
+font=$(ls "$fixtures"/fonts/*.ttf | head -n 1)
+
+expect 2 "no command" "$pack"
+grep -q "typloom-pack --help" "$work/err" || { echo "FAIL: a usage error points at --help"; failures=$((failures + 1)); }
+expect 0 "--help" "$pack" --help
+grep -q "^list" "$work/out" || { echo "FAIL: --help prints the help on stdout"; failures=$((failures + 1)); }
+expect 2 "create without --out" "$pack" create --stub "$work/stub.exe" --title T "$font"
+expect 0 "create" "$pack" create --stub "$work/stub.exe" --out "$work/Setup.exe" --title T "$font"
+expect 0 "list" "$pack" list "$work/Setup.exe"
+grep -q "kernbox.dat" "$work/out" || { echo "FAIL: list prints the descriptor entry"; failures=$((failures + 1)); }
+expect 1 "create refused" "$pack" create --stub "$work/stub.exe" --out "$work/Bad.exe" --title 'say "hi"' "$font"
+test -e "$work/Bad.exe" && { echo "FAIL: a refused create writes no installer"; failures=$((failures + 1)); }
+grep -q "double quote" "$work/err" || { echo "FAIL: the refusal says why on stderr"; failures=$((failures + 1)); }
+expect 1 "list of a file that is no installer" "$pack" list "$work/stub.exe"
+expect 1 "list of a missing file" "$pack" list "$work/missing.exe"
+
+[ "$failures" = 0 ] && echo "typloom-pack exit codes: all passed"
+[ "$failures" = 0 ]
