@@ -91,6 +91,7 @@ TEST(IsBareFileName, AcceptsOnlyNamesThatStayInTheirFolder) {
         {"CON", false},          {"con", false},             {"con.txt", false},
         {"NUL ", false},         {"nul. .", false},          {"Prn.log", false},
         {"aux", false},          {"COM1", false},            {"com9.ttf", false},
+        {"COM\xB9.ttf", false}, {"lpt\xC2\xB2", false},    {"COM\xB4", true},
         {"LPT1", false},         {"lpt9", false},            {"CONIN$", false},
         {"conout$.txt", false},  {"con .ttf", false},        {"NUL.tar.gz", false},
     };

@@ -24,8 +24,13 @@ bool IsDeviceName(std::string_view name) {
     const std::string upper = text::UpperAscii(base);
     for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
         if (upper == device) return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
-           upper[3] <= '9';
+    if (!upper.starts_with("COM") && !upper.starts_with("LPT")) return false;
+    // A digit 1-9, or a superscript 1, 2 or 3 in the ANSI code page or in UTF-8.
+    const std::string_view digit = std::string_view(upper).substr(3);
+    if (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') return true;
+    for (std::string_view superscript : {"\xB9", "\xB2", "\xB3", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"})
+        if (digit == superscript) return true;
+    return false;
 }
 
 }  // namespace
