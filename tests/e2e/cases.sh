@@ -211,6 +211,13 @@ case_wizard_readme() {
   e2e_installer "$exe" --title "$title" --readme "$readme" "${fonts[0]}"
   wizard_start "$exe" || { e2e_end; return; }
   e2e_shot "$e2e_win" page2-readme-first
+  # Without a licence the readme page comes first: the page area is not the licence page's
+  # (as wizard_decline, which runs before, shot it).
+  if [ -f "$e2e_shots/page1-license.png" ]; then
+    crop_control page1-license picLicense "$e2e_dir/licence.png"
+    crop_control page2-readme-first picLicense "$e2e_dir/first.png"
+    e2e_check "the first page is not the licence page" pictures_differ "$e2e_dir/licence.png" "$e2e_dir/first.png"
+  fi
   e2e_click_control "$e2e_win" cmdCancel
   e2e_wait_exit 10
   e2e_check "Cancel on the readme page stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
@@ -260,6 +267,7 @@ case_hover() {
     pictures_alike "$e2e_dir/off.png" "$e2e_dir/first.png"
   e2e_click_control "$e2e_win" cmdCancel
   e2e_wait_exit 10
+  e2e_check "Cancel after hovering stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
   e2e_end
 }
 
@@ -335,5 +343,6 @@ case_notice() {
   fi
   e2e_answer "Typloom Install" Return 60
   e2e_wait_exit 20
+  e2e_check "/? after the notice stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
   e2e_end
 }
