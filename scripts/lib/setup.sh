@@ -5,7 +5,7 @@ typloom_packages=(
   cmake make g++ googletest
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick fontconfig
   python3-fonttools fonts-liberation
 )
 
