@@ -9,6 +9,21 @@ void HandlerFailed(const char* description) {
     ExitProcess(1);
 }
 
+WindowPlace PlaceOf(const ui::WindowRecord& record) {
+    // A fixed dialog frame: caption and close box, no minimise or maximise box, not resizable.
+    WindowPlace place{};
+    place.style = record.frame == ui::Frame::FixedDialog ? WS_CAPTION | WS_SYSMENU : WS_POPUP;
+    place.exStyle = (record.frame == ui::Frame::FixedDialog ? WS_EX_DLGMODALFRAME : 0) |
+                    (record.taskbarEntry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW);
+    RECT frame{0, 0, ui::ToPixels(record.clientWidth), ui::ToPixels(record.clientHeight)};
+    AdjustWindowRectEx(&frame, place.style, FALSE, place.exStyle);
+    place.width = frame.right - frame.left;
+    place.height = frame.bottom - frame.top;
+    place.x = record.centred ? (GetSystemMetrics(SM_CXSCREEN) - place.width) / 2 : CW_USEDEFAULT;
+    place.y = record.centred ? (GetSystemMetrics(SM_CYSCREEN) - place.height) / 2 : CW_USEDEFAULT;
+    return place;
+}
+
 void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style) {
     WNDCLASSA existing;
     if (GetClassInfoA(instance, name, &existing)) return;

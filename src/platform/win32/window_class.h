@@ -2,8 +2,17 @@
 #include <exception>
 
 #include "platform/win32/window_api.h"
+#include "ui/layout.h"
 
 namespace typloom::win32 {
+
+// The frame and taskbar styles of a window's record, and where it stands: centred on the
+// screen, or where the system puts it.
+struct WindowPlace {
+    DWORD style, exStyle;
+    int x, y, width, height;
+};
+WindowPlace PlaceOf(const ui::WindowRecord& record);
 
 // A failure that reached a window procedure: the program cannot go on in a known state.
 [[noreturn]] void HandlerFailed(const char* description);

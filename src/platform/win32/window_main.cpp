@@ -81,15 +81,11 @@ void Win32MainWindow::Create(platform::FormEvents& events) {
 
     const ui::WindowRecord& record = ui::Window(Control::frmMain);
     const int clientWidth = ui::ToPixels(record.clientWidth), clientHeight = ui::ToPixels(record.clientHeight);
-    // A fixed dialog frame: caption and close box, no minimise or maximise box, not resizable.
-    const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    hwnd_ = CreateWindowExA(exStyle, MainClass, ToAnsi(record.caption).c_str(), style,
-                            (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                            width, height, nullptr, nullptr, instance_, this);
+    const WindowPlace place = PlaceOf(record);
+    const int width = place.width, height = place.height;
+    hwnd_ = CreateWindowExA(place.exStyle | WS_EX_CONTROLPARENT, MainClass, ToAnsi(record.caption).c_str(),
+                            place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
+                            instance_, this);
     if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
     Handle(Control::frmMain) = hwnd_;
 

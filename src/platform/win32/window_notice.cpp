@@ -15,10 +15,9 @@ void NoticeWindow::Show() {
     if (hwnd_) return;
     RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
     const ui::WindowRecord& record = ui::Window(ui::Control::frmExtracting);
-    int width = ui::ToPixels(record.clientWidth), height = ui::ToPixels(record.clientHeight);
-    hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, NoticeClass, ToAnsi(record.caption).c_str(), WS_POPUP,
-                            (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                            width, height, nullptr, nullptr, instance_, this);
+    const WindowPlace place = PlaceOf(record);
+    hwnd_ = CreateWindowExA(place.exStyle, NoticeClass, ToAnsi(record.caption).c_str(), place.style, place.x,
+                            place.y, place.width, place.height, nullptr, nullptr, instance_, this);
     if (!hwnd_) return;  // the notice is a courtesy; loading goes on without it
     // Not activated: the wizard window takes the activation when it is first shown.
     ShowWindow(hwnd_, SW_SHOWNA);
