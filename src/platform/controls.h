@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace typloom::platform {
 
@@ -16,5 +17,8 @@ enum class Control {
     frmExtracting, Label1,
     Count
 };
+
+// A control's place in arrays of every control.
+constexpr std::size_t IndexOf(Control c) { return static_cast<std::size_t>(c); }
 
 }  // namespace typloom::platform

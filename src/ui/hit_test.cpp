@@ -6,7 +6,7 @@ LiveControls InitialControls() {
     LiveControls live{};
     for (const ControlRecord& record : Controls()) {
         if (!record.control) continue;
-        LiveControl& c = live[static_cast<std::size_t>(*record.control)];
+        LiveControl& c = live[IndexOf(*record.control)];
         c.visible = record.visible;
         c.enabled = record.enabled;
         c.rect = record.place.Pixels();
@@ -18,7 +18,7 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
     for (const ControlRecord& record : Controls()) {
         if (record.parent != parent || !record.control || IsWindowed(record.kind) || record.kind == Kind::ListBox)
             continue;
-        const LiveControl& c = live[static_cast<std::size_t>(*record.control)];
+        const LiveControl& c = live[IndexOf(*record.control)];
         if (c.visible && c.rect.Contains(x, y)) return record.control;
     }
     return std::nullopt;
@@ -43,7 +43,7 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
     }
     const ControlRecord& record = Record(*hit);
     bool handles = pointer == Pointer::Move ? record.mouseMoves : record.clicks;
-    if (!handles || !live[static_cast<std::size_t>(*hit)].enabled) return {};
+    if (!handles || !live[IndexOf(*hit)].enabled) return {};
     return {Raised::Kind::Control, *hit};
 }
 

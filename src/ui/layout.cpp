@@ -131,7 +131,7 @@ constexpr auto Index = [] {
 
 constexpr bool EveryControlHasARecord() {
     for (std::size_t i = 0; i < Index.size(); ++i)
-        if (Index[i] < 0 && i != static_cast<std::size_t>(C::frmMain) && i != static_cast<std::size_t>(C::frmExtracting))
+        if (Index[i] < 0 && i != IndexOf(C::frmMain) && i != IndexOf(C::frmExtracting))
             return false;
     return true;
 }
@@ -143,7 +143,7 @@ std::span<const ControlRecord> Controls() { return AllControls; }
 std::span<const WindowRecord> Windows() { return AllWindows; }
 
 const ControlRecord& Record(Control control) {
-    return AllControls[static_cast<std::size_t>(Index[static_cast<std::size_t>(control)])];
+    return AllControls[static_cast<std::size_t>(Index[IndexOf(control)])];
 }
 
 const WindowRecord& Window(Control window) {

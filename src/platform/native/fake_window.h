@@ -23,7 +23,7 @@ public:
 
     FakeWindow();
 
-    State& operator[](Control c) { return controls[static_cast<std::size_t>(c)]; }
+    State& operator[](Control c) { return controls[IndexOf(c)]; }
     bool windowVisible = false;
     std::string caption;
     int repaints = 0;

@@ -18,7 +18,6 @@ constexpr char MainClass[] = "TyploomMain";
 constexpr char PanelClass[] = "TyploomPanel";
 constexpr int IdBase = 100;  // a system control's id is IdBase plus its Control number
 
-std::size_t At(Control c) { return static_cast<std::size_t>(c); }
 int IdOf(Control c) { return IdBase + static_cast<int>(c); }
 
 bool ControlOfId(int id, Control& c) {
@@ -164,7 +163,6 @@ bool Win32MainWindow::TranslateDialogKey(MSG& message) {
     return hwnd_ && IsDialogMessageA(hwnd_, &message);
 }
 
-HWND Win32MainWindow::SurfaceOf(Control parent) { return Handle(parent); }
 
 void Win32MainWindow::SetVisible(bool visible) {
     if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
@@ -182,7 +180,7 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
     const ControlRecord& record = ui::Record(c);
     if (record.kind == Kind::Label) {
         Invalidate(c);
-        scene_.text[At(c)] = text;
+        scene_.text[IndexOf(c)] = text;
         if (record.autoSize) {
             HDC screen = GetDC(nullptr);
             scene_[c].rect = MeasureLabel(screen, scene_, c, fonts_);
@@ -196,7 +194,7 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
 
 std::string Win32MainWindow::GetText(Control c) {
     const ControlRecord& record = ui::Record(c);
-    if (record.kind == Kind::Label) return scene_.text[At(c)];
+    if (record.kind == Kind::Label) return scene_.text[IndexOf(c)];
     HWND h = Handle(c);
     if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
     std::string ansi(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
@@ -205,7 +203,7 @@ std::string Win32MainWindow::GetText(Control c) {
 }
 
 void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
-    scene_.color[At(c)] = rgb;
+    scene_.color[IndexOf(c)] = rgb;
     if (ui::IsWindowed(ui::Record(c).kind)) {
         if (Handle(c)) InvalidateRect(Handle(c), nullptr, TRUE);
     } else {
@@ -251,7 +249,7 @@ bool Win32MainWindow::IsSelected(Control c) {
 }
 
 void Win32MainWindow::Invalidate(Control drawn) {
-    HWND surface = SurfaceOf(ui::Record(drawn).parent);
+    HWND surface = Handle(ui::Record(drawn).parent);
     if (!surface) return;
     const ui::PixelRect& r = scene_[drawn].rect;
     RECT box{r.left, r.top, r.right(), r.bottom()};
@@ -308,7 +306,7 @@ LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
     const ControlRecord& record = ui::Record(c);
     if (!record.background) return 0;
     HDC hdc = reinterpret_cast<HDC>(dc);
-    ::SetTextColor(hdc, ToColorRef(scene_.color[At(c)]));
+    ::SetTextColor(hdc, ToColorRef(scene_.color[IndexOf(c)]));
     SetBkColor(hdc, ToColorRef(*record.background));
     return reinterpret_cast<LRESULT>(brushes_.Get(*record.background));
 }

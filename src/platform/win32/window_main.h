@@ -20,7 +20,7 @@ public:
     void Create(platform::FormEvents& events);
     HWND hwnd() const { return hwnd_; }
     // The system window of a panel, text box or option button; null for drawn controls.
-    HWND HandleOf(platform::Control c) const { return windows_[static_cast<std::size_t>(c)]; }
+    HWND HandleOf(platform::Control c) const { return windows_[IndexOf(c)]; }
     // Keyboard navigation between the controls (Tab, arrows, access keys) for the message loop.
     bool TranslateDialogKey(MSG& message);
 
@@ -39,8 +39,7 @@ public:
     LRESULT OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    HWND& Handle(platform::Control c) { return windows_[static_cast<std::size_t>(c)]; }
-    HWND SurfaceOf(platform::Control parent);
+    HWND& Handle(platform::Control c) { return windows_[IndexOf(c)]; }
     void CreateControls();
     void CreateSystemControl(const ui::ControlRecord& record, HWND parent, bool firstOfGroup);
     void Invalidate(platform::Control drawn);

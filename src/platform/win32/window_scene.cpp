@@ -10,7 +10,6 @@ namespace {
 using ui::Control;
 using ui::ControlRecord;
 
-std::size_t At(Control c) { return static_cast<std::size_t>(c); }
 
 UINT LabelFormat(const ControlRecord& record) {
     // Texts come from the package and are shown as they are: "&" is no access key here.
@@ -23,12 +22,12 @@ UINT LabelFormat(const ControlRecord& record) {
 
 void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& fonts) {
     Control c = *record.control;
-    const ui::PixelRect& r = scene.live[At(c)].rect;
+    const ui::PixelRect& r = scene.live[IndexOf(c)].rect;
     RECT box{r.left, r.top, r.right(), r.bottom()};
-    std::string text = ToAnsi(scene.text[At(c)]);
+    std::string text = ToAnsi(scene.text[IndexOf(c)]);
     Selected font(dc, fonts.Get(*record.font));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToColorRef(scene.color[At(c)]));
+    SetTextColor(dc, ToColorRef(scene.color[IndexOf(c)]));
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record));
 }
 
@@ -37,8 +36,8 @@ void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& f
 Scene::Scene() {
     for (const ControlRecord& record : ui::Controls()) {
         if (!record.control) continue;
-        text[At(*record.control)] = record.text;
-        color[At(*record.control)] = record.foreground;
+        text[IndexOf(*record.control)] = record.text;
+        color[IndexOf(*record.control)] = record.foreground;
     }
 }
 
@@ -46,19 +45,19 @@ void Scene::LoadPictures(const Pictures& pictures) {
     for (const ControlRecord& record : ui::Controls()) {
         if (!record.control || record.kind != ui::Kind::Image) continue;
         const Picture* p = pictures.Find(record.picture);
-        picture[At(*record.control)] = p && !p->empty() ? p : nullptr;
+        picture[IndexOf(*record.control)] = p && !p->empty() ? p : nullptr;
         // An image takes its picture's size.
         if (p && !p->empty()) {
-            live[At(*record.control)].rect.width = p->width();
-            live[At(*record.control)].rect.height = p->height();
+            live[IndexOf(*record.control)].rect.width = p->width();
+            live[IndexOf(*record.control)].rect.height = p->height();
         }
     }
 }
 
 ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fonts) {
     const ControlRecord& record = ui::Record(label);
-    ui::PixelRect r = scene.live[At(label)].rect;
-    std::string text = ToAnsi(scene.text[At(label)]);
+    ui::PixelRect r = scene.live[IndexOf(label)].rect;
+    std::string text = ToAnsi(scene.text[IndexOf(label)]);
     Selected font(dc, fonts.Get(*record.font));
     RECT box{0, 0, 0, 0};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record) | DT_CALCRECT);
@@ -82,12 +81,12 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
         RECT all{0, 0, width, height};
         FillRect(dc, &all, brush.get());
         for (const ControlRecord& record : ui::Controls() | std::views::reverse) {
-            if (record.parent != parent || !record.control || !scene.live[At(*record.control)].visible) continue;
+            if (record.parent != parent || !record.control || !scene.live[IndexOf(*record.control)].visible) continue;
             if (record.kind == ui::Kind::Label) {
                 DrawLabel(dc, scene, record, fonts);
             } else if (record.kind == ui::Kind::Image) {
-                if (const Picture* p = scene.picture[At(*record.control)]) {
-                    const ui::PixelRect& r = scene.live[At(*record.control)].rect;
+                if (const Picture* p = scene.picture[IndexOf(*record.control)]) {
+                    const ui::PixelRect& r = scene.live[IndexOf(*record.control)].rect;
                     p->Draw(dc, r.left, r.top);
                 }
             }

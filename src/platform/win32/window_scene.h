@@ -21,8 +21,8 @@ struct Scene {
     Scene();
     void LoadPictures(const Pictures& pictures);
 
-    ui::LiveControl& operator[](ui::Control c) { return live[static_cast<std::size_t>(c)]; }
-    const Picture*& PictureOf(ui::Control c) { return picture[static_cast<std::size_t>(c)]; }
+    ui::LiveControl& operator[](ui::Control c) { return live[IndexOf(c)]; }
+    const Picture*& PictureOf(ui::Control c) { return picture[IndexOf(c)]; }
 };
 
 // An auto-size label's box after its text changed: same left and top, one line of its text.
