@@ -12,6 +12,7 @@
 #include "package/trailer.h"
 #include "platform/failure.h"
 #include "platform/native/disk_files.h"
+#include "package_fixture.h"
 
 namespace typloom::pack {
 namespace {
@@ -25,19 +26,7 @@ std::string Pattern(std::size_t size, char seed) {
     return bytes;
 }
 
-class MemoryFile : public platform::ReadableFile {
-public:
-    explicit MemoryFile(const std::string& bytes) : bytes_(bytes) {}
-    std::int64_t Length() override { return static_cast<std::int64_t>(bytes_.size()); }
-    std::string ReadAt(std::int64_t offset, std::size_t count) override {
-        if (offset < 0 || static_cast<std::size_t>(offset) + count > bytes_.size())
-            throw Failure(failure::FileAccess, "outside");
-        return bytes_.substr(static_cast<std::size_t>(offset), count);
-    }
-
-private:
-    const std::string& bytes_;
-};
+using package_test::MemoryFile;
 
 std::vector<trailer::PackageEntry> ReadBack(const std::string& file) {
     return trailer::ReadDirectory([&] { return std::make_unique<MemoryFile>(file); });
