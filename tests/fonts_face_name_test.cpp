@@ -37,40 +37,13 @@ TEST(ProbeParsing, FindsAMarkerFarIntoTheFile) {
     EXPECT_EQ(ParseFaceName(bytes), "Far");
 }
 
-TEST(FontFaceName, MakesTheProbeInTheExecutablesFolderAndDeletesIt) {
-    struct Case {
-        std::string exeFolder, probe;
-    } cases[] = {
-        {"C:\\Program", "C:\\Program\\~TEMP.FOT"},
-        {"D:\\Setup Files\\x", "D:\\Setup Files\\x\\~TEMP.FOT"},
-        {"C:\\", "C:\\\\~TEMP.FOT"},  // drive root: used as it stands
-    };
-    for (const Case& c : cases) {
-        FontBench b;
-        b.fake.process.exeFolder = c.exeFolder;
-        b.AddFont("a.ttf", " Alpha ");
-        EXPECT_EQ(GetFontFaceName(b.p, ExtractPath + "a.ttf"), " Alpha ") << c.exeFolder;
-        EXPECT_EQ(b.fake.fonts.probeFiles, std::vector<std::string>{c.probe});
-        EXPECT_EQ(b.fake.files.log, std::vector<std::string>{"delete " + c.probe});
-        EXPECT_FALSE(b.fake.files.Has(c.probe));
-    }
-}
-
-TEST(FontFaceName, RefusedProbeGivesEmptyTextAndOpensNothing) {
+TEST(FontFaceName, MakesTheProbeBesideTheFontNeverInTheExecutablesFolderAndDeletesIt) {
     FontBench b;
-    b.state.lstFonts.push_back("x.ttf");
-    b.fake.files.Put(ExtractPath + "x.ttf", "not a font");  // the font layer knows no face for it
-    b.fake.files.failOpen.insert(Probe);
-    EXPECT_EQ(GetFontFaceName(b.p, ExtractPath + "x.ttf"), "");
-    EXPECT_EQ(b.fake.fonts.probeFiles.size(), 1u);
-    EXPECT_TRUE(b.fake.files.log.empty());
-}
-
-TEST(FontFaceName, ProbeWithoutMarkerGivesEmptyTextAndIsDeleted) {
-    FontBench b;
-    b.AddFont("a.ttf", "Alpha");
-    b.fake.fonts.probeBytes[ExtractPath + "a.ttf"] = "no marker here"sv;
-    EXPECT_EQ(GetFontFaceName(b.p, ExtractPath + "a.ttf"), "");
+    b.fake.process.exeFolder = "C:\\Program";
+    b.AddFont("a.ttf", " Alpha ");
+    EXPECT_EQ(GetFontFaceName(b.p, ExtractPath + "a.ttf"), " Alpha ");
+    EXPECT_EQ(b.fake.fonts.probeFiles, std::vector<std::string>{Probe});
+    EXPECT_EQ(b.fake.files.log, std::vector<std::string>{"delete " + Probe});
     EXPECT_FALSE(b.fake.files.Has(Probe));
 }
 
@@ -90,6 +63,12 @@ TEST(FontFaceName, FailuresNameTheFontAndLeaveNoProbeBehind) {
         std::string detail;
         bool probeLeft;
     } cases[] = {
+        {"no probe made (not a font)", [](FontBench& b) { b.fake.fonts.faces.clear(); }, failure::ProbeNotMade,
+         "made no font resource file \"" + Probe + "\"", false},
+        {"probe without marker", [](FontBench& b) { b.fake.fonts.probeBytes[ExtractPath + "a.ttf"] = "no marker"; },
+         failure::FaceNameUnreadable, "no face name", false},
+        {"blank face", [](FontBench& b) { b.fake.fonts.faces[ExtractPath + "a.ttf"] = "   "; },
+         failure::FaceNameUnreadable, "no face name", false},
         {"name without end",
          [](FontBench& b) { b.fake.fonts.probeBytes[ExtractPath + "a.ttf"] = "FONTRES:Alpha"; },
          failure::ProbeFileDamaged, "\"" + Probe + "\" is damaged", false},

@@ -14,7 +14,7 @@ inline const std::string NtFontsKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentV
 inline const std::string NineFiveFontsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Fonts";
 inline const std::string ExtractPath = "C:\\Temp\\pkg\\";
 inline const std::string FontsFolder = "C:\\Windows\\Fonts\\";
-inline const std::string Probe = "C:\\Program\\~TEMP.FOT";
+inline const std::string Probe = ExtractPath + "~TEMP.FOT";
 
 // A main window whose picture copy from `imgPass` to `failOn` throws, for failures late in a run.
 class BreakableWindow : public native::FakeWindow {

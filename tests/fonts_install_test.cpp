@@ -155,8 +155,6 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
     } cases[] = {
         {"font not added", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "b.ttf"); },
          failure::FontNotAdded, "Registering the font \"b.ttf\" failed"},
-        {"face unreadable", [](InstallBench& b) { b.fake.fonts.faces[ExtractPath + "b.ttf"] = ""; },
-         failure::FaceNameUnreadable, "Registering the font \"b.ttf\" failed"},
         {"no Fonts key", [](InstallBench& b) { b.fake.system.platformId = 3; }, failure::RegistryWrite,
          "Registering the font \"a.ttf\" failed"},
     };
@@ -186,7 +184,49 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     EXPECT_FALSE(b.fake.files.Has(Probe));
 }
 
-TEST(InstallFonts, SilentSuccessStopsAfterTheRestartQuestion) {
+// A face that cannot be read is never "not installed": an installed font would be overwritten
+// without the question.
+TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallBench&)> breakProbe;
+        long number;
+    } cases[] = {
+        {"no resource file made", [](InstallBench& b) { b.fake.fonts.faces.erase(ExtractPath + "a.ttf"); },
+         failure::ProbeNotMade},
+        {"no face in it", [](InstallBench& b) { b.fake.fonts.faces[ExtractPath + "a.ttf"] = ""; },
+         failure::FaceNameUnreadable},
+        {"probe unreadable", [](InstallBench& b) { b.fake.files.failOpen.insert(Probe); }, failure::FileAccess},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        b.Installed("Alpha", "a.ttf");
+        c.breakProbe(b);
+        EXPECT_FALSE(b.installer.InstallFonts(0)) << c.what;
+        const std::string& label = b.window[Control::lblInstall].text;
+        EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
+        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
+        EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
+    }
+}
+
+// A file that could not be extracted whole is never installed; the reason it could not is the
+// one reported.
+TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
+    InstallBench b;
+    b.fake.files.DeleteFile(ExtractPath + "b.ttf");
+    b.state.ExtractFailures.emplace("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
+                                                          "enough space on the disk."));
+    EXPECT_FALSE(b.installer.InstallFonts(-1));
+    ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
+    EXPECT_NE(b.fake.toolkit.boxes[0].text.find("There is not enough space on the disk."), std::string::npos)
+        << b.fake.toolkit.boxes[0].text;
+    EXPECT_FALSE(b.fake.files.Has(FontsFolder + "b.ttf"));
+    EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
+}
+
+TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
     struct Case {
         bool installed;
         int restarts;
@@ -197,12 +237,7 @@ TEST(InstallFonts, SilentSuccessStopsAfterTheRestartQuestion) {
             b.Installed("Alpha", "a.ttf");
             b.fake.toolkit.answers.push_back(mb::Yes);
         }
-        try {
-            b.installer.InstallFonts(-1);
-            ADD_FAILURE() << "did not stop";
-        } catch (const native::Stopped& s) {
-            EXPECT_EQ(s.exitCode, 0);
-        }
+        EXPECT_TRUE(b.installer.InstallFonts(-1));
         EXPECT_FALSE(b.window.windowVisible);
         EXPECT_EQ(b.Count(b.window.log, "visible 0"), 1);
         EXPECT_EQ(b.fake.toolkit.boxes.size(), c.installed ? 1u : 0u);
@@ -225,7 +260,7 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
     b.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    b.installer.InstallFonts(-1);
+    EXPECT_FALSE(b.installer.InstallFonts(-1));
 
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 2u);
     const auto& box = b.fake.toolkit.boxes[1];

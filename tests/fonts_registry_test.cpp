@@ -83,9 +83,7 @@ TEST(FontRegistry, NotInstalledWhenTheFaceOrTheKeyIsMissing) {
         const char* what;
         std::function<void(FontBench&)> setup;
     } cases[] = {
-        {"face unreadable", [](FontBench& b) { b.fake.fonts.faces.erase(ExtractPath + "a.ttf"); }},
         {"other face", [](FontBench& b) { b.fake.fonts.faces[ExtractPath + "a.ttf"] = "Beta"; }},
-        {"blank face", [](FontBench& b) { b.fake.fonts.faces[ExtractPath + "a.ttf"] = "   "; }},
         {"unknown platform", [](FontBench& b) { b.fake.system.platformId = 3; }},
         {"Windows 95 key", [](FontBench& b) { b.fake.system.platformId = 1; }},
         {"key not opened", [](FontBench& b) { b.fake.registry.refuseOpen = true; }},
@@ -99,6 +97,19 @@ TEST(FontRegistry, NotInstalledWhenTheFaceOrTheKeyIsMissing) {
         EXPECT_EQ(IsFontInstalled(b.p, ExtractPath + "a.ttf"), 0) << c.what;
         EXPECT_EQ(b.fake.registry.OpenHandles(), 0) << c.what;
     }
+}
+
+TEST(FontRegistry, AFaceThatCannotBeReadIsAFailureNeverNotInstalled) {
+    for (const char* face : {"", "   "}) {
+        FontBench b;
+        b.AddFont("a.ttf", face);
+        b.fake.registry.SetString(NtFontsKey, " (TrueType)", "nameless.ttf");
+        EXPECT_THROW(IsFontInstalled(b.p, ExtractPath + "a.ttf"), Failure) << '"' << face << '"';
+    }
+    FontBench b;
+    b.AddFont("a.ttf", "Alpha");
+    b.fake.fonts.faces.erase(ExtractPath + "a.ttf");
+    EXPECT_THROW(IsFontInstalled(b.p, ExtractPath + "a.ttf"), Failure);
 }
 
 TEST(FontRegistry, StringWithoutNulFails) {

@@ -97,7 +97,7 @@ TEST(PackLayout, EveryFieldLiesWhereTheBackOffsetChainPutsIt) {
     // A 40-byte name needs no fill; an empty entry puts the next header right before its name.
     const std::string longName = std::string(36, 'n') + ".ttf";
     std::vector<std::string> data = {"d", "", Pattern(1000, 'x'), "", Pattern(3, 'y')};
-    std::vector<std::string> names = {"kernbox.dat", "empty.txt", longName, "Zero.TTF", " a b "};
+    std::vector<std::string> names = {"kernbox.dat", "empty.txt", longName, "Zero.TTF", " a b"};
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], data[i]});
     const std::string stub = "MZstub";
@@ -141,14 +141,14 @@ TEST(PackRoundTrip, TheReaderFindsEveryEntryWithItsNameSizeAndBackOffset) {
 TEST(PackRoundTrip, NamesKeepTheirBlanksAndCaseAndOnlyTheDescriptorIsAdded) {
     PackageContents c;
     c.Title = "t";
-    c.Fonts = {{" Lead.TTF", "a"}, {std::string(40, 'x'), ""}, {"b.ttf ", "bb"}};
+    c.Fonts = {{" Lead.TTF", "a"}, {std::string(40, 'x'), ""}, {"b c.ttf", "bb"}};
     auto entries = ReadBack(PackageBytes(c));
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].Name, "kernbox.dat");
     EXPECT_EQ(entries[1].Name, " Lead.TTF");
     EXPECT_EQ(entries[2].Name, std::string(40, 'x'));
     EXPECT_EQ(entries[2].Size, 0);
-    EXPECT_EQ(entries[3].Name, "b.ttf ");
+    EXPECT_EQ(entries[3].Name, "b c.ttf");
     EXPECT_EQ(entries[3].Size, 2);
 }
 
@@ -186,16 +186,14 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         {"same name but case",
          [](auto& c) { c.Fonts.push_back({"PRONTEL.TTF", "x"}); },
          "two entries are named \"prontel.ttf\" and \"PRONTEL.TTF\"; Windows file names ignore case"},
-        {"same name but a trailing dot", [](auto& c) { c.Fonts.push_back({"prontel.ttf.", "x"}); },
-         "two entries are named \"prontel.ttf\" and \"prontel.ttf.\""},
-        {"same name but a trailing blank", [](auto& c) { c.Fonts.push_back({"Prontel.ttf ", "x"}); },
-         "two entries are named"},
+        {"trailing dot", [](auto& c) { c.Fonts.push_back({"prontel.ttf.", "x"}); }, "ends in a dot or a blank"},
+        {"trailing blank", [](auto& c) { c.Fonts.push_back({"Prontel.ttf ", "x"}); }, "ends in a dot or a blank"},
         {"readme as licence", [](auto& c) { c.Readme->Name = "LICENSE.txt"; }, "two entries are named"},
         {"descriptor's name",
          [](auto& c) { c.Fonts.push_back({"KernBox.DAT", "x"}); },
          "\"KernBox.DAT\" is taken by the package's descriptor"},
         {"descriptor's name and a dot", [](auto& c) { c.Readme->Name = "kernbox.dat. "; },
-         "\"kernbox.dat. \" is taken by the package's descriptor"},
+         "ends in a dot or a blank"},
         {"quote in title", [](auto& c) { c.Title = "a \"b\""; },
          "the title \"a \"b\"\" holds a double quote"},
         {"CR in title", [](auto& c) { c.Title = "a\rb"; }, "the title \"a\\x0Db\" holds a line break"},

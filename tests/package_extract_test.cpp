@@ -32,6 +32,7 @@ struct Extraction : Installer {
     using Installer::Installer;
     void ScanAndExtract() {
         self.ScanPackage("C:\\Program\\", lstFiles);
+        self.MakeExtractFolder();
         self.ExtractPackage();
     }
 };
@@ -43,12 +44,65 @@ TEST(WithBackslash, AppendsOneUnlessPresent) {
     EXPECT_EQ(WithBackslash("C:\\"), "C:\\");
 }
 
-TEST(GetTempFolder, IsTheSystemsTextUpToItsFirstNulOrEmpty) {
+TEST(GetTempFolder, IsTheSystemsTextUpToItsFirstNulOrEmptyWhenNotGivenWhole) {
     Extraction x;
     x.fake.process.tempPath = std::string("C:\\Tmp\\\0garbage", 15);
     EXPECT_EQ(x.self.GetTempFolder(), "C:\\Tmp\\");
+    x.fake.process.tempPath = "C:\\" + std::string(256, 't') + "\\";  // 260 characters: no room for the NUL
+    EXPECT_EQ(x.self.GetTempFolder(), "");
+    x.fake.process.tempPath = "C:\\" + std::string(255, 't') + "\\";
+    EXPECT_EQ(x.self.GetTempFolder(), x.fake.process.tempPath);
     x.fake.process.tempPathFails = true;
     EXPECT_EQ(x.self.GetTempFolder(), "");
+}
+
+TEST(ExtractFolderName, IsTheProcessNumberThenTheAttempt) {
+    EXPECT_EQ(ExtractFolderName(0x1234, 0), "Typloom-00001234");
+    EXPECT_EQ(ExtractFolderName(0xFFFFFFFCu, 0), "Typloom-FFFFFFFC");
+    EXPECT_EQ(ExtractFolderName(0x1234, 7), "Typloom-00001234-7");
+}
+
+TEST(MakeExtractFolder, MakesANewFolderAndNeverUsesOneThatExists) {
+    Extraction x;
+    std::filesystem::create_directories(x.fake.files.Map("C:\\Temp\\Typloom-00001234"));
+    x.fake.files.Put("C:\\Temp\\Typloom-00001234-1", "a file of that name");
+    x.self.MakeExtractFolder();
+    EXPECT_EQ(x.self.ExtractFolder, "C:\\Temp\\Typloom-00001234-2\\");
+    EXPECT_TRUE(std::filesystem::is_directory(x.fake.files.Map("C:\\Temp\\Typloom-00001234-2")));
+}
+
+TEST(MakeExtractFolder, FailsWithoutAUsableTemporaryFolder) {
+    struct Case {
+        const char* what;
+        std::function<void(Extraction&)> arrange;
+    } cases[] = {
+        {"GetTempPathA fails", [](Extraction& x) { x.fake.process.tempPathFails = true; }},
+        {"an over-long TMP", [](Extraction& x) { x.fake.process.tempPath = "C:\\" + std::string(300, 't') + "\\"; }},
+        {"no such folder", [](Extraction& x) { x.fake.process.tempPath = "C:\\Gone\\"; }},
+        {"a read-only folder",
+         [](Extraction& x) { x.fake.files.failCreateFolder.insert("C:\\Temp\\Typloom-00001234"); }},
+    };
+    for (auto& c : cases) {
+        Extraction x;
+        c.arrange(x);
+        EXPECT_THROW(x.self.MakeExtractFolder(), Failure) << c.what;
+        EXPECT_EQ(x.self.ExtractFolder, "") << c.what;
+        EXPECT_TRUE(x.TempContents().empty()) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(x.fake.files.Map("C:\\Typloom-00001234"))) << c.what;
+    }
+}
+
+TEST(RemoveExtractFolder, RemovesTheFolderAndAllInItOnlyWhenThisRunMadeIt) {
+    Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}));
+    x.fake.files.Put("C:\\Temp\\a.ttf", "not ours");
+    x.self.RemoveExtractFolder();  // nothing made yet: nothing happens
+    x.ScanAndExtract();
+    x.fake.files.Put(std::string(Installer::Folder) + "~TEMP.FOT", "left by a probe");
+    x.self.RemoveExtractFolder();
+    EXPECT_EQ(x.TempContents(), std::vector<std::string>{"a.ttf"});
+    EXPECT_EQ(x.fake.files.Get("C:\\Temp\\a.ttf"), "not ours");
+    x.self.RemoveExtractFolder();  // once is enough
+    EXPECT_EQ(x.TempContents(), std::vector<std::string>{"a.ttf"});
 }
 
 TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
@@ -62,7 +116,8 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
     EXPECT_EQ(x.Extracted("readme.txt"), example.readme);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf"), example.font);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf").size(), 46380u);
-    EXPECT_EQ(x.self.ExtractFolder, "C:\\Temp\\");
+    EXPECT_EQ(x.self.ExtractFolder, Installer::Folder);
+    EXPECT_TRUE(x.self.ExtractFailures.empty());
     EXPECT_EQ(x.fake.files.Get(Installer::Exe), example.Bytes());  // the installer is left as it was
 }
 
@@ -70,60 +125,71 @@ TEST(ExtractPackage, YieldsSevenTimesPerEntryAtFixedPoints) {
     Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "BB"), Entry("c.ttf", "")}));
     x.ScanAndExtract();
     ASSERT_EQ(x.toolkit.pumps, 21);
-    EXPECT_EQ(x.fake.process.tempPathCalls, 3);  // asked anew for every entry
+    const int made = 1;  // the log holds the folder's creation first
     for (int k = 0; k < 3; ++k) {
-        // after the name; after the size field; after converting; after the data;
+        // after the name; after the size field; after converting; before the copy;
         // after writing; after closing; after the next position
-        std::vector<std::pair<int, int>> expected = {{k, k},         {k, k + 1},     {k, k + 1},    {k, k + 1},
-                                                     {k + 1, k + 1}, {k + 1, k + 1}, {k + 1, k + 1}};
+        std::vector<std::pair<int, int>> expected = {{made + k, 1},     {made + k, 1},     {made + k, 1},
+                                                     {made + k, 1},     {made + k + 1, 1}, {made + k + 1, 1},
+                                                     {made + k + 1, 1}};
         EXPECT_EQ(std::vector(x.toolkit.trace.begin() + 7 * k, x.toolkit.trace.begin() + 7 * k + 7), expected) << k;
     }
 }
 
 TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
+    const std::string folder = Installer::Folder;
     struct Case {
         const char* what;
         std::function<void(Extraction&)> arrange;
-        std::vector<std::string> written;  // Windows paths that hold their entry's bytes afterwards
-        std::vector<std::string> absent;
+        std::vector<std::string> written;  // names that hold their entry's bytes afterwards
+        std::vector<std::string> failed;   // names without a file, their failure kept
     } cases[] = {
-        {"a file that cannot be written", [](Extraction& x) { x.fake.files.failWrite.insert("C:\\Temp\\b.ttf"); },
-         {"C:\\Temp\\a.ttf", "C:\\Temp\\c.ttf"}, {"C:\\Temp\\b.ttf"}},
-        {"the temporary folder unknown: the root of the drive",
-         [](Extraction& x) { x.fake.process.tempPathFails = true; }, {"\\a.ttf", "\\b.ttf", "\\c.ttf"},
-         {"C:\\Temp\\a.ttf"}},
+        {"a file that cannot be written", [&](Extraction& x) { x.fake.files.failWrite.insert(folder + "b.ttf"); },
+         {"a.ttf", "c.ttf"}, {"b.ttf"}},
+        {"the disk full in the middle of a file: no partial file",
+         [](Extraction& x) { x.fake.files.freeSpace = 3 + 100; }, {"a.ttf", "c.ttf"}, {"b.ttf"}},
         {"the temporary folder without its backslash", [](Extraction& x) { x.fake.process.tempPath = "C:\\Temp"; },
-         {"C:\\Temp\\a.ttf", "C:\\Temp\\b.ttf", "C:\\Temp\\c.ttf"}, {}},
-        {"a longer file of the same name is replaced",
-         [](Extraction& x) { x.fake.files.Put("C:\\Temp\\b.ttf", std::string(5000, 'z')); },
-         {"C:\\Temp\\a.ttf", "C:\\Temp\\b.ttf", "C:\\Temp\\c.ttf"}, {}},
-        {"no temporary folder on disk: nothing written, no failure",
-         [](Extraction& x) { x.fake.process.tempPath = "C:\\Gone\\"; }, {}, {"C:\\Gone\\a.ttf"}},
+         {"a.ttf", "b.ttf", "c.ttf"}, {}},
     };
     const std::vector<RawEntry> entries = {Entry("a.ttf", "A\r\n"), Entry("b.ttf", Binary(300, 3)), Entry("c.ttf", "")};
     for (auto& c : cases) {
         Extraction x(Package("image", entries));
         c.arrange(x);
         x.ScanAndExtract();
-        for (auto& path : c.written) {
-            ASSERT_TRUE(x.fake.files.Has(path)) << c.what << ": " << path;
-            const std::string name = path.substr(path.rfind('\\') + 1);
+        for (auto& name : c.written) {
+            ASSERT_TRUE(x.Has(name)) << c.what << ": " << name;
             for (auto& e : entries) {
                 if (e.nameField == NameField(name)) {
-                    EXPECT_EQ(x.fake.files.Get(path), e.data) << c.what;
+                    EXPECT_EQ(x.Extracted(name), e.data) << c.what;
                 }
             }
         }
-        for (auto& path : c.absent) EXPECT_FALSE(x.fake.files.Has(path)) << c.what << ": " << path;
+        for (auto& name : c.failed) {
+            EXPECT_FALSE(x.Has(name)) << c.what << ": " << name;
+            EXPECT_TRUE(x.self.ExtractFailures.count(name)) << c.what << ": " << name;
+        }
+        EXPECT_EQ(x.self.ExtractFailures.size(), c.failed.size()) << c.what;
         EXPECT_EQ(x.toolkit.pumps, 21) << c.what;
     }
 }
 
-TEST(ExtractPackage, TheEntryFarthestFromTheEndWinsASharedName) {
-    Extraction x(Package("image", {Entry("same.txt", "first"), Entry("other.txt", "o"), Entry("same.txt", "last")}));
+TEST(ExtractPackage, KeepsTheSystemsReasonForAFileThatDidNotFit) {
+    Extraction x(Package("image", {Entry("a.ttf", Binary(5000, 1))}));
+    x.fake.files.freeSpace = 4000;
     x.ScanAndExtract();
-    EXPECT_EQ(x.lstFiles, (std::vector<std::string>{"same.txt", "other.txt", "same.txt"}));
-    EXPECT_EQ(x.Extracted("same.txt"), "last");
+    ASSERT_EQ(x.self.ExtractFailures.count("a.ttf"), 1u);
+    const Failure& f = x.self.ExtractFailures.at("a.ttf");
+    EXPECT_EQ(f.Number, native::DiskFiles::DiskFull);
+    EXPECT_NE(f.Description.find("not enough space on the disk"), std::string::npos) << f.Description;
+    EXPECT_NE(f.Description.find("a.ttf"), std::string::npos) << f.Description;
+    EXPECT_FALSE(x.Has("a.ttf"));
+}
+
+TEST(ExtractPackage, CopiesALargeEntryInPieces) {
+    const std::string big = Binary(3 * (1 << 20) + 17, 5);
+    Extraction x(Package("image", {Entry("big.ttf", big)}));
+    x.ScanAndExtract();
+    EXPECT_EQ(x.Extracted("big.ttf"), big);
 }
 
 TEST(ExtractPackage, ACountWithoutDigitsExtractsEntryOneOnly) {
@@ -141,21 +207,34 @@ TEST(ExtractPackage, ACountWithoutDigitsExtractsEntryOneOnly) {
 TEST(ExtractPackage, NeverWritesOutsideItsFolderOrBeyondTheFile) {
     Extraction x(Package("", {Entry("ok.txt", "fine"), Entry("..\\up.txt", "U"), Entry("nul", "N"),
                               {"D", NameField("big.txt"), SizeField(2000000000)}, Entry("late.txt", "L")}));
+    x.self.MakeExtractFolder();
+    x.fake.files.log.clear();
     x.self.FileCount = 5;
     x.self.ExtractPackage();
     EXPECT_EQ(x.Extracted("ok.txt"), "fine");
     EXPECT_FALSE(x.fake.files.Has("C:\\up.txt"));
     EXPECT_FALSE(x.Has("big.txt"));
-    EXPECT_EQ(x.fake.files.log, std::vector<std::string>{"write C:\\Temp\\ok.txt"});
+    EXPECT_EQ(x.fake.files.log, std::vector<std::string>{"write " + std::string(Installer::Folder) + "ok.txt"});
     EXPECT_EQ(x.toolkit.pumps, 35);
 }
 
-TEST(ExtractPackage, WithoutItsExecutableWritesNothingAndReturns) {
+TEST(ExtractPackage, WithoutItsExecutableOrItsFolderWritesNothingAndReturns) {
     Extraction x;
     x.self.FileCount = 3;
     x.self.ExtractPackage();
     EXPECT_TRUE(x.fake.files.log.empty());
     EXPECT_EQ(x.toolkit.pumps, 21);
+
+    Extraction y(Package("image", {Entry("a.ttf", "A")}));
+    y.self.ExtractPackage();  // no folder made
+    EXPECT_TRUE(y.fake.files.log.empty());
+}
+
+TEST(ScanPackage, RefusesNamesThatOpenAnotherEntrysFile) {
+    for (const char* second : {"A.TTF", "KERNBOX.DAT", "a.ttf"}) {
+        Extraction x(Package("image", {Entry("kernbox.dat", "d"), Entry("a.ttf", "A"), Entry(second, "B")}));
+        EXPECT_THROW(x.self.ScanPackage("C:\\Program\\", x.lstFiles), Failure) << second;
+    }
 }
 
 TEST(ScanPackage, FindsTheInstallerOnlyAsExe) {

@@ -11,11 +11,11 @@ struct Extracted : Installer {
     PackageState state;
     explicit Extracted(const std::vector<std::string>& files) {
         state.AppPath = "C:\\Program\\";
-        state.ExtractPath = Temp;
+        state.ExtractPath = Folder;
         std::filesystem::create_directories(fake.files.Map("C:\\Program"));
         for (auto& f : files) {
             state.lstFiles.push_back(f);
-            fake.files.Put(Temp + f, "bytes of " + f);
+            fake.files.Put(Folder + f, "bytes of " + f);
         }
     }
     bool NextToExe(const std::string& name) { return fake.files.Has(state.AppPath + name); }
@@ -31,24 +31,26 @@ TEST(ExtractFonts, CopiesAllButTheDatFilesNextToTheExecutable) {
 }
 
 TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
-    Extracted x({"a.ttf", "b.ttf", "c.ttf"});
+    Extracted x({"a.ttf", "b.ttf", "c.ttf", "d.ttf"});
     x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
-    x.fake.files.DeleteFile("C:\\Temp\\b.ttf");  // never extracted
+    x.fake.files.DeleteFile(Installer::Folder + std::string("b.ttf"));  // never extracted
+    x.state.ExtractFailures.emplace("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
     EXPECT_FALSE(ExtractFonts(x.fake.files, x.state));
     EXPECT_FALSE(x.NextToExe("a.ttf"));
     EXPECT_FALSE(x.NextToExe("b.ttf"));
+    EXPECT_FALSE(x.NextToExe("d.ttf"));
     EXPECT_EQ(x.fake.files.Get("C:\\Program\\c.ttf"), "bytes of c.ttf");
 }
 
 TEST(KillFiles, DeletesEveryExtractedFileSkippingFailures) {
     Extracted x({"kernbox.dat", "a.ttf", "b.dat", "c.txt", "a.ttf"});
-    x.fake.files.failDelete.insert("C:\\Temp\\c.txt");
+    x.fake.files.failDelete.insert(Installer::Folder + std::string("c.txt"));
     x.fake.files.Put("C:\\Program\\a.ttf", "copied out");
     KillFiles(x.fake.files, x.state);
     for (std::string gone : {"kernbox.dat", "a.ttf", "b.dat"}) EXPECT_FALSE(x.Has(gone)) << gone;
     EXPECT_TRUE(x.Has("c.txt"));
     EXPECT_TRUE(x.NextToExe("a.ttf"));
-    EXPECT_EQ(x.fake.files.log.back(), "delete C:\\Temp\\a.ttf");  // the second attempt ran and failed quietly
+    EXPECT_EQ(x.fake.files.log.back(), "delete " + std::string(Installer::Folder) + "a.ttf");  // the second attempt ran and failed quietly
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -89,16 +90,26 @@ private:
     const std::string& bytes_;
 };
 
-// The doubles with the installer at C:\Program\setup.exe and an empty C:\Temp.
+// The doubles with the installer at C:\Program\setup.exe and an empty C:\Temp; a run of
+// process 0x1234 extracts into C:\Temp\Typloom-00001234.
 struct Installer {
     native::FakePlatform fake;
     static constexpr const char* Exe = "C:\\Program\\setup.exe";
     static constexpr const char* Temp = "C:\\Temp\\";
+    static constexpr const char* Folder = "C:\\Temp\\Typloom-00001234\\";
 
     Installer() { std::filesystem::create_directories(fake.files.Map("C:\\Temp")); }
     explicit Installer(const std::string& package) : Installer() { fake.files.Put(Exe, package); }
-    std::string Extracted(const std::string& name) const { return fake.files.Get(Temp + name); }
-    bool Has(const std::string& name) const { return fake.files.Has(Temp + name); }
+    std::string Extracted(const std::string& name) const { return fake.files.Get(Folder + name); }
+    bool Has(const std::string& name) const { return fake.files.Has(Folder + name); }
+    // The names of everything in the temporary folder, files and folders, sorted.
+    std::vector<std::string> TempContents() const {
+        std::vector<std::string> names;
+        for (const auto& item : std::filesystem::directory_iterator(fake.files.Map("C:\\Temp")))
+            names.push_back(item.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
 
 }  // namespace typloom::package_test

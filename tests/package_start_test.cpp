@@ -38,7 +38,7 @@ TEST(Start, LoadsTheExamplePackage) {
     EXPECT_EQ(load.state.lstFiles,
               (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
     EXPECT_EQ(load.state.lstFonts, std::vector<std::string>{"Demo Sans.ttf"});
-    EXPECT_EQ(load.state.ExtractPath, "C:\\Temp\\");
+    EXPECT_EQ(load.state.ExtractPath, Installer::Folder);
     EXPECT_EQ(load.self.ReadmeFile, "readme.txt");
     EXPECT_EQ(load.self.LicenseFile, "license.txt");
     EXPECT_EQ(load.state.URL, "https://www.prontel.example/fonts/");
@@ -57,7 +57,7 @@ TEST(Start, LoadsTheExamplePackage) {
     EXPECT_EQ(load.fake.window.log, std::vector<std::string>{"visible 1"});
     EXPECT_TRUE(load.fake.toolkit.boxes.empty());
     EXPECT_EQ(load.fake.toolkit.pumps, 28);
-    EXPECT_EQ(load.fake.process.tempPathCalls, 6);  // once per entry, then the descriptor and ExtractPath
+    EXPECT_EQ(load.fake.process.tempPathCalls, 1);  // once, for the run's own folder inside it
 }
 
 TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
@@ -78,9 +78,9 @@ TEST(Start, EndsTheTextsLastLineWithCrLf) {
 
 TEST(Start, PicksTheFontsByTheirNamesEnd) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A"),
-                                Entry("b.TTF  ", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E")}));
+                                Entry("b.TTF", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E")}));
     ASSERT_EQ(load.Run(), std::nullopt);
-    EXPECT_EQ(load.state.lstFonts, (std::vector<std::string>{"a.ttf", "b.TTF  ", "  D.Ttf"}));
+    EXPECT_EQ(load.state.lstFonts, (std::vector<std::string>{"a.ttf", "b.TTF", "  D.Ttf"}));
 }
 
 TEST(Start, APackageWithoutFontsLoads) {
@@ -107,9 +107,18 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         {"a readme field with a path", {Entry("kernbox.dat", Descriptor("..\\r.txt", "NOLICENSE")), readme}},
         {"the licence file missing", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), readme}},
         {"the descriptor could not be extracted", {okDescriptor, readme},
-         [](Load& l) { l.fake.files.failWrite.insert("C:\\Temp\\kernbox.dat"); }},
+         [](Load& l) { l.fake.files.failWrite.insert(Installer::Folder + std::string("kernbox.dat")); }},
         {"the readme could not be read", {okDescriptor, readme},
-         [](Load& l) { l.fake.files.failOpen.insert("C:\\Temp\\r.txt"); }},
+         [](Load& l) { l.fake.files.failOpen.insert(Installer::Folder + std::string("r.txt")); }},
+        {"no temporary folder", {okDescriptor, readme}, [](Load& l) { l.fake.process.tempPathFails = true; }},
+        {"an over-long TMP", {okDescriptor, readme},
+         [](Load& l) { l.fake.process.tempPath = "C:\\" + std::string(280, 't') + "\\"; }},
+        {"no folder can be made there", {okDescriptor, readme},
+         [](Load& l) { l.fake.files.failCreateFolder.insert("C:\\Temp\\Typloom-00001234"); }},
+        {"the disk full", {okDescriptor, readme}, [](Load& l) { l.fake.files.freeSpace = 10; }},
+        {"a name with a star", {okDescriptor, Entry("a*.ttf", "X")}},
+        {"a name with a trailing dot", {okDescriptor, Entry("a.ttf.", "X")}},
+        {"a second descriptor", {okDescriptor, readme, Entry("KERNBOX.DAT", "X")}},
         {"the installer under another extension", {okDescriptor, readme},
          [](Load& l) {
              l.fake.files.Put("C:\\Program\\setup.com", l.fake.files.Get(Installer::Exe));
@@ -136,16 +145,29 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
             << c.what;
         EXPECT_FALSE(load.fake.window.windowVisible) << c.what;
         EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
+        EXPECT_TRUE(load.TempContents().empty()) << c.what;
     }
 }
 
-TEST(Start, LeavesTheExtractedFilesAfterTheFailureBox) {
+TEST(Start, RemovesItsFolderBeforeTheFailureBoxAndTouchesNothingElseInTheTemporaryFolder) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("r.txt", "R"),
                                 Entry("a.ttf", "A")}));
+    load.fake.files.Put("C:\\Temp\\kernbox.dat", "another program's");
+    load.fake.files.Put("C:\\Temp\\r.txt", "another program's");
     EXPECT_EQ(load.Run(), 1);
-    EXPECT_TRUE(load.Has("kernbox.dat"));
-    EXPECT_EQ(load.Extracted("r.txt"), "R");
-    EXPECT_EQ(load.Extracted("a.ttf"), "A");
+    EXPECT_EQ(load.TempContents(), (std::vector<std::string>{"kernbox.dat", "r.txt"}));
+    EXPECT_EQ(load.fake.files.Get("C:\\Temp\\kernbox.dat"), "another program's");
+    EXPECT_EQ(load.fake.files.Get("C:\\Temp\\r.txt"), "another program's");
+}
+
+// On a full disk the files of an earlier run must not stand in for this package's.
+TEST(Start, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE")), Entry("r.txt", "new")}));
+    load.fake.files.Put("C:\\Temp\\kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Old"));
+    load.fake.files.Put("C:\\Temp\\r.txt", "old");
+    ASSERT_EQ(load.Run(), std::nullopt);
+    EXPECT_EQ(load.Text(Control::txtReadme), "new\r\n");
+    EXPECT_EQ(load.state.PackageTitle, "T");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "package/file_names.h"
 #include "package/trailer.h"
 #include "package_fixture.h"
 
@@ -75,27 +76,32 @@ TEST(ParseSize, ConvertsDecimalWithLeadingZerosAndBlanks) {
     }
 }
 
-TEST(IsBareFileName, AcceptsOnlyNamesThatStayInTheirFolder) {
+TEST(IsBareFileName, AcceptsOnlyNamesWindowsCreatesAsTheyStandInsideTheirFolder) {
     struct Case {
         std::string name;
         bool bare;
     } cases[] = {
-        {"font.ttf", true},      {"kernbox.dat", true},      {" spaced name .TTF  ", true},
+        {"font.ttf", true},      {"kernbox.dat", true},      {" leading blank.TTF", true},
         {"a..b", true},          {"...x", true},             {"CONSOLE.txt", true},
         {"COM10", true},         {"LPT0.txt", true},         {"my con.txt", true},
         {"NULL", true},          {std::string(40, 'n'), true}, {"\xc4\xe9j\xe0 vu.ttf", true},
+        {"a[1]{2}#%&'+,;=@^`~!$.ttf", true},
         {"", false},             {".", false},               {"..", false},
         {"...", false},          {"   ", false},             {". .", false},
         {"..\\evil.ttf", false}, {"sub\\font.ttf", false},   {"sub/font.ttf", false},
         {"C:font.ttf", false},   {"font.ttf:stream", false}, {std::string("font\0.ttf", 9), false},
+        {"font.ttf ", false},    {"font.ttf.", false},       {"font.ttf. .", false},
+        {"a*.ttf", false},       {"a?.ttf", false},          {"a\".ttf", false},
+        {"a<b.ttf", false},      {"a>b.ttf", false},         {"a|b.ttf", false},
+        {"tab\tname.ttf", false}, {"bell\x07.ttf", false},   {"\x1F.ttf", false},
         {"CON", false},          {"con", false},             {"con.txt", false},
-        {"NUL ", false},         {"nul. .", false},          {"Prn.log", false},
-        {"aux", false},          {"COM1", false},            {"com9.ttf", false},
-        {"COM\xB9.ttf", false}, {"lpt\xC2\xB2", false},    {"COM\xB4", true},
-        {"LPT1", false},         {"lpt9", false},            {"CONIN$", false},
-        {"conout$.txt", false},  {"con .ttf", false},        {"NUL.tar.gz", false},
+        {"Prn.log", false},      {"aux", false},             {"COM1", false},
+        {"com9.ttf", false},     {"COM\xB9.ttf", false},     {"lpt\xC2\xB2", false},
+        {"COM\xB4", true},       {"LPT1", false},            {"lpt9", false},
+        {"CONIN$", false},       {"conout$.txt", false},     {"con .ttf", false},
+        {"NUL.tar.gz", false},
     };
-    for (auto& c : cases) EXPECT_EQ(IsBareFileName(c.name), c.bare) << '"' << c.name << '"';
+    for (auto& c : cases) EXPECT_EQ(names::IsBareFileName(c.name), c.bare) << '"' << c.name << '"';
 }
 
 TEST(ReadDirectory, ReadsTheExamplePackageByPosition) {

@@ -88,6 +88,7 @@ private:
 };
 
 constexpr char Exe[] = "C:\\Program\\setup.exe";
+const std::string Folder = "C:\\Temp\\Typloom-00001234\\";  // the run's own, inside C:\Temp
 
 // Runs a handler; the exit code when it stopped the program.
 std::optional<int> StopOf(const std::function<void()>& handler) {
@@ -105,7 +106,7 @@ struct Session {
     Session() {
         for (const char* folder : {"C:\\Temp", "C:\\Windows\\Fonts", "C:\\Program"})
             std::filesystem::create_directories(f.files.Map(folder));
-        f.fonts.faces["C:\\Temp\\Sample.ttf"] = "Sample Sans";
+        f.fonts.faces[Folder + "Sample.ttf"] = "Sample Sans";
     }
 
     void PutInstaller(Contents c) { f.files.Put(Exe, "MZ stub image" + Package(c)); }
@@ -126,7 +127,9 @@ struct Session {
         ASSERT_EQ(StopOf([&] { form.cmdNext_Click(); }), std::nullopt);
     }
 
-    bool Extracted(const char* name) { return f.files.Has(std::string("C:\\Temp\\") + name); }
+    bool Extracted(const char* name) { return f.files.Has(Folder + name); }
+    // Nothing left in the temporary folder: the run's folder is gone with all it held.
+    bool TempEmpty() { return std::filesystem::is_empty(f.files.Map("C:\\Temp")); }
     bool AllExtracted() { return Extracted("kernbox.dat") && Extracted("Sample.ttf"); }
     bool AnyExtracted() {
         return Extracted("kernbox.dat") || Extracted("Sample.ttf") || Extracted("License.txt") ||
@@ -192,12 +195,12 @@ TEST(FrmMain, ExecutableAtADriveRootHasASingleBackslash) {
     EXPECT_EQ(r.form.CurrentPage, 1);
 }
 
-TEST(FrmMain, NextWithTheLicenceDeclinedStopsAtOnceAndLeavesTheFiles) {
+TEST(FrmMain, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
     Session r;
     r.Wizard({});
     EXPECT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), 0);
     EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picLicense});
-    EXPECT_TRUE(r.AllExtracted());
+    EXPECT_TRUE(r.TempEmpty());
     EXPECT_TRUE(r.f.toolkit.boxes.empty());
     EXPECT_FALSE(r.Registered());
 }
@@ -236,7 +239,7 @@ TEST(FrmMain, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
         EXPECT_FALSE(r.f.window[Control::cmdCancel].visible);
         EXPECT_TRUE(r.f.window[Control::cmdClose].visible);
         EXPECT_EQ(r.f.window[Control::imgLinks].picture, Control::imgPass);
-        EXPECT_EQ(r.f.files.Get("C:\\Windows\\Fonts\\Sample.ttf"), r.f.files.Get("C:\\Temp\\Sample.ttf"));
+        EXPECT_EQ(r.f.files.Get("C:\\Windows\\Fonts\\Sample.ttf"), r.f.files.Get(Folder + "Sample.ttf"));
         EXPECT_TRUE(r.Registered());
         EXPECT_EQ(r.f.fonts.broadcasts, 1);
     }
@@ -259,11 +262,11 @@ TEST(FrmMain, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
 
         EXPECT_EQ(StopOf([&] { r.form.cmdClose_Click(); }), 0);
         EXPECT_EQ(r.f.fonts.restartDialogs, c.restarts);
-        EXPECT_TRUE(r.AllExtracted());
+        EXPECT_TRUE(r.TempEmpty());
     }
 }
 
-TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndLeavesTheFiles) {
+TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
     struct Case {
         Contents contents;
         bool accept;
@@ -278,7 +281,7 @@ TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndLeavesTheFiles) {
         EXPECT_EQ(StopOf([&] { r.form.cmdCancel_Click(); }), 0);
         EXPECT_EQ(r.f.fonts.restartDialogs, 0);
         EXPECT_EQ(r.f.fonts.broadcasts, 0);
-        EXPECT_TRUE(r.AllExtracted());
+        EXPECT_TRUE(r.TempEmpty());
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
     }
 }
@@ -293,9 +296,11 @@ TEST(FrmMain, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
     std::int16_t cancel = 0;
     ASSERT_EQ(StopOf([&] { r.form.Form_Unload(cancel); }), std::nullopt);
     EXPECT_EQ(cancel, 0);
-    EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete C:\\Temp\\kernbox.dat",
-                                                       "delete C:\\Temp\\Readme.txt", "delete C:\\Temp\\Sample.ttf"}));
-    EXPECT_FALSE(r.AnyExtracted());
+    EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete " + Folder + "kernbox.dat",
+                                                       "delete " + Folder + "Readme.txt",
+                                                       "delete " + Folder + "Sample.ttf",
+                                                       "rmdir C:\\Temp\\Typloom-00001234"}));
+    EXPECT_TRUE(r.TempEmpty());
     EXPECT_TRUE(r.f.files.Has("C:\\Windows\\Fonts\\Sample.ttf"));
 }
 
@@ -303,11 +308,12 @@ TEST(FrmMain, CloseCommandBeforeInstallingOnlyDeletes) {
     Session r;
     r.Wizard({});
     ASSERT_TRUE(r.AllExtracted());
+    r.f.files.Put(Folder + "~TEMP.FOT", "a probe file");  // not one of the packaged files
     std::int16_t cancel = 0;
     ASSERT_EQ(StopOf([&] { r.form.Form_Unload(cancel); }), std::nullopt);
     EXPECT_EQ(cancel, 0);
     EXPECT_EQ(r.f.fonts.restartDialogs, 0);
-    EXPECT_FALSE(r.AnyExtracted());
+    EXPECT_TRUE(r.TempEmpty());
 }
 
 TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
@@ -332,8 +338,7 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
         EXPECT_EQ(r.form.CurrentPage, c.outcome == Wizard ? 1 : 0);
         if (c.outcome != Wizard) {
             EXPECT_TRUE(r.VisiblePanels().empty());
-            for (const char* name : {"kernbox.dat", "Sample.ttf", "License.txt", "Readme.txt"})
-                EXPECT_TRUE(r.Extracted(name)) << name;
+            EXPECT_TRUE(r.TempEmpty());
         }
         if (c.outcome == Extract) {
             EXPECT_EQ(r.f.files.Get("C:\\Program\\License.txt"), "Use it kindly.\r\nThat is all.");
@@ -377,7 +382,7 @@ TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
     EXPECT_EQ(r.f.toolkit.boxes[0].title, "Overwrite");
     EXPECT_EQ(r.f.toolkit.boxes[1].title, "Error");
     EXPECT_EQ(r.f.fonts.restartDialogs, 0);
-    EXPECT_TRUE(r.AllExtracted());
+    EXPECT_TRUE(r.TempEmpty());
 }
 
 TEST(FrmMain, SilentInstallRequestsANeededRestartBeforeItStops) {
@@ -386,7 +391,7 @@ TEST(FrmMain, SilentInstallRequestsANeededRestartBeforeItStops) {
     r.PutInstaller({});
     EXPECT_EQ(r.Load("/I"), 0);
     EXPECT_EQ(r.f.fonts.restartDialogs, 1);
-    EXPECT_TRUE(r.AllExtracted());
+    EXPECT_TRUE(r.TempEmpty());
 }
 
 TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {

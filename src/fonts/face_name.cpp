@@ -7,9 +7,10 @@ namespace {
 
 constexpr std::string_view Marker = "FONTRES:";
 
-std::string ProbePath(platform::Platform& p) {
-    // Exactly as the system reports the folder: at a drive root this holds "\\" twice.
-    return p.process.ExeFolder() + "\\~TEMP.FOT";
+// Beside the font, in the run's own extraction folder: nothing else writes there, so two
+// installers never share a probe file, and the installer's own folder may be read-only.
+std::string ProbePath(const std::string& fontPath) {
+    return fontPath.substr(0, fontPath.rfind('\\') + 1) + "~TEMP.FOT";
 }
 
 // The face bytes of the probe file, or a Failure; the caller removes the file either way.
@@ -37,14 +38,16 @@ std::optional<std::string> ParseFaceName(std::string_view probeBytes) {
 }
 
 std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath) {
-    const std::string probe = ProbePath(p);
+    const std::string probe = ProbePath(fontPath);
     // The font layer will not replace a file left by an earlier run.
     try {
         if (p.files.FileExists(probe)) p.files.DeleteFile(probe);
     } catch (const Failure& f) {
         FailFor(fontPath, f);
     }
-    if (p.fonts.CreateScalableFontResource(1, probe, fontPath) == 0) return std::string();
+    if (p.fonts.CreateScalableFontResource(1, probe, fontPath) == 0)
+        FailFor(fontPath, Failure(failure::ProbeNotMade, "the system made no font resource file \"" + probe +
+                                                             "\" for it (it is no font the system can read)"));
 
     std::string face;
     try {
@@ -62,6 +65,9 @@ std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath) 
     } catch (const Failure& f) {
         FailFor(fontPath, f);
     }
+    // A nameless face would register as " (TrueType)", and could never be found as installed.
+    if (face.find_first_not_of(' ') == std::string::npos)
+        FailFor(fontPath, Failure(failure::FaceNameUnreadable, "the system gives no face name for it"));
     return p.files.FromAnsi(face);
 }
 

@@ -14,9 +14,9 @@ namespace typloom::modGetFontFilename {
 std::optional<std::string> ParseFaceName(std::string_view probeBytes);
 
 // The face name the system gives the TrueType file at `fontPath`, read from the resource file
-// "~TEMP.FOT" that the font layer makes for it in the executable's folder. Empty text when the
-// font layer makes no such file. Throws Failure, naming the font, when the file cannot be read
-// or removed or is damaged; when it was read but is damaged or unreadable, it is removed first.
+// "~TEMP.FOT" that the font layer makes for it in the font's own folder. Throws Failure, naming
+// the font, when the font layer makes no such file, when the file cannot be read or removed or
+// is damaged (it is removed first), and when the face it gives is blank.
 std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath);
 
 }  // namespace typloom::modGetFontFilename

@@ -100,8 +100,6 @@ std::string GetRegisteredFontFile(platform::Platform& p, const std::string& face
 
 std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath) {
     std::string face = GetFontFaceName(p, fontPath);
-    // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
-    if (TrimSpaces(face).empty()) return 0;
     return GetRegisteredFontFile(p, face).empty() ? 0 : -1;
 }
 

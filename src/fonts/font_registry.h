@@ -32,8 +32,8 @@ std::string GetFontsFolder(platform::Platform& p);
 // The full path of the file registered for `faceName`, or empty text when none is.
 std::string GetRegisteredFontFile(platform::Platform& p, const std::string& faceName);
 
-// -1 when the face of the TrueType file at `fontPath` is registered, 0 otherwise (also when
-// its face cannot be read).
+// -1 when the face of the TrueType file at `fontPath` is registered, 0 otherwise. A face that
+// cannot be read is a Failure, never "not installed".
 std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath);
 
 // Registers `fileName` (no folder) in the Fonts folder under `faceName` and adds it to the

@@ -1,6 +1,9 @@
 #include "fonts/install_fonts.h"
 
+#include <new>
 #include <vector>
+
+#include "package/extracted_files.h"
 
 #include "fonts/face_name.h"
 #include "fonts/font_registry.h"
@@ -24,7 +27,7 @@ const char* const WizardErrorText =
 
 }  // namespace
 
-void FontInstaller::InstallFonts(std::int16_t Silent) {
+bool FontInstaller::InstallFonts(std::int16_t Silent) {
     std::int16_t InstallStage = 0;
     try {
         p_.window.SetEnabled(Control::cmdNext, false);
@@ -44,6 +47,7 @@ void FontInstaller::InstallFonts(std::int16_t Silent) {
         std::vector<bool> declined(fonts.size(), false);
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             const std::string source = state_.ExtractPath + fonts[i];
+            RequireExtracted(state_, fonts[i]);
             if (mgf::IsFontInstalled(p_, source)) {
                 if (!AskOverwrite(mgf::GetFontFaceName(p_, source))) {
                     declined[i] = true;
@@ -72,14 +76,18 @@ void FontInstaller::InstallFonts(std::int16_t Silent) {
 
         if (Silent) {
             NeedRestart();
-            p_.process.Stop(0);
+            return true;
         }
         p_.window.SetText(Control::lblInstall, RestartNeeded == -1 ? InstalledRestartText : InstalledText);
         p_.window.SetControlVisible(Control::cmdNext, false);
         p_.window.SetControlVisible(Control::cmdClose, true);
+        return true;
     } catch (const Failure& f) {
         ReportFailure(Silent, InstallStage, f);
+    } catch (const std::bad_alloc&) {
+        ReportFailure(Silent, InstallStage, OutOfMemory());
     }
+    return false;
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {

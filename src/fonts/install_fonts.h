@@ -16,9 +16,9 @@ public:
 
     std::int16_t RestartNeeded = 0;
 
-    // Silent (-1): on success requests a needed restart and stops with exit code 0;
-    // on failure shows the "Error" box and returns. Wizard (0): always returns.
-    void InstallFonts(std::int16_t Silent);
+    // Silent (-1): on success requests a needed restart; on failure shows the "Error" box.
+    // Wizard (0): shows the outcome on the install panel. True when every font was installed.
+    bool InstallFonts(std::int16_t Silent);
     void NeedRestart();
 
 private:

@@ -2,7 +2,7 @@
 
 #include "package/layout.h"
 #include "package/text_routines.h"
-#include "package/trailer.h"
+#include "package/file_names.h"
 #include "platform/failure.h"
 
 namespace typloom {
@@ -16,7 +16,7 @@ bool EndsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 }
 
 void CheckFileField(const std::string& value, const char* marker, const char* role) {
-    if (value != marker && !trailer::IsBareFileName(value))
+    if (value != marker && !names::IsBareFileName(value))
         BadDescriptor(std::string("names the ") + role + " file \"" + value + "\", which is not a bare file name");
 }
 

@@ -1,17 +1,26 @@
 #include "package/extracted_files.h"
 
 #include "package/descriptor.h"
+#include <new>
+
 #include "platform/failure.h"
 
 namespace typloom {
+
+void RequireExtracted(const PackageState& state, const std::string& name) {
+    if (auto failed = state.ExtractFailures.find(name); failed != state.ExtractFailures.end()) throw failed->second;
+}
 
 bool ExtractFonts(platform::FileSystem& files, const PackageState& state) {
     bool allCopied = true;
     for (const std::string& item : state.lstFiles) {
         if (NameEndsIn(item, "DAT")) continue;
         try {
+            RequireExtracted(state, item);
             files.CopyFile(state.ExtractPath + item, state.AppPath + item);
         } catch (const Failure&) {
+            allCopied = false;
+        } catch (const std::bad_alloc&) {
             allCopied = false;
         }
     }

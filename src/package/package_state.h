@@ -1,6 +1,9 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/failure.h"
 
 namespace typloom {
 
@@ -13,6 +16,8 @@ struct PackageState {
     std::string URLTitle;
     std::vector<std::string> lstFiles;  // every packaged file, entry 1 first
     std::vector<std::string> lstFonts;  // the fonts among them, same order, unchanged
+    // Why a packaged file could not be extracted whole, by its name; it has no file then.
+    std::map<std::string, Failure> ExtractFailures;
 };
 
 }  // namespace typloom

@@ -1,20 +1,37 @@
 #include "package/self_extract.h"
 
 #include <limits>
+#include <new>
 #include <optional>
 
+#include "package/file_names.h"
 #include "package/layout.h"
+#include "package/package_end.h"
 #include "package/trailer.h"
-#include "platform/failure.h"
 
 namespace typloom {
 namespace {
 
-// Runs one step of a skip-and-continue routine: a Failure skips the step and nothing more.
+// The extraction copies an entry in pieces of this size, so that memory does not grow with it.
+constexpr std::int64_t CopyPiece = 1 << 20;
+// Names tried for the run's folder before the temporary folder counts as unusable.
+constexpr int FolderAttempts = 100;
+
+// Runs one step, turning running out of memory into the step's failure.
+template <class Step>
+void Checked(Step&& step) {
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory();
+    }
+}
+
+// Runs one step of a skip-and-continue routine: a failure skips the step and nothing more.
 template <class Step>
 void Try(Step&& step) {
     try {
-        step();
+        Checked(step);
     } catch (const Failure&) {
     }
 }
@@ -31,9 +48,22 @@ std::string WithBackslash(std::string folder) {
     return folder;
 }
 
+std::string ExtractFolderName(std::uint32_t processId, int attempt) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string name = "Typloom-";
+    for (int shift = 28; shift >= 0; shift -= 4) name += hex[(processId >> shift) & 15];
+    if (attempt > 0) {
+        name += '-';
+        name += std::to_string(attempt);
+    }
+    return name;
+}
+
 std::string modSelfExtract::GetTempFolder() {
     std::string path;
-    if (!p_.process.TempPath(path)) return std::string();
+    const unsigned long n = p_.process.TempPath(path);
+    // 0 is a failure; a count as large as the buffer means the path did not fit in it.
+    if (n == 0 || n >= platform::Process::TempPathBuffer) return std::string();
     return path.substr(0, path.find('\0'));
 }
 
@@ -41,12 +71,59 @@ void modSelfExtract::ScanPackage(const std::string& AppPath, std::vector<std::st
     const std::string exe = AppPath + p_.process.ExeBaseName() + ".exe";
     p_.files.OpenRead(exe).reset();  // absent or unreadable: the load fails here
     std::int16_t count = 0;
-    auto entries = trailer::ReadDirectory([&] { return p_.files.OpenRead(exe); }, count);
+    auto entries = trailer::ReadDirectory([&] { return OpenPackage(p_.files.OpenRead(exe)); }, count);
     FileCount = count;
     for (const auto& entry : entries) {
         std::string name = p_.files.FromAnsi(entry.Name);
-        if (!trailer::IsBareFileName(name)) NotBare(name);
+        if (!names::IsBareFileName(name)) NotBare(name);
         lstFiles.push_back(std::move(name));
+    }
+}
+
+void modSelfExtract::MakeExtractFolder() {
+    const std::string temp = GetTempFolder();
+    if (temp.empty())
+        throw Failure(failure::FileAccess, "The system does not say where its temporary folder is (see TMP and TEMP).");
+    for (int attempt = 0; attempt < FolderAttempts; ++attempt) {
+        const std::string folder = WithBackslash(temp) + ExtractFolderName(p_.process.ProcessId(), attempt);
+        if (p_.files.CreateFolder(folder)) {
+            madeFolder_ = true;
+            ExtractFolder = folder + "\\";
+            return;
+        }
+    }
+    throw Failure(failure::FileAccess, "No new folder can be made in the temporary folder \"" + temp + "\".");
+}
+
+void modSelfExtract::RemoveExtractFolder() {
+    if (!madeFolder_) return;
+    const std::string folder = ExtractFolder.substr(0, ExtractFolder.size() - 1);
+    std::vector<std::string> files;
+    Try([&] { files = p_.files.FilesIn(folder); });
+    for (const std::string& file : files) Try([&] { p_.files.DeleteFile(ExtractFolder + file); });
+    Try([&] {
+        p_.files.RemoveFolder(folder);
+        madeFolder_ = false;
+    });
+}
+
+// Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
+// one would pass for the entry.
+void modSelfExtract::CopyEntry(platform::ReadableFile& installer, std::int64_t length, std::int64_t at,
+                               std::int32_t size, const std::string& destination) {
+    trailer::CheckField(length, at, size, "an entry's data");
+    try {
+        auto out = p_.files.Create(destination);
+        for (std::int64_t done = 0; done < size;) {
+            const std::int64_t piece = size - done < CopyPiece ? size - done : CopyPiece;
+            out->Write(installer.ReadAt(at + done, static_cast<std::size_t>(piece)));
+            done += piece;
+        }
+    } catch (...) {
+        Try([&] {
+            if (p_.files.FileExists(destination)) p_.files.DeleteFile(destination);
+        });
+        throw;
     }
 }
 
@@ -64,7 +141,7 @@ void modSelfExtract::ExtractPackage() {
         std::unique_ptr<platform::ReadableFile> file;
         std::int64_t length = 0;
         Try([&] {
-            file = p_.files.OpenRead(exe);
+            file = OpenPackage(p_.files.OpenRead(exe));
             length = file->Length();
         });
         const std::int64_t nameAt = length - layout::NameBack + back;
@@ -73,36 +150,43 @@ void modSelfExtract::ExtractPackage() {
         if (file) Try([&] { name = trailer::ReadField(*file, length, nameAt, layout::NameLength, "a name field"); });
         pump();
         if (name) StripLineBreaks(*name);
-        Try([&] { ExtractFolder = WithBackslash(GetTempFolder()); });
-        std::optional<std::string> destination;
+        std::optional<std::string> decoded, destination;
         Try([&] {
             if (!name) return;
-            std::string decoded = p_.files.FromAnsi(*name);
-            if (!trailer::IsBareFileName(*name) || !trailer::IsBareFileName(decoded)) NotBare(decoded);
-            destination = ExtractFolder + decoded;
+            decoded = p_.files.FromAnsi(*name);
+            if (!names::IsBareFileName(*name) || !names::IsBareFileName(*decoded)) NotBare(*decoded);
+            if (ExtractFolder.empty()) throw Failure(failure::FileAccess, "No folder to extract into.");
+            destination = ExtractFolder + *decoded;
         });
+        // From here on a failure is this entry's, kept for the step that needs its file.
+        auto step = [&](auto&& work) {
+            try {
+                Checked(work);
+            } catch (const Failure& f) {
+                if (destination) ExtractFailures.insert_or_assign(*decoded, f);
+            }
+        };
 
         std::optional<std::string> sizeField;
         if (file)
-            Try([&] {
+            step([&] {
                 sizeField = trailer::ReadField(*file, length, length - layout::SizeBack + back, layout::SizeLength,
                                                "a size field");
             });
         pump();
         std::optional<std::int32_t> size;
-        if (sizeField) Try([&] { size = trailer::ParseSize(*sizeField); });
+        if (sizeField) step([&] { size = trailer::ParseSize(*sizeField); });
+        pump();
         pump();
 
-        // The one buffer of this entry: read whole, written in one piece, freed before the next.
-        std::optional<std::string> data;
-        if (file && size) Try([&] { data = trailer::ReadField(*file, length, nameAt - *size, *size, "an entry's data"); });
-        pump();
-        file.reset();
-
-        if (destination && data) Try([&] { p_.files.WriteFile(*destination, *data); });
+        if (destination && file && size)
+            step([&] {
+                CopyEntry(*file, length, nameAt - *size, *size, *destination);
+                ExtractFailures.erase(*decoded);
+            });
         pump();  // written
+        file.reset();
         pump();  // closed
-        data.reset();
 
         if (size && back - *size - layout::HeaderLength >= std::numeric_limits<std::int32_t>::min())
             back = back - *size - layout::HeaderLength;

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "package/text_routines.h"
+#include "platform/failure.h"
 #include "platform/platform.h"
 
 namespace typloom {
@@ -14,16 +16,25 @@ public:
     explicit modSelfExtract(platform::Platform& p) : p_(p) {}
 
     std::int16_t FileCount = 0;
+    // The run's own folder inside the temporary folder, ending in "\"; empty until it is made.
     std::string ExtractFolder;
     std::string ReadmeFile;
     std::string LicenseFile;
+    // Why an entry could not be extracted whole, by its name; such an entry left no file.
+    std::map<std::string, Failure> ExtractFailures;
 
     // Reads the trailer of the executable at AppPath: FileCount and the names, entry 1 first,
     // appended to lstFiles. A damaged package throws Failure.
     void ScanPackage(const std::string& AppPath, std::vector<std::string>& lstFiles);
-    // Writes every packaged file into the temporary folder; a failing step is skipped.
+    // Makes the run's own folder, a new one, inside the temporary folder: ExtractFolder.
+    // Throws Failure when the temporary folder is unknown or no folder can be made there.
+    void MakeExtractFolder();
+    // Writes every packaged file into ExtractFolder; a failing step is skipped, and an entry
+    // that fails after its name is known is noted in ExtractFailures.
     void ExtractPackage();
-    // The system's temporary folder, or empty text when the call fails.
+    // Removes ExtractFolder and every file in it, if this run made it; skips what fails.
+    void RemoveExtractFolder();
+    // The system's temporary folder, or empty text when the system does not give it whole.
     std::string GetTempFolder();
 
     static std::string& ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
@@ -32,10 +43,18 @@ public:
     static std::string& StripLineBreaks(std::string& text) { return text::StripLineBreaks(text); }
 
 private:
+    void CopyEntry(platform::ReadableFile& installer, std::int64_t length, std::int64_t at, std::int32_t size,
+                   const std::string& destination);
+
     platform::Platform& p_;
+    bool madeFolder_ = false;
 };
 
 // Appends "\" unless the text already ends in one; an empty text becomes "\".
 std::string WithBackslash(std::string folder);
+
+// The name of a run's own folder: from the process number, and the attempt when earlier names
+// were taken.
+std::string ExtractFolderName(std::uint32_t processId, int attempt);
 
 }  // namespace typloom

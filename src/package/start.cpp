@@ -1,6 +1,9 @@
 #include "package/start.h"
 
+#include <new>
+
 #include "package/descriptor.h"
+#include "package/extracted_files.h"
 #include "package/layout.h"
 #include "platform/failure.h"
 
@@ -8,10 +11,20 @@ namespace typloom {
 namespace {
 
 // The readme or licence text: the file's lines, or empty when the package has none.
-std::string PackagedText(platform::FileSystem& files, const std::string& folder, const std::string& file,
+std::string PackagedText(platform::FileSystem& files, const PackageState& state, const std::string& file,
                          const char* none) {
     if (file == none) return std::string();
-    return ReadLines(files.ReadText(folder + file));
+    RequireExtracted(state, file);
+    return ReadLines(files.ReadText(state.ExtractPath + file));
+}
+
+// The one report of a package that cannot be loaded, then the immediate stop.
+void Report(platform::Platform& p, modSelfExtract& self, const Failure& cause) {
+    (void)cause;
+    self.RemoveExtractFolder();
+    p.toolkit.CloseNotice();
+    p.toolkit.MessageBox("This Typloom contains no fonts.", platform::mb::OkExclamation, "Typloom Error");
+    p.process.Stop(1);
 }
 
 }  // namespace
@@ -21,20 +34,21 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
     try {
         p.toolkit.ShowNotice();
         self.ScanPackage(state.AppPath, state.lstFiles);
+        self.MakeExtractFolder();
         self.ExtractPackage();
+        state.ExtractFailures = self.ExtractFailures;
 
-        const std::string descriptorPath = WithBackslash(self.GetTempFolder()) + layout::DescriptorName;
-        PackageDescriptor d = ParseDescriptor(p.files.ReadText(descriptorPath));
+        RequireExtracted(state, layout::DescriptorName);
+        PackageDescriptor d = ParseDescriptor(p.files.ReadText(self.ExtractFolder + layout::DescriptorName));
         self.ReadmeFile = d.ReadmeFile;
         self.LicenseFile = d.LicenseFile;
         state.PackageTitle = d.PackageTitle;
         state.URL = d.URL;
         state.URLTitle = d.URLTitle;
 
-        state.ExtractPath = WithBackslash(self.GetTempFolder());
-        p.window.SetText(Control::txtReadme, PackagedText(p.files, state.ExtractPath, self.ReadmeFile, layout::NoReadme));
-        p.window.SetText(Control::txtLicense,
-                         PackagedText(p.files, state.ExtractPath, self.LicenseFile, layout::NoLicense));
+        state.ExtractPath = self.ExtractFolder;
+        p.window.SetText(Control::txtReadme, PackagedText(p.files, state, self.ReadmeFile, layout::NoReadme));
+        p.window.SetText(Control::txtLicense, PackagedText(p.files, state, self.LicenseFile, layout::NoLicense));
 
         for (const std::string& item : state.lstFiles)
             if (NameEndsIn(item, "TTF")) state.lstFonts.push_back(item);
@@ -47,10 +61,10 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
 
         p.toolkit.CloseNotice();
         p.window.SetVisible(true);
-    } catch (const Failure&) {
-        p.toolkit.CloseNotice();
-        p.toolkit.MessageBox("This Typloom contains no fonts.", platform::mb::OkExclamation, "Typloom Error");
-        p.process.Stop(1);
+    } catch (const Failure& f) {
+        Report(p, self, f);
+    } catch (const std::bad_alloc&) {
+        Report(p, self, OutOfMemory());
     }
 }
 

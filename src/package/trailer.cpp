@@ -1,7 +1,9 @@
 #include "package/trailer.h"
 
 #include <limits>
+#include <set>
 
+#include "package/file_names.h"
 #include "package/layout.h"
 #include "package/text_routines.h"
 #include "platform/failure.h"
@@ -15,23 +17,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Names that Windows opens as devices wherever they stand in a path.
-bool IsDeviceName(std::string_view name) {
-    std::string_view base = name.substr(0, name.find('.'));
-    while (!base.empty() && IsBlank(base.back())) base.remove_suffix(1);
-    while (!base.empty() && IsBlank(base.front())) base.remove_prefix(1);
-    const std::string upper = text::UpperAscii(base);
-    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
-        if (upper == device) return true;
-    if (!upper.starts_with("COM") && !upper.starts_with("LPT")) return false;
-    // A digit 1-9, or a superscript 1, 2 or 3 in the ANSI code page or in UTF-8.
-    const std::string_view digit = std::string_view(upper).substr(3);
-    if (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') return true;
-    for (std::string_view superscript : {"\xB9", "\xB2", "\xB3", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"})
-        if (digit == superscript) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -69,20 +54,15 @@ std::int32_t ParseSize(std::string_view field) {
     return static_cast<std::int32_t>(size);
 }
 
-bool IsBareFileName(std::string_view name) {
-    bool onlyDotsAndBlanks = true;
-    for (char c : name) {
-        if (c == '\\' || c == '/' || c == ':' || c == '\0') return false;
-        if (c != '.' && !IsBlank(c)) onlyDotsAndBlanks = false;
-    }
-    return !onlyDotsAndBlanks && !IsDeviceName(name);
+void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, const char* what) {
+    if (offset < 0 || count < 0 || offset > length - count)
+        Damaged(std::string(what) + " would lie outside the file (" + std::to_string(count) + " bytes at offset " +
+                std::to_string(offset) + " of " + std::to_string(length) + ")");
 }
 
 std::string ReadField(platform::ReadableFile& file, std::int64_t length, std::int64_t offset, std::int64_t count,
                       const char* what) {
-    if (offset < 0 || count < 0 || offset > length - count)
-        Damaged(std::string(what) + " would lie outside the file (" + std::to_string(count) + " bytes at offset " +
-                std::to_string(offset) + " of " + std::to_string(length) + ")");
+    CheckField(length, offset, count, what);
     return file.ReadAt(offset, static_cast<std::size_t>(count));
 }
 
@@ -98,6 +78,8 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
         count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, "the count field"));
     }
     std::vector<PackageEntry> entries;
+    std::set<std::string> keys;
+    const std::string descriptorKey = names::FileKey(layout::DescriptorName);
     std::int64_t back = 0;  // B(k); all positions in 64 bits so that no forged size can overflow them
     do {
         const std::string entry = "entry " + std::to_string(entries.size() + 1);
@@ -115,7 +97,11 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
         if (nameAt - s < 0)
             Damaged(entry + "'s data (" + std::to_string(s) + " bytes) would begin before the start of the file");
         text::StripLineBreaks(name);
-        if (!IsBareFileName(name)) Damaged(entry + "'s name \"" + name + "\" is not a bare file name");
+        if (auto fault = names::NameFault(name)) Damaged(entry + "'s name \"" + name + "\" " + *fault);
+        // Two names of one file would write one entry over another, the descriptor too.
+        const std::string key = names::FileKey(name);
+        if (!keys.insert(key).second || (key == descriptorKey && name != layout::DescriptorName))
+            Damaged(entry + "'s name \"" + name + "\" opens the file of another entry");
         entries.push_back({name, s, static_cast<std::int32_t>(back)});
         back = back - s - layout::HeaderLength;
         if (back < std::numeric_limits<std::int32_t>::min()) Damaged("the directory reaches too far back");

@@ -28,15 +28,18 @@ std::int16_t ParseCount(std::string_view field);
 // damaged package (Failure).
 std::int32_t ParseSize(std::string_view field);
 
-// True when the name is a bare file name that stays inside the folder it is joined to.
-bool IsBareFileName(std::string_view name);
-
 // Reads the whole directory (at least entry 1), checking every position against the file's
-// length before anything is read or allocated. Names are raw bytes (ANSI). Throws Failure.
+// length before anything is read or allocated. Names are raw bytes (ANSI); a name that is not
+// a bare file name (names::NameFault) or that opens another entry's file is a damaged package.
+// Throws Failure.
 std::vector<PackageEntry> ReadDirectory(const Opener& open);
 // The same, also giving the count field's value (the directory holds at least one entry
 // even when the count is 0).
 std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count);
+
+// A damaged package (Failure) unless `count` bytes at `offset` lie wholly inside a file of
+// `length` bytes.
+void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, const char* what);
 
 // The field of `count` bytes at `offset` of a file of `length` bytes; a field that does not
 // lie wholly inside the file is a damaged package (Failure), and nothing is read.

@@ -24,10 +24,17 @@ inline constexpr long BadDescriptor = 101;
 inline constexpr long MissingFile = 102;
 inline constexpr long FaceNameUnreadable = 110;
 inline constexpr long ProbeFileDamaged = 111;
+inline constexpr long ProbeNotMade = 112;
 inline constexpr long RegistryWrite = 120;
 inline constexpr long FontNotAdded = 121;
 inline constexpr long RegistryValueDamaged = 122;
 inline constexpr long FileAccess = 130;
+inline constexpr long OutOfMemory = 8;  // the system's ERROR_NOT_ENOUGH_MEMORY
 }  // namespace failure
+
+// Running out of memory, as the failure of the step that ran out.
+inline Failure OutOfMemory() {
+    return Failure(failure::OutOfMemory, "Not enough memory resources are available to process this command.");
+}
 
 }  // namespace typloom

@@ -26,16 +26,12 @@ void frmMain::Form_Load() {
         p_.window.SetControlVisible(panel, false);
 
     ui::CommandAction action = ui::CommandLineAction(p_.process.CommandTail());
-    if (action == ui::CommandAction::Extract) p_.process.Stop(ExtractFonts(p_.files, package) ? 0 : 1);
-    if (action == ui::CommandAction::Install) {
-        // Stops by itself with 0 once the fonts are installed; returns only after its error box.
-        installer_.InstallFonts(-1);
-        p_.process.Stop(1);
-    }
+    if (action == ui::CommandAction::Extract) EndRun(ExtractFonts(p_.files, package) ? 0 : 1);
+    if (action == ui::CommandAction::Install) EndRun(installer_.InstallFonts(-1) ? 0 : 1);
     if (action == ui::CommandAction::Options) {
         p_.toolkit.MessageBox("Command line options:\r\n\r\n/E -- Extract files\r\n/I -- Silent install",
                               platform::mb::OkInformation, "Typloom Install");
-        p_.process.Stop(0);
+        EndRun(0);
     }
 
     std::int16_t first = ui::FirstPage(p_.window.GetText(Control::txtLicense), p_.window.GetText(Control::txtReadme));
@@ -48,6 +44,14 @@ void frmMain::Form_Unload(std::int16_t& Cancel) {
     (void)Cancel;
     installer_.NeedRestart();
     KillFiles(p_.files, package);
+    RemoveExtractFolder();
+}
+
+void frmMain::RemoveExtractFolder() { self_.RemoveExtractFolder(); }
+
+void frmMain::EndRun(int exitCode) {
+    RemoveExtractFolder();
+    p_.process.Stop(exitCode);
 }
 
 void frmMain::cmdNext_Click() {
@@ -82,7 +86,7 @@ void frmMain::Apply(const ui::PageStep& step) {
     // The whole installation runs inside this click, after the page number is set.
     if (step.install) installer_.InstallFonts(0);
     if (step.needRestart) installer_.NeedRestart();
-    if (step.stop) p_.process.Stop(0);
+    if (step.stop) EndRun(0);
 }
 
 void frmMain::cmdNext_MouseMove() { p_.window.CopyPicture(Control::cmdNext, Control::imgNextBig); }

@@ -29,6 +29,9 @@ public:
     void Image1_Click() override;
     void Image3_Click() override;
 
+    // Removes the run's extraction folder and what it holds; every end of the run does.
+    void RemoveExtractFolder();
+
     std::int16_t CurrentPage = 0;
     PackageState package;
 
@@ -40,6 +43,8 @@ private:
     // Carries out what the page flow decided, in its order.
     void Apply(const ui::PageStep& step);
     void GoWeb(const std::string& WebAddress);
+    // The immediate stop, after removing the run's extraction folder.
+    void EndRun(int exitCode);
 
     platform::Platform& p_;
     modSelfExtract self_;

@@ -7,7 +7,7 @@
 #include "package/descriptor.h"
 #include "package/layout.h"
 #include "package/text_routines.h"
-#include "package/trailer.h"
+#include "package/file_names.h"
 #include "platform/failure.h"
 
 namespace typloom::pack {
@@ -37,13 +37,6 @@ std::string Shown(std::string_view text) {
 }
 
 namespace {
-
-// The file a name opens on Windows, for comparing names: case and trailing dots and blanks
-// do not count there.
-std::string FileKey(std::string_view name) {
-    auto end = name.find_last_not_of(". ");
-    return text::UpperAscii(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
 
 std::string LeftFilled(std::string_view text, std::size_t width, char fill) {
     return std::string(width - text.size(), fill).append(text);
@@ -82,13 +75,8 @@ void CheckName(std::string_view name) {
                " bytes long; an installer reads at most " + std::to_string(layout::NameLength));
     if (name.find_first_of("\r\n") != std::string_view::npos)
         Refuse("the name " + Shown(name) + " holds a line break (CR or LF), which an installer drops");
-    if (name.find_first_of("/\\:") != std::string_view::npos)
-        Refuse("the name " + Shown(name) + " is not a bare file name: it names a folder or drive");
-    for (unsigned char c : name)
-        if (c < 0x20 || std::string_view("<>\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
-            Refuse("the name " + Shown(name) + " holds a character that Windows file names cannot hold");
-    if (!trailer::IsBareFileName(name))
-        Refuse("the name " + Shown(name) + " is not a bare file name an installer accepts");
+    if (auto fault = names::NameFault(name))
+        Refuse("the name " + Shown(name) + " is not a bare file name an installer accepts: it " + *fault);
 }
 
 void CheckEntries(std::span<const Entry> entries) {
@@ -99,9 +87,9 @@ void CheckEntries(std::span<const Entry> entries) {
     std::uint64_t payload = layout::CountBack;
     for (const Entry& entry : entries) {
         CheckName(entry.Name);
-        auto [it, fresh] = seen.emplace(FileKey(entry.Name), entry.Name);
+        auto [it, fresh] = seen.emplace(names::FileKey(entry.Name), entry.Name);
         if (!fresh) {
-            if (it->first == FileKey(layout::DescriptorName))
+            if (it->first == names::FileKey(layout::DescriptorName))
                 Refuse("the name " + Shown(entry.Name) + " is taken by the package's descriptor");
             Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.Name) +
                    "; Windows file names ignore case and trailing dots and blanks");

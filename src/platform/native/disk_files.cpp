@@ -38,6 +38,31 @@ private:
 
 }  // namespace
 
+// Writes through to the disk; a limited freeSpace fills up as a real disk does, part of the
+// bytes written before the failure.
+class DiskWritable : public platform::WritableFile {
+public:
+    DiskWritable(DiskFiles& files, const fs::path& p, std::string shown) : files_(files), shown_(std::move(shown)) {
+        out_.open(p, std::ios::binary | std::ios::trunc);
+        if (!out_) Fail("Writing", shown_);
+    }
+    void Write(std::string_view bytes) override {
+        std::size_t fits = bytes.size();
+        if (files_.freeSpace && *files_.freeSpace < fits) fits = static_cast<std::size_t>(*files_.freeSpace);
+        out_.write(bytes.data(), static_cast<std::streamsize>(fits));
+        out_.flush();
+        if (files_.freeSpace) *files_.freeSpace -= fits;
+        if (fits < bytes.size())
+            throw Failure(DiskFiles::DiskFull, "Writing \"" + shown_ + "\": There is not enough space on the disk.");
+        if (!out_) Fail("Writing", shown_);
+    }
+
+private:
+    DiskFiles& files_;
+    std::string shown_;
+    std::ofstream out_;
+};
+
 fs::path MakeScratchRoot() {
     std::random_device rd;
     for (;;) {
@@ -89,13 +114,11 @@ std::unique_ptr<platform::ReadableFile> DiskFiles::OpenRead(const std::string& p
     return std::make_unique<DiskFile>(Map(path), path);
 }
 
-void DiskFiles::WriteFile(const std::string& path, std::string_view bytes) {
+std::unique_ptr<platform::WritableFile> DiskFiles::Create(const std::string& path) {
     log.push_back("write " + path);
     fs::path p = Map(path);
     if (failWrite.count(path) || !fs::is_directory(p.parent_path()) || fs::is_directory(p)) Fail("Writing", path);
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) Fail("Writing", path);
+    return std::make_unique<DiskWritable>(*this, p, path);
 }
 
 std::string DiskFiles::ReadBytes(const std::string& path) {
@@ -125,5 +148,30 @@ void DiskFiles::DeleteFile(const std::string& path) {
 }
 
 bool DiskFiles::FileExists(const std::string& path) { return Has(path); }
+
+bool DiskFiles::CreateFolder(const std::string& path) {
+    log.push_back("mkdir " + path);
+    fs::path p = Map(path);
+    if (failCreateFolder.count(path) || !fs::is_directory(p.parent_path())) Fail("Creating the folder", path);
+    if (fs::exists(p)) return false;
+    std::error_code ec;
+    if (!fs::create_directory(p, ec) || ec) Fail("Creating the folder", path);
+    return true;
+}
+
+std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) {
+    if (!fs::is_directory(Map(folder))) Fail("Listing the folder", folder);
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(Map(folder)))
+        if (item.is_regular_file()) names.push_back(item.path().filename().string());
+    return names;
+}
+
+void DiskFiles::RemoveFolder(const std::string& path) {
+    log.push_back("rmdir " + path);
+    fs::path p = Map(path);
+    std::error_code ec;
+    if (!fs::is_directory(p) || !fs::is_empty(p) || !fs::remove(p, ec)) Fail("Removing the folder", path);
+}
 
 }  // namespace typloom::native

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,16 +23,23 @@ public:
     std::string Get(const std::string& windowsPath) const;
     bool Has(const std::string& windowsPath) const;
 
-    std::set<std::string> failOpen, failWrite, failCopy, failDelete;  // Windows paths
-    std::vector<std::string> log;  // "write <path>", "copy <from> <to>", "delete <path>"
+    std::set<std::string> failOpen, failWrite, failCopy, failDelete, failCreateFolder;  // Windows paths
+    // "write <path>", "copy <from> <to>", "delete <path>", "mkdir <path>", "rmdir <path>"
+    std::vector<std::string> log;
+    // Bytes that writes may still add, as on a disk that fills up; none: unlimited.
+    std::optional<std::uint64_t> freeSpace;
+    static constexpr long DiskFull = 112;  // the system's ERROR_DISK_FULL
 
     std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override;
-    void WriteFile(const std::string& path, std::string_view bytes) override;
+    std::unique_ptr<platform::WritableFile> Create(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     std::string ReadText(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
+    std::vector<std::string> FilesIn(const std::string& folder) override;
+    void RemoveFolder(const std::string& path) override;
     std::string FromAnsi(std::string_view bytes) override { return std::string(bytes); }
     std::string ToAnsi(std::string_view text) override { return std::string(text); }
 

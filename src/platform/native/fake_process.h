@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/process.h"
@@ -18,16 +19,20 @@ public:
     std::string tempPath = "C:\\Temp\\";
     bool tempPathFails = false;
     int tempPathCalls = 0;
+    std::uint32_t processId = 0x1234;
 
     std::string ExeFolder() override { return exeFolder; }
     std::string ExeBaseName() override { return exeBaseName; }
     std::string CommandTail() override { return commandTail; }
-    bool TempPath(std::string& path) override {
+    unsigned long TempPath(std::string& path) override {
         ++tempPathCalls;
-        if (tempPathFails) return false;
+        if (tempPathFails) return 0;
+        // As the system does: the buffer's content is undefined when the path does not fit.
+        if (tempPath.size() >= TempPathBuffer) return static_cast<unsigned long>(tempPath.size() + 1);
         path = tempPath;
-        return true;
+        return static_cast<unsigned long>(tempPath.size());
     }
+    std::uint32_t ProcessId() override { return processId; }
     [[noreturn]] void Stop(int exitCode) override { throw Stopped{exitCode}; }
 };
 

@@ -53,6 +53,26 @@ private:
     std::string path_;
 };
 
+class Win32WritableFile : public platform::WritableFile {
+public:
+    Win32WritableFile(Handle h, std::string path) : h_(std::move(h)), path_(std::move(path)) {}
+
+    void Write(std::string_view bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            DWORD want = static_cast<DWORD>(bytes.size() - done < Piece ? bytes.size() - done : Piece);
+            DWORD put = 0;
+            if (!::WriteFile(h_.get(), bytes.data() + done, want, &put, nullptr)) FailLast("Writing", path_);
+            if (put == 0) Fail(ERROR_WRITE_FAULT, "Writing", path_);
+            done += put;
+        }
+    }
+
+private:
+    Handle h_;
+    std::string path_;
+};
+
 Handle OpenForReading(const std::string& path) {
     Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -66,18 +86,11 @@ std::unique_ptr<platform::ReadableFile> Win32Files::OpenRead(const std::string& 
     return std::make_unique<Win32ReadableFile>(OpenForReading(path), path);
 }
 
-void Win32Files::WriteFile(const std::string& path, std::string_view bytes) {
+std::unique_ptr<platform::WritableFile> Win32Files::Create(const std::string& path) {
     Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr));
     if (!h.valid()) FailLast("Creating", path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD want = static_cast<DWORD>(bytes.size() - done < Piece ? bytes.size() - done : Piece);
-        DWORD put = 0;
-        if (!::WriteFile(h.get(), bytes.data() + done, want, &put, nullptr)) FailLast("Writing", path);
-        if (put == 0) Fail(ERROR_WRITE_FAULT, "Writing", path);
-        done += put;
-    }
+    return std::make_unique<Win32WritableFile>(std::move(h), path);
 }
 
 std::string Win32Files::ReadBytes(const std::string& path) {
@@ -105,6 +118,35 @@ void Win32Files::DeleteFile(const std::string& path) {
 bool Win32Files::FileExists(const std::string& path) {
     DWORD attributes = GetFileAttributesA(ToAnsi(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Win32Files::CreateFolder(const std::string& path) {
+    if (CreateDirectoryA(ToAnsi(path).c_str(), nullptr)) return true;
+    DWORD code = GetLastError();
+    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return false;
+    Fail(code, "Creating the folder", path);
+}
+
+std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(ToAnsi(folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND) return names;
+        Fail(code, "Listing the folder", folder);
+    }
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(win32::FromAnsi(found.cFileName));
+    } while (FindNextFileA(search, &found));
+    DWORD code = GetLastError();
+    FindClose(search);
+    if (code != ERROR_NO_MORE_FILES) Fail(code, "Listing the folder", folder);
+    return names;
+}
+
+void Win32Files::RemoveFolder(const std::string& path) {
+    if (!RemoveDirectoryA(ToAnsi(path).c_str())) FailLast("Removing the folder", path);
 }
 
 std::string Win32Files::FromAnsi(std::string_view bytes) { return win32::FromAnsi(bytes); }

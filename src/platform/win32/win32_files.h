@@ -8,12 +8,15 @@ namespace typloom::win32 {
 class Win32Files : public platform::FileSystem {
 public:
     std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override;
-    void WriteFile(const std::string& path, std::string_view bytes) override;
+    std::unique_ptr<platform::WritableFile> Create(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     std::string ReadText(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
+    std::vector<std::string> FilesIn(const std::string& folder) override;
+    void RemoveFolder(const std::string& path) override;
     std::string FromAnsi(std::string_view bytes) override;
     std::string ToAnsi(std::string_view text) override;
 };

@@ -56,12 +56,14 @@ std::string Win32Process::ExeBaseName() { return std::string(BaseNameOf(FromAnsi
 
 std::string Win32Process::CommandTail() { return std::string(TailAfterProgram(FromAnsi(GetCommandLineA()))); }
 
-bool Win32Process::TempPath(std::string& path) {
-    std::string buffer(260, '\0');
-    if (GetTempPathA(260, buffer.data()) == 0) return false;
+unsigned long Win32Process::TempPath(std::string& path) {
+    std::string buffer(TempPathBuffer, '\0');
+    DWORD n = GetTempPathA(TempPathBuffer, buffer.data());
     path = FromAnsi(buffer.substr(0, buffer.find('\0')));
-    return true;
+    return n;
 }
+
+std::uint32_t Win32Process::ProcessId() { return GetCurrentProcessId(); }
 
 void Win32Process::Stop(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 

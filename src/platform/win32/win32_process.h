@@ -12,7 +12,8 @@ public:
     std::string ExeFolder() override;
     std::string ExeBaseName() override;
     std::string CommandTail() override;
-    bool TempPath(std::string& path) override;
+    unsigned long TempPath(std::string& path) override;
+    std::uint32_t ProcessId() override;
     [[noreturn]] void Stop(int exitCode) override;
 };
 

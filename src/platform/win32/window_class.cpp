@@ -4,7 +4,21 @@
 
 namespace typloom::win32 {
 
+namespace {
+std::function<void()> beforeFailureExit;
+}  // namespace
+
+void SetBeforeFailureExit(std::function<void()> cleanup) { beforeFailureExit = std::move(cleanup); }
+
 void HandlerFailed(const char* description) {
+    if (beforeFailureExit) {
+        try {
+            auto cleanup = std::move(beforeFailureExit);
+            cleanup();
+        } catch (...) {
+            // The failure being reported is the one that counts.
+        }
+    }
     MessageBoxA(nullptr, ToAnsi(description).c_str(), "Typloom", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
     ExitProcess(1);
 }

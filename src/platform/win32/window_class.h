@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <functional>
 
 #include "platform/win32/window_api.h"
 #include "ui/layout.h"
@@ -14,8 +15,11 @@ struct WindowPlace {
 };
 WindowPlace PlaceOf(const ui::WindowRecord& record);
 
-// A failure that reached a window procedure: the program cannot go on in a known state.
+// A failure that reached a window procedure: the program cannot go on in a known state. Runs
+// the clean-up set below, shows the description and ends the process with exit code 1.
 [[noreturn]] void HandlerFailed(const char* description);
+// What HandlerFailed runs first: the run's files must not outlive it.
+void SetBeforeFailureExit(std::function<void()> cleanup);
 
 // The window procedure of one window class: maps the window to the object passed at creation
 // and keeps every failure out of the system's message loop.
