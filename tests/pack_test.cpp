@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/native/disk_files.h"
 #include "package_fixture.h"
+#include "pe_fixture.h"
 
 namespace typloom::pack {
 namespace {
@@ -368,6 +369,33 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     List(o.Out, list);
     EXPECT_EQ(list.str(),
               "1\t\"kernbox.dat\"\t67\n2\t\"license.txt\"\t9\n3\t\"a.ttf\"\t300\n4\t\"b.ttf\"\t0\n");
+}
+
+TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
+    CreateOptions o = Options();
+    std::string signedStub = pe_test::Image(2000);
+    pe_test::SetTable(signedStub, 1500, 500);
+    o.Stub = Put("signed.exe", signedStub);
+    try {
+        Create(o, report_, warnings_);
+        ADD_FAILURE() << "a signed stub was taken";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description.find("is signed"), std::string::npos) << failure.Description;
+    }
+    EXPECT_FALSE(fs::exists(o.Out));
+
+    o.Stub = Put("unsigned.exe", pe_test::Image(2000));
+    Create(o, report_, warnings_);
+    std::string installer = Get(o.Out);
+    std::ostringstream before;
+    List(o.Out, before);
+    installer += std::string(3, '\0');  // as signing aligns the table
+    pe_test::SetTable(installer, static_cast<std::uint32_t>(installer.size()), 700);
+    installer += std::string(700, 'C');
+    Put("Installer.exe", installer);
+    std::ostringstream after;
+    List(o.Out, after);
+    EXPECT_EQ(after.str(), before.str());
 }
 
 TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFile) {

@@ -6,6 +6,7 @@
 
 #include "pack/local_files.h"
 #include "pack/package_writer.h"
+#include "package/package_end.h"
 #include "package/trailer.h"
 #include "platform/failure.h"
 
@@ -46,6 +47,16 @@ void RefuseOutputOverInput(const CreateOptions& options) {
     }
 }
 
+// A signature covers the file it was made for; what is appended after it would break it, and
+// the installer would look for its package before the signature.
+void RefuseSignedStub(const std::string& stub) {
+    LocalFile file(stub);
+    if (HasCertificateTable(file))
+        throw Failure(Refused, "the stub " + stub +
+                                   " is signed (it carries a certificate table); build the installer from the "
+                                   "unsigned stub, then sign the installer");
+}
+
 }  // namespace
 
 void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings) {
@@ -53,6 +64,7 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     PackageContents contents = Named(options);
     CheckContents(contents);
     std::string stub = ReadWholeFile(options.Stub, std::numeric_limits<std::int64_t>::max());
+    RefuseSignedStub(options.Stub);
     Fill(contents, options);
     CheckContents(contents);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
@@ -73,7 +85,7 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
 void List(const std::string& installer, std::ostream& report) {
     std::vector<trailer::PackageEntry> entries;
     try {
-        entries = trailer::ReadDirectory([&] { return std::make_unique<LocalFile>(installer); });
+        entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<LocalFile>(installer)); });
     } catch (Failure& failure) {
         // The reader's own reasons do not name the file; ours do.
         if (failure.Number != failure::FileAccess)
