@@ -216,7 +216,7 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
 TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
     InstallBench b;
     b.fake.files.DeleteFile(ExtractPath + "b.ttf");
-    b.state.ExtractFailures.emplace("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
+    b.state.ExtractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
                                                           "enough space on the disk."));
     EXPECT_FALSE(b.installer.InstallFonts(-1));
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);

@@ -166,7 +166,7 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
         }
         for (auto& name : c.failed) {
             EXPECT_FALSE(x.Has(name)) << c.what << ": " << name;
-            EXPECT_TRUE(x.self.ExtractFailures.count(name)) << c.what << ": " << name;
+            EXPECT_TRUE(x.self.ExtractFailures.Find(name)) << c.what << ": " << name;
         }
         EXPECT_EQ(x.self.ExtractFailures.size(), c.failed.size()) << c.what;
         EXPECT_EQ(x.toolkit.pumps, 21) << c.what;
@@ -177,8 +177,8 @@ TEST(ExtractPackage, KeepsTheSystemsReasonForAFileThatDidNotFit) {
     Extraction x(Package("image", {Entry("a.ttf", Binary(5000, 1))}));
     x.fake.files.freeSpace = 4000;
     x.ScanAndExtract();
-    ASSERT_EQ(x.self.ExtractFailures.count("a.ttf"), 1u);
-    const Failure& f = x.self.ExtractFailures.at("a.ttf");
+    ASSERT_TRUE(x.self.ExtractFailures.Find("a.ttf"));
+    const Failure& f = *x.self.ExtractFailures.Find("a.ttf");
     EXPECT_EQ(f.Number, native::DiskFiles::DiskFull);
     EXPECT_NE(f.Description.find("not enough space on the disk"), std::string::npos) << f.Description;
     EXPECT_NE(f.Description.find("a.ttf"), std::string::npos) << f.Description;

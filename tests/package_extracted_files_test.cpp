@@ -34,7 +34,7 @@ TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
     Extracted x({"a.ttf", "b.ttf", "c.ttf", "d.ttf"});
     x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
     x.fake.files.DeleteFile(Installer::Folder + std::string("b.ttf"));  // never extracted
-    x.state.ExtractFailures.emplace("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
+    x.state.ExtractFailures.Note("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
     EXPECT_FALSE(ExtractFonts(x.fake.files, x.state));
     EXPECT_FALSE(x.NextToExe("a.ttf"));
     EXPECT_FALSE(x.NextToExe("b.ttf"));

@@ -48,7 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     platform::Platform platform{files, process, toolkit, window, registry, fonts, system, shell};
 
     frmMain form(platform, TYPLOOM_VENDOR_URL, TYPLOOM_MAKER_URL);
-    win32::SetBeforeFailureExit([&form] { form.RemoveExtractFolder(); });
+    win32::SetBeforeFailureExit([](void* f) { static_cast<frmMain*>(f)->RemoveExtractFolder(); }, &form);
     try {
         window.Create(form);
         form.Form_Initialize();

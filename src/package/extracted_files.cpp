@@ -8,7 +8,7 @@
 namespace typloom {
 
 void RequireExtracted(const PackageState& state, const std::string& name) {
-    if (auto failed = state.ExtractFailures.find(name); failed != state.ExtractFailures.end()) throw failed->second;
+    if (const Failure* failed = state.ExtractFailures.Find(name)) throw *failed;
 }
 
 bool ExtractFonts(platform::FileSystem& files, const PackageState& state) {

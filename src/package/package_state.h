@@ -1,9 +1,8 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
+#include "package/failed_files.h"
 
 namespace typloom {
 
@@ -17,7 +16,7 @@ struct PackageState {
     std::vector<std::string> lstFiles;  // every packaged file, entry 1 first
     std::vector<std::string> lstFonts;  // the fonts among them, same order, unchanged
     // Why a packaged file could not be extracted whole, by its name; it has no file then.
-    std::map<std::string, Failure> ExtractFailures;
+    FailedFiles ExtractFailures;
 };
 
 }  // namespace typloom

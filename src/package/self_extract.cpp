@@ -163,7 +163,7 @@ void modSelfExtract::ExtractPackage() {
             try {
                 Checked(work);
             } catch (const Failure& f) {
-                if (destination) ExtractFailures.insert_or_assign(*decoded, f);
+                if (destination) ExtractFailures.Note(*decoded, f);
             }
         };
 
@@ -182,7 +182,7 @@ void modSelfExtract::ExtractPackage() {
         if (destination && file && size)
             step([&] {
                 CopyEntry(*file, length, nameAt - *size, *size, *destination);
-                ExtractFailures.erase(*decoded);
+                ExtractFailures.Clear(*decoded);
             });
         pump();  // written
         file.reset();

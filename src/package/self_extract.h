@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "package/failed_files.h"
 #include "package/text_routines.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -21,7 +21,7 @@ public:
     std::string ReadmeFile;
     std::string LicenseFile;
     // Why an entry could not be extracted whole, by its name; such an entry left no file.
-    std::map<std::string, Failure> ExtractFailures;
+    FailedFiles ExtractFailures;
 
     // Reads the trailer of the executable at AppPath: FileCount and the names, entry 1 first,
     // appended to lstFiles. A damaged package throws Failure.

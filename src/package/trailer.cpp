@@ -1,7 +1,7 @@
 #include "package/trailer.h"
 
 #include <limits>
-#include <set>
+#include <algorithm>
 
 #include "package/file_names.h"
 #include "package/layout.h"
@@ -78,7 +78,6 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
         count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, "the count field"));
     }
     std::vector<PackageEntry> entries;
-    std::set<std::string> keys;
     const std::string descriptorKey = names::FileKey(layout::DescriptorName);
     std::int64_t back = 0;  // B(k); all positions in 64 bits so that no forged size can overflow them
     do {
@@ -99,13 +98,18 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
         text::StripLineBreaks(name);
         if (auto fault = names::NameFault(name)) Damaged(entry + "'s name \"" + name + "\" " + *fault);
         // Two names of one file would write one entry over another, the descriptor too.
-        const std::string key = names::FileKey(name);
-        if (!keys.insert(key).second || (key == descriptorKey && name != layout::DescriptorName))
-            Damaged(entry + "'s name \"" + name + "\" opens the file of another entry");
+        if (names::FileKey(name) == descriptorKey && name != layout::DescriptorName)
+            Damaged(entry + "'s name \"" + name + "\" opens the file of the descriptor");
         entries.push_back({name, s, static_cast<std::int32_t>(back)});
         back = back - s - layout::HeaderLength;
         if (back < std::numeric_limits<std::int32_t>::min()) Damaged("the directory reaches too far back");
     } while (static_cast<int>(entries.size()) < count);
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const PackageEntry& e : entries) keys.push_back(names::FileKey(e.Name));
+    std::sort(keys.begin(), keys.end());
+    if (auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end())
+        Damaged("two entries open the one file \"" + *twice + "\"");
     return entries;
 }
 

@@ -5,16 +5,20 @@
 namespace typloom::win32 {
 
 namespace {
-std::function<void()> beforeFailureExit;
+void (*beforeFailureExit)(void*) = nullptr;
+void* beforeFailureExitContext = nullptr;
 }  // namespace
 
-void SetBeforeFailureExit(std::function<void()> cleanup) { beforeFailureExit = std::move(cleanup); }
+void SetBeforeFailureExit(void (*cleanup)(void*), void* context) {
+    beforeFailureExit = cleanup;
+    beforeFailureExitContext = context;
+}
 
 void HandlerFailed(const char* description) {
-    if (beforeFailureExit) {
+    if (auto cleanup = beforeFailureExit) {
+        beforeFailureExit = nullptr;  // once, also if it fails in turn
         try {
-            auto cleanup = std::move(beforeFailureExit);
-            cleanup();
+            cleanup(beforeFailureExitContext);
         } catch (...) {
             // The failure being reported is the one that counts.
         }

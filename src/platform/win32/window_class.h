@@ -1,6 +1,5 @@
 #pragma once
 #include <exception>
-#include <functional>
 
 #include "platform/win32/window_api.h"
 #include "ui/layout.h"
@@ -19,7 +18,7 @@ WindowPlace PlaceOf(const ui::WindowRecord& record);
 // the clean-up set below, shows the description and ends the process with exit code 1.
 [[noreturn]] void HandlerFailed(const char* description);
 // What HandlerFailed runs first: the run's files must not outlive it.
-void SetBeforeFailureExit(std::function<void()> cleanup);
+void SetBeforeFailureExit(void (*cleanup)(void*), void* context);
 
 // The window procedure of one window class: maps the window to the object passed at creation
 // and keeps every failure out of the system's message loop.
