@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fonts/face_name.h"
+#include "platform/failure.h"
 #include "platform/native/fake_toolkit.h"
 #include "platform/native/fake_window.h"
 #include "platform/win32/win32_files.h"
@@ -18,11 +19,15 @@ namespace {
 
 using test::FixturePath;
 
+// The fonts are probed where the installer probes them: copied into a folder of their own,
+// the probe file beside them.
 class Win32FaceNameTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (files.FileExists(probe)) files.DeleteFile(probe);
+    std::string Font(const char* name) {
+        files.CopyFile(FixturePath(std::string("fonts/") + name), dir / name);
+        return dir / name;
     }
+    test::ScratchFolder dir;
 
     Win32Files files;
     Win32Process process;
@@ -33,11 +38,11 @@ protected:
     Win32SystemInfo system;
     Win32Shell shell;
     platform::Platform p{files, process, toolkit, window, registry, fonts, system, shell};
-    const std::string probe = process.ExeFolder() + "\\~TEMP.FOT";
+    const std::string probe = dir / "~TEMP.FOT";
 };
 
 TEST_F(Win32FaceNameTest, AFontHasAFaceNameAndTheProbeFileIsGoneAfterwards) {
-    const std::string face = modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest001.ttf"));
+    const std::string face = modGetFontFilename::GetFontFaceName(p, Font("typloomtest001.ttf"));
     EXPECT_FALSE(face.empty());
     EXPECT_EQ(face.find("FONTRES:"), std::string::npos) << face;
     EXPECT_EQ(face.find('\0'), std::string::npos);
@@ -46,21 +51,25 @@ TEST_F(Win32FaceNameTest, AFontHasAFaceNameAndTheProbeFileIsGoneAfterwards) {
 
 TEST_F(Win32FaceNameTest, AProbeFileLeftBehindDoesNotStopTheProbe) {
     files.WriteFile(probe, "left by an earlier run");
-    EXPECT_FALSE(modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest001.ttf")).empty());
+    EXPECT_FALSE(modGetFontFilename::GetFontFaceName(p, Font("typloomtest001.ttf")).empty());
     EXPECT_FALSE(files.FileExists(probe));
 }
 
 TEST_F(Win32FaceNameTest, DifferentFamiliesHaveDifferentFaceNames) {
-    const std::string one = modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest001.ttf"));
-    const std::string two = modGetFontFilename::GetFontFaceName(p, FixturePath("fonts/typloomtest002.ttf"));
+    const std::string one = modGetFontFilename::GetFontFaceName(p, Font("typloomtest001.ttf"));
+    const std::string two = modGetFontFilename::GetFontFaceName(p, Font("typloomtest002.ttf"));
     EXPECT_FALSE(one.empty());
     EXPECT_NE(one, two);
 }
 
-TEST_F(Win32FaceNameTest, AFileThatIsNoFontHasNoFaceName) {
-    test::ScratchFolder dir;
+TEST_F(Win32FaceNameTest, AFileThatIsNoFontFailsNamingItAndLeavesNoProbe) {
     files.WriteFile(dir / "fake.ttf", "this is not a font");
-    EXPECT_EQ(modGetFontFilename::GetFontFaceName(p, dir / "fake.ttf"), "");
+    try {
+        modGetFontFilename::GetFontFaceName(p, dir / "fake.ttf");
+        ADD_FAILURE() << "a file that is no font gave a face";
+    } catch (const Failure& f) {
+        EXPECT_NE(f.Description.find("fake.ttf"), std::string::npos) << f.Description;
+    }
     EXPECT_FALSE(files.FileExists(probe));
 }
 

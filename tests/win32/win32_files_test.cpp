@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/failure.h"
 #include "platform/win32/ansi.h"
 #include "platform/win32/win32_process.h"
@@ -35,12 +37,48 @@ protected:
 TEST(Win32TempPath, IsAnExistingFolderEndingInABackslash) {
     Win32Process process;
     std::string temp;
-    ASSERT_TRUE(process.TempPath(temp));
+    const unsigned long n = process.TempPath(temp);
+    ASSERT_GT(n, 0u);
+    ASSERT_LT(n, platform::Process::TempPathBuffer);
+    EXPECT_EQ(n, temp.size());
     ASSERT_FALSE(temp.empty());
     EXPECT_EQ(temp.back(), '\\');
     DWORD attributes = GetFileAttributesA(ToAnsi(temp).c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(Win32FilesTest, FoldersAreMadeOnceListedAndRemovedWhenEmpty) {
+    const std::string folder = dir / "run";
+    EXPECT_TRUE(files.CreateFolder(folder));
+    EXPECT_FALSE(files.CreateFolder(folder));  // it exists now
+    files.WriteFile(dir / "file", "x");
+    EXPECT_FALSE(files.CreateFolder(dir / "file"));  // a file of that name
+    EXPECT_EQ(FailureOf([&] { files.CreateFolder(dir / "no\\such\\run"); }).Number, ERROR_PATH_NOT_FOUND);
+
+    EXPECT_TRUE(files.FilesIn(folder).empty());
+    files.WriteFile(folder + "\\a.ttf", "a");
+    files.WriteFile(folder + "\\~TEMP.FOT", "b");
+    ASSERT_TRUE(files.CreateFolder(folder + "\\sub"));
+    auto names = files.FilesIn(folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.ttf", "~TEMP.FOT"}));
+
+    EXPECT_THROW(files.RemoveFolder(folder), Failure);  // not empty
+    files.RemoveFolder(folder + "\\sub");
+    for (const auto& name : names) files.DeleteFile(folder + "\\" + name);
+    files.RemoveFolder(folder);
+    EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(Win32FilesTest, AWriterAppendsPieces) {
+    {
+        auto out = files.Create(dir / "pieces.bin");
+        out->Write("abc");
+        out->Write("");
+        out->Write(std::string(3, '\0'));
+    }
+    EXPECT_EQ(files.ReadBytes(dir / "pieces.bin"), std::string("abc\0\0\0", 6));
 }
 
 TEST_F(Win32FilesTest, ReadsBytesAtTheirPositions) {
