@@ -7,6 +7,7 @@ typloom_packages=(
   wine wine32:i386
   xvfb xdotool imagemagick fontconfig
   python3-fonttools fonts-liberation
+  osslsigncode openssl
 )
 
 typloom_sudo() {

@@ -1,7 +1,7 @@
 # The end-to-end cases; each leaves its screenshots in build/screenshots.
 e2e_cases="extract damaged options silent_install silent_reinstall silent_failure
   wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
-  wizard_failure wizard_restart notice"
+  wizard_failure wizard_restart notice signed readonly_folder side_by_side full_disk"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -11,17 +11,27 @@ full_installer() {
   e2e_installer "$1" --title "$title" --license "$license" --readme "$readme" "${fonts[0]}" "${fonts[1]}"
 }
 
-check_extracted_in_temp() {
+# Files of the packaged names in the temporary folder, put there before a run: the run must
+# leave them, and everything else there, as they were.
+temp_listing() { (cd "$e2e_temp" && find . -type d | sort && find . -type f -exec md5sum {} + | sort); }
+plant_in_temp() {
   local f
+  mkdir -p "$e2e_temp"
   for f in kernbox.dat license.txt readme.txt $(font_names); do
-    e2e_check "$f in the temporary folder" test -f "$e2e_temp/$f"
+    printf 'another program'"'"'s %s\r\n' "$f" > "$e2e_temp/$f"
   done
+  e2e_temp_before=$(temp_listing)
+}
+check_temp_as_before() {
+  e2e_check "the temporary folder holds what it held before, unchanged" \
+    test "$(temp_listing)" = "$e2e_temp_before"
 }
 
 case_extract() {
   e2e_begin extract
   local exe=$e2e_dir/app/Setup.exe f
   full_installer "$exe"
+  plant_in_temp
   e2e_run "$exe" /e
   e2e_check "exit code 0 after /E (got $e2e_rc)" test "$e2e_rc" = 0
   e2e_check "licence copied byte for byte" e2e_same_file "$license" "$e2e_dir/app/license.txt"
@@ -30,7 +40,7 @@ case_extract() {
     e2e_check "$(basename "$f") copied byte for byte" e2e_same_file "$f" "$e2e_dir/app/$(basename "$f")"
   done
   e2e_check "no kernbox.dat next to the executable" test ! -e "$e2e_dir/app/kernbox.dat"
-  check_extracted_in_temp
+  check_temp_as_before
   e2e_end
 }
 
@@ -40,6 +50,7 @@ case_damaged() {
   full_installer "$exe"
   size=$(stat -c %s "$exe")
   printf '99999' | dd of="$exe" bs=1 seek=$((size - 519)) conv=notrunc status=none
+  plant_in_temp
   e2e_start "$exe" /E
   local id
   if id=$(e2e_window "Typloom Error" 30); then
@@ -51,6 +62,7 @@ case_damaged() {
   e2e_wait_exit 20
   e2e_check "exit code 1 after the load failure (got $e2e_rc)" test "$e2e_rc" = 1
   e2e_check "nothing copied next to the executable" test "$(ls "$e2e_dir/app")" = Setup.exe
+  check_temp_as_before
   e2e_end
 }
 
@@ -58,6 +70,7 @@ case_options() {
   e2e_begin options
   local exe=$e2e_dir/app/Setup.exe id
   full_installer "$exe"
+  plant_in_temp
   e2e_start "$exe" "/?"
   if id=$(e2e_window "Typloom Install" 30); then
     e2e_shot "$id" options-box
@@ -67,7 +80,7 @@ case_options() {
   fi
   e2e_wait_exit 20
   e2e_check "exit code 0 after /? (got $e2e_rc)" test "$e2e_rc" = 0
-  check_extracted_in_temp
+  check_temp_as_before
   e2e_end
 }
 
@@ -83,9 +96,11 @@ case_silent_install() {
   e2e_begin silent_install
   local exe=$e2e_dir/app/Setup.exe
   full_installer "$exe"
+  plant_in_temp
   e2e_run "$exe" /I
   e2e_check "exit code 0 after /I (got $e2e_rc)" test "$e2e_rc" = 0
   check_installed
+  check_temp_as_before
   e2e_end
 }
 
@@ -125,12 +140,13 @@ case_wizard_decline() {
   e2e_begin wizard_decline
   local exe=$e2e_dir/app/Setup.exe
   full_installer "$exe"
+  plant_in_temp
   wizard_start "$exe" || { e2e_end; return; }
   e2e_shot "$e2e_win" page1-license
   e2e_click_control "$e2e_win" cmdNext
   e2e_wait_exit 10
   e2e_check "Next on a declined licence stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_extracted_in_temp
+  check_temp_as_before
   e2e_end
 }
 
@@ -138,6 +154,7 @@ case_wizard_install() {
   e2e_begin wizard_install
   local exe=$e2e_dir/app/Setup.exe
   full_installer "$exe"
+  plant_in_temp
   wizard_start "$exe" || { e2e_end; return; }
   e2e_click_control "$e2e_win" optAccept
   e2e_shot "$e2e_win" page1-license-accepted
@@ -158,7 +175,7 @@ case_wizard_install() {
   e2e_click_control "$e2e_win" cmdClose
   e2e_wait_exit 10
   e2e_check "Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_extracted_in_temp
+  check_temp_as_before
   e2e_end
 }
 
@@ -166,11 +183,12 @@ case_wizard_cancel() {
   e2e_begin wizard_cancel
   local exe=$e2e_dir/app/Setup.exe
   full_installer "$exe"
+  plant_in_temp
   wizard_start "$exe" || { e2e_end; return; }
   e2e_click_control "$e2e_win" cmdCancel
   e2e_wait_exit 10
   e2e_check "Cancel stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_extracted_in_temp
+  check_temp_as_before
   e2e_end
 }
 
@@ -178,14 +196,14 @@ case_wizard_close_box() {
   e2e_begin wizard_close_box
   local exe=$e2e_dir/app/Setup.exe f
   full_installer "$exe"
+  plant_in_temp
   wizard_start "$exe" || { e2e_end; return; }
-  check_extracted_in_temp
+  e2e_check "the run extracts into a folder of its own" \
+    test -n "$(find "$e2e_temp" -mindepth 2 -name kernbox.dat)"
   e2e_key "$e2e_win" alt+F4
   e2e_wait_exit 10
   e2e_check "the close box ends with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  for f in kernbox.dat license.txt readme.txt $(font_names); do
-    e2e_check "$f deleted from the temporary folder" test ! -e "$e2e_temp/$f"
-  done
+  check_temp_as_before
   e2e_end
 }
 
@@ -344,5 +362,114 @@ case_notice() {
   e2e_answer "Typloom Install" Return 60
   e2e_wait_exit 20
   e2e_check "/? after the notice stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+# A vendor signs the installer: the signature verifies, and /E, the wizard and /I work on it.
+case_signed() {
+  e2e_begin signed
+  local exe=$e2e_dir/app/Setup.exe f
+  full_installer "$e2e_dir/unsigned.exe"
+  openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=Typloom-Test -days 2 \
+    -keyout "$e2e_dir/key.pem" -out "$e2e_dir/cert.pem" >/dev/null 2>&1
+  osslsigncode sign -certs "$e2e_dir/cert.pem" -key "$e2e_dir/key.pem" -n "$title" \
+    -in "$e2e_dir/unsigned.exe" -out "$exe" >/dev/null
+  e2e_check "the signed installer verifies" \
+    osslsigncode verify -CAfile "$e2e_dir/cert.pem" -in "$exe" >/dev/null 2>&1
+  e2e_check "typloom-pack lists the signed installer as the unsigned one" \
+    test "$("$e2e_pack" list "$exe")" = "$("$e2e_pack" list "$e2e_dir/unsigned.exe")"
+  e2e_run "$exe" /E
+  e2e_check "/E of the signed installer exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in "${fonts[@]:0:2}" "$license" "$readme"; do
+    e2e_check "$(basename "$f") extracted byte for byte" e2e_same_file "$f" "$e2e_dir/app/$(basename "$f")"
+  done
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_click_control "$e2e_win" optAccept
+  e2e_click_control "$e2e_win" cmdNext
+  e2e_click_control "$e2e_win" cmdNext
+  sleep 3
+  e2e_shot "$e2e_win" signed-installed
+  check_installed
+  e2e_click_control "$e2e_win" cmdClose
+  e2e_wait_exit 10
+  e2e_check "the signed wizard closes with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_start "$exe" /I
+  e2e_answer "Overwrite" n 30
+  e2e_answer "Overwrite" n
+  e2e_wait_exit 30
+  e2e_check "/I of the signed installer exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+# From a read-only folder (a CD, a share): /I installs and writes nothing beside the installer.
+case_readonly_folder() {
+  e2e_begin readonly_folder
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  chmod a-w "$e2e_dir/app"
+  wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+  "${e2e_no_override[@]}" wineserver -p >/dev/null 2>&1
+  e2e_unprivileged=1
+  e2e_check "the folder is not writable for the installer" \
+    "${e2e_no_override[@]}" sh -c "! touch '$e2e_dir/app/probe' 2>/dev/null"
+  e2e_run "$exe" /I
+  e2e_check "/I from a read-only folder exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_installed
+  e2e_check "nothing written beside the installer" test "$(ls "$e2e_dir/app")" = Setup.exe
+  chmod u+w "$e2e_dir/app"
+  e2e_end
+}
+
+# Two installers in one folder, started at the same moment, both install.
+case_side_by_side() {
+  e2e_begin side_by_side
+  local one=$e2e_dir/app/One.exe two=$e2e_dir/app/Two.exe pid rc1 rc2
+  e2e_installer "$one" --title One --license "$license" "${fonts[0]}"
+  e2e_installer "$two" --title Two --license "$license" "${fonts[1]}"
+  e2e_start "$one" /I; pid=$e2e_pid
+  e2e_start "$two" /I
+  e2e_wait_exit 60; rc2=$e2e_rc
+  e2e_pid=$pid; e2e_wait_exit 60; rc1=$e2e_rc
+  e2e_check "the first /I exits with 0 (got $rc1)" test "$rc1" = 0
+  e2e_check "the second /I exits with 0 (got $rc2)" test "$rc2" = 0
+  check_installed
+  e2e_end
+}
+
+not_registered() { ! e2e_reg_query | grep -qF "$1"; }
+
+# A temporary folder on a full disk: the failure names the disk, and no part of a font is
+# installed.
+case_full_disk() {
+  e2e_begin full_disk
+  local exe=$e2e_dir/app/Setup.exe big=$e2e_dir/TyploomBig.ttf
+  /usr/bin/python3 - "${fonts[0]}" "$big" <<'PY'
+import sys
+from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables.DefaultTable import DefaultTable
+font = TTFont(sys.argv[1])
+pad = DefaultTable("zpad")
+pad.data = bytes(300000)
+font["zpad"] = pad
+font.save(sys.argv[2])
+PY
+  e2e_installer "$exe" --title "$title" "$big"
+  mkdir -p "$e2e_temp"
+  if ! mount -t tmpfs -o size=64k tmpfs "$e2e_temp"; then
+    e2e_fail "cannot mount a small tmpfs over the temporary folder"
+    e2e_end
+    return
+  fi
+  e2e_start "$exe" /I
+  e2e_answer "Error" Return 30
+  e2e_wait_exit 20
+  umount "$e2e_temp"
+  e2e_check "exit code 1 after /I on a full disk (got $e2e_rc)" test "$e2e_rc" = 1
+  e2e_check "the error box names the file that did not fit" e2e_box_said "TyploomBig.ttf\\\": "
+  # The system's text for a full disk: Wine's, or Windows' own.
+  e2e_check "the error box says the disk is full" \
+    sh -c "grep -a MSGBOX_OnInit '$e2e_dir/wine.log' | grep -qE 'Disk full|not enough space on the disk'"
+  e2e_check "no font in the Fonts folder" test ! -e "$e2e_fontsdir/TyploomBig.ttf"
+  e2e_check "no font registered" not_registered TyploomBig.ttf
   e2e_end
 }

@@ -27,6 +27,7 @@ e2e_begin() {
   e2e_case_failed=0
   echo "  - $e2e_case"
   e2e_dir=$e2e_work/$e2e_case
+  e2e_unprivileged=0
   rm -rf "$e2e_dir"
   mkdir -p "$e2e_dir/app"
   typloom_wine_copy "$typloom_master_prefix" "$e2e_dir/prefix"
@@ -45,11 +46,18 @@ e2e_installer() {  # out, typloom-pack options and fonts...
   "$e2e_pack" create --stub "$e2e_stub" --out "$out" "$@" >/dev/null
 }
 
-# Starts the installer in the background: e2e_pid is its wine process.
+# Starts the installer in the background: e2e_pid is its wine process. The texts of its
+# message boxes go to the case's log (Wine traces them), for e2e_box_said. With
+# e2e_unprivileged=1 it runs without root's power to ignore file modes.
 e2e_start() {
-  (cd "$(dirname "$1")" && exec wine "$@") >/dev/null 2>&1 &
+  local run=()
+  [ "${e2e_unprivileged:-0}" = 1 ] && run=("${e2e_no_override[@]}")
+  (cd "$(dirname "$1")" && WINEDEBUG=-all,trace+msgbox exec "${run[@]}" wine "$@") >/dev/null 2>>"$e2e_dir/wine.log" &
   e2e_pid=$!
 }
+e2e_no_override=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)
+# True when a message box of the case showed text holding $1.
+e2e_box_said() { grep -F 'MSGBOX_OnInit' "$e2e_dir/wine.log" 2>/dev/null | grep -qF -- "$1"; }
 # Waits for the started installer to end; e2e_rc is its exit code, 124 after the timeout.
 e2e_wait_exit() {
   local timeout=${1:-30} i
