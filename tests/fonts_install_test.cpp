@@ -275,6 +275,20 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
     EXPECT_EQ(b.window[Control::lblInstall].color, Black);
 }
 
+// A font's bytes do not change while the installer runs: the system is asked for its face, and
+// the shell for the Fonts folder, once per run.
+TEST(InstallFonts, ProbesEachFontOnceAndFindsTheFontsFolderOnce) {
+    InstallBench b;
+    b.Installed("Alpha", "a.ttf");
+    b.fake.toolkit.answers.push_back(mb::Yes);
+    ASSERT_TRUE(b.installer.InstallFonts(0));
+    EXPECT_EQ(b.fake.fonts.probeFiles.size(), 2u);
+    EXPECT_EQ(b.Count(b.fake.fonts.log, "probe " + ExtractPath + "a.ttf"), 1);
+    EXPECT_EQ(b.fake.shell.log.size(), 1u);
+    EXPECT_EQ(b.fake.toolkit.boxes.size(), 1u);
+    EXPECT_NE(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
+}
+
 TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {
     InstallBench b;
     b.installer.NeedRestart();

@@ -121,19 +121,12 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
     EXPECT_EQ(x.fake.files.Get(Installer::Exe), example.Bytes());  // the installer is left as it was
 }
 
-TEST(ExtractPackage, YieldsSevenTimesPerEntryAtFixedPoints) {
+TEST(ExtractPackage, YieldsOnceAfterEachEntry) {
     Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "BB"), Entry("c.ttf", "")}));
     x.ScanAndExtract();
-    ASSERT_EQ(x.toolkit.pumps, 21);
-    const int made = 1;  // the log holds the folder's creation first
-    for (int k = 0; k < 3; ++k) {
-        // after the name; after the size field; after converting; before the copy;
-        // after writing; after closing; after the next position
-        std::vector<std::pair<int, int>> expected = {{made + k, 1},     {made + k, 1},     {made + k, 1},
-                                                     {made + k, 1},     {made + k + 1, 1}, {made + k + 1, 1},
-                                                     {made + k + 1, 1}};
-        EXPECT_EQ(std::vector(x.toolkit.trace.begin() + 7 * k, x.toolkit.trace.begin() + 7 * k + 7), expected) << k;
-    }
+    // (files written, temporary folder requests) at each yield: the folder's creation is first
+    // in the log, then one entry written before each yield.
+    EXPECT_EQ(x.toolkit.trace, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 1}}));
 }
 
 TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
@@ -169,7 +162,7 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
             EXPECT_TRUE(x.self.ExtractFailures.Find(name)) << c.what << ": " << name;
         }
         EXPECT_EQ(x.self.ExtractFailures.size(), c.failed.size()) << c.what;
-        EXPECT_EQ(x.toolkit.pumps, 21) << c.what;
+        EXPECT_EQ(x.toolkit.pumps, 3) << c.what;
     }
 }
 
@@ -199,35 +192,38 @@ TEST(ExtractPackage, ACountWithoutDigitsExtractsEntryOneOnly) {
     EXPECT_EQ(x.lstFiles, std::vector<std::string>{"a.ttf"});
     EXPECT_TRUE(x.Has("a.ttf"));
     EXPECT_FALSE(x.Has("b.ttf"));
-    EXPECT_EQ(x.toolkit.pumps, 7);
+    EXPECT_EQ(x.toolkit.pumps, 1);
 }
 
-// The scan refuses such packages; if the file changes between scan and extraction, the
-// extraction still writes nothing outside its folder and nothing from beyond the file.
-TEST(ExtractPackage, NeverWritesOutsideItsFolderOrBeyondTheFile) {
-    Extraction x(Package("", {Entry("ok.txt", "fine"), Entry("..\\up.txt", "U"), Entry("nul", "N"),
-                              {"D", NameField("big.txt"), SizeField(2000000000)}, Entry("late.txt", "L")}));
+// The extraction reads only where the scan found entries; a file that changed in between
+// fails those entries, and nothing is read from beyond it or written under another name.
+TEST(ExtractPackage, AnInstallerThatChangedAfterTheScanFailsItsEntries) {
+    Extraction x(Package("image", {Entry("a.ttf", "AAAA"), Entry("b.ttf", "BBBB")}));
+    x.self.ScanPackage("C:\\Program\\", x.lstFiles);
     x.self.MakeExtractFolder();
-    x.fake.files.log.clear();
-    x.self.FileCount = 5;
+    x.fake.files.Put(Installer::Exe, "short");
     x.self.ExtractPackage();
-    EXPECT_EQ(x.Extracted("ok.txt"), "fine");
-    EXPECT_FALSE(x.fake.files.Has("C:\\up.txt"));
-    EXPECT_FALSE(x.Has("big.txt"));
-    EXPECT_EQ(x.fake.files.log, std::vector<std::string>{"write " + std::string(Installer::Folder) + "ok.txt"});
-    EXPECT_EQ(x.toolkit.pumps, 35);
-}
-
-TEST(ExtractPackage, WithoutItsExecutableOrItsFolderWritesNothingAndReturns) {
-    Extraction x;
-    x.self.FileCount = 3;
-    x.self.ExtractPackage();
-    EXPECT_TRUE(x.fake.files.log.empty());
-    EXPECT_EQ(x.toolkit.pumps, 21);
+    EXPECT_FALSE(x.Has("a.ttf"));
+    EXPECT_FALSE(x.Has("b.ttf"));
+    EXPECT_EQ(x.self.ExtractFailures.size(), 2u);
 
     Extraction y(Package("image", {Entry("a.ttf", "A")}));
-    y.self.ExtractPackage();  // no folder made
-    EXPECT_TRUE(y.fake.files.log.empty());
+    y.self.ScanPackage("C:\\Program\\", y.lstFiles);
+    y.fake.files.failOpen.insert(Installer::Exe);
+    y.self.MakeExtractFolder();
+    y.self.ExtractPackage();
+    ASSERT_TRUE(y.self.ExtractFailures.Find("a.ttf"));
+    EXPECT_NE(y.self.ExtractFailures.Find("a.ttf")->Description.find("Opening"), std::string::npos);
+}
+
+TEST(ExtractPackage, WithoutAScanOrAFolderWritesNothing) {
+    Extraction x(Package("image", {Entry("a.ttf", "A")}));
+    x.self.ExtractPackage();  // nothing scanned
+    EXPECT_TRUE(x.fake.files.log.empty());
+    x.self.ScanPackage("C:\\Program\\", x.lstFiles);
+    x.self.ExtractPackage();  // no folder made
+    EXPECT_TRUE(x.fake.files.log.empty());
+    EXPECT_TRUE(x.self.ExtractFailures.Find("a.ttf"));
 }
 
 TEST(ScanPackage, RefusesNamesThatOpenAnotherEntrysFile) {

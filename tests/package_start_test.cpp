@@ -54,9 +54,9 @@ TEST(Start, LoadsTheExamplePackage) {
     EXPECT_EQ(load.Text(Control::lblReadMe), "Please read the following message for " + title);
 
     EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed"}));
-    EXPECT_EQ(load.fake.window.log, std::vector<std::string>{"visible 1"});
+    EXPECT_TRUE(load.fake.window.log.empty());  // the window is shown by the wizard alone
     EXPECT_TRUE(load.fake.toolkit.boxes.empty());
-    EXPECT_EQ(load.fake.toolkit.pumps, 28);
+    EXPECT_EQ(load.fake.toolkit.pumps, 4);  // once after each entry
     EXPECT_EQ(load.fake.process.tempPathCalls, 1);  // once, for the run's own folder inside it
 }
 
@@ -87,7 +87,6 @@ TEST(Start, APackageWithoutFontsLoads) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.otf", "C")}));
     ASSERT_EQ(load.Run(), std::nullopt);
     EXPECT_TRUE(load.state.lstFonts.empty());
-    EXPECT_TRUE(load.fake.window.windowVisible);
 }
 
 TEST(Start, EveryFailureShowsTheOneBoxAndStops) {

@@ -110,7 +110,7 @@ TEST(ReadDirectory, ReadsTheExamplePackageByPosition) {
     ASSERT_EQ(reader.bytes.size(), 149367u);
     auto entries = reader.Read();
     EXPECT_EQ(reader.count, 4);
-    EXPECT_EQ(reader.opens, 5);  // the count once, then once per entry
+    EXPECT_EQ(reader.opens, 1);
     struct Expected {
         const char* name;
         std::int32_t size, back;

@@ -177,10 +177,11 @@ TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
         EXPECT_EQ(r.f.window.log.front(), "visible 0");  // hidden while the package loads
         EXPECT_TRUE(r.f.window.windowVisible);
         EXPECT_EQ(r.form.package.AppPath, "C:\\Program\\");
-        std::vector<std::string> last(r.f.window.log.end() - 5, r.f.window.log.end());
+        // The window is shown last, on its first page: it never shows a page being changed.
+        std::vector<std::string> last(r.f.window.log.end() - 6, r.f.window.log.end());
         EXPECT_EQ(last, (std::vector<std::string>{Shown(Control::picLicense, false), Shown(Control::picReadme, false),
                                                   Shown(Control::picInstall, false), Shown(Control::picReady, false),
-                                                  Shown(c.panel, true)}));
+                                                  Shown(c.panel, true), "visible 1"}));
         EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{c.panel});
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
     }
@@ -339,6 +340,8 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
         if (c.outcome != Wizard) {
             EXPECT_TRUE(r.VisiblePanels().empty());
             EXPECT_TRUE(r.TempEmpty());
+            const auto& log = r.f.window.log;
+            EXPECT_EQ(std::count(log.begin(), log.end(), "visible 1"), 0);  // the wizard never showed
         }
         if (c.outcome == Extract) {
             EXPECT_EQ(r.f.files.Get("C:\\Program\\License.txt"), "Use it kindly.\r\nThat is all.");

@@ -99,11 +99,22 @@ std::string GetRegisteredFontFile(platform::Platform& p, const std::string& face
 }
 
 std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath) {
-    std::string face = GetFontFaceName(p, fontPath);
-    return GetRegisteredFontFile(p, face).empty() ? 0 : -1;
+    return IsFaceInstalled(p, GetFontFaceName(p, fontPath));
+}
+
+std::int16_t IsFaceInstalled(platform::Platform& p, const std::string& faceName) {
+    // Registered is enough: where its file lies does not matter here.
+    std::string fontsKey = GetFontsKey(p);
+    if (fontsKey.empty() || TrimSpaces(faceName).empty()) return 0;
+    return RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(faceName)).empty() ? 0 : -1;
 }
 
 void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName) {
+    RegisterFont(p, faceName, fileName, GetFontsFolder(p));
+}
+
+void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName,
+                  const std::string& fontsFolder) {
     const std::string font = "Registering the font \"" + fileName + "\" failed: ";
     // Every nameless font would share the value name " (TrueType)" and replace the one before.
     if (TrimSpaces(faceName).empty())
@@ -116,7 +127,7 @@ void RegisterFont(platform::Platform& p, const std::string& faceName, const std:
         throw Failure(failure::RegistryWrite, font + "writing the registry value \"" + valueName +
                                                   "\" under HKEY_LOCAL_MACHINE\\" + fontsKey + ": " +
                                                   p.system.ErrorMessage(result));
-    std::string path = GetFontsFolder(p) + fileName;
+    std::string path = fontsFolder + fileName;
     if (p.fonts.AddFontResource(path) == 0)
         throw Failure(failure::FontNotAdded, font + "the system did not add \"" + path + "\" to its font table");
 }

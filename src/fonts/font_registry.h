@@ -35,10 +35,15 @@ std::string GetRegisteredFontFile(platform::Platform& p, const std::string& face
 // -1 when the face of the TrueType file at `fontPath` is registered, 0 otherwise. A face that
 // cannot be read is a Failure, never "not installed".
 std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath);
+// The same for a face already read.
+std::int16_t IsFaceInstalled(platform::Platform& p, const std::string& faceName);
 
 // Registers `fileName` (no folder) in the Fonts folder under `faceName` and adds it to the
 // running system's font table. Throws Failure, naming the file and the reason, when the face
 // is empty, the platform has no Fonts key, the value cannot be written or the font not added.
 void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName);
+// The same with the Fonts folder (ending in "\\") already known.
+void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName,
+                  const std::string& fontsFolder);
 
 }  // namespace typloom::modGetFontFilename

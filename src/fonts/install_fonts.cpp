@@ -48,8 +48,8 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             const std::string source = state_.ExtractPath + fonts[i];
             RequireExtracted(state_, fonts[i]);
-            if (mgf::IsFontInstalled(p_, source)) {
-                if (!AskOverwrite(mgf::GetFontFaceName(p_, source))) {
+            if (mgf::IsFaceInstalled(p_, FaceOf(source))) {
+                if (!AskOverwrite(FaceOf(source))) {
                     declined[i] = true;
                     continue;
                 }
@@ -64,7 +64,7 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
         // A declined font keeps its registration: its file in the Fonts folder was not replaced.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             if (declined[i]) continue;
-            mgf::RegisterFont(p_, mgf::GetFontFaceName(p_, state_.ExtractPath + fonts[i]), fonts[i]);
+            mgf::RegisterFont(p_, FaceOf(state_.ExtractPath + fonts[i]), fonts[i], fontsFolder);
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
@@ -88,6 +88,13 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
         ReportFailure(Silent, InstallStage, OutOfMemory());
     }
     return false;
+}
+
+const std::string& FontInstaller::FaceOf(const std::string& fontPath) {
+    for (const auto& known : faces_)
+        if (known.first == fontPath) return known.second;
+    faces_.emplace_back(fontPath, mgf::GetFontFaceName(p_, fontPath));
+    return faces_.back().second;
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {

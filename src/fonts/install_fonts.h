@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "package/package_state.h"
 #include "platform/failure.h"
@@ -22,6 +24,9 @@ public:
     void NeedRestart();
 
 private:
+    // The face the system gives the font at `fontPath`, asked once per run: its bytes do not
+    // change while the installer runs.
+    const std::string& FaceOf(const std::string& fontPath);
     // The "Overwrite" question for an installed face; true for Yes.
     bool AskOverwrite(const std::string& faceName);
     // The one report of a failed installation: the "Error" box, or the install panel.
@@ -29,6 +34,7 @@ private:
 
     platform::Platform& p_;
     const PackageState& state_;
+    std::vector<std::pair<std::string, std::string>> faces_;  // font path, face
 };
 
 }  // namespace typloom

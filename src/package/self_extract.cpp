@@ -1,11 +1,9 @@
 #include "package/self_extract.h"
 
-#include <limits>
 #include <new>
 #include <optional>
 
 #include "package/file_names.h"
-#include "package/layout.h"
 #include "package/package_end.h"
 #include "package/trailer.h"
 
@@ -68,15 +66,15 @@ std::string modSelfExtract::GetTempFolder() {
 }
 
 void modSelfExtract::ScanPackage(const std::string& AppPath, std::vector<std::string>& lstFiles) {
-    const std::string exe = AppPath + p_.process.ExeBaseName() + ".exe";
-    p_.files.OpenRead(exe).reset();  // absent or unreadable: the load fails here
+    exe_ = AppPath + p_.process.ExeBaseName() + ".exe";
     std::int16_t count = 0;
-    auto entries = trailer::ReadDirectory([&] { return OpenPackage(p_.files.OpenRead(exe)); }, count);
+    auto entries = trailer::ReadDirectory([&] { return OpenPackage(p_.files.OpenRead(exe_)); }, count);
     FileCount = count;
     for (const auto& entry : entries) {
         std::string name = p_.files.FromAnsi(entry.Name);
         if (!names::IsBareFileName(name)) NotBare(name);
-        lstFiles.push_back(std::move(name));
+        lstFiles.push_back(name);
+        entries_.push_back({std::move(name), entry.DataAt, entry.Size});
     }
 }
 
@@ -109,14 +107,14 @@ void modSelfExtract::RemoveExtractFolder() {
 
 // Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
 // one would pass for the entry.
-void modSelfExtract::CopyEntry(platform::ReadableFile& installer, std::int64_t length, std::int64_t at,
-                               std::int32_t size, const std::string& destination) {
-    trailer::CheckField(length, at, size, "an entry's data");
+void modSelfExtract::CopyEntry(platform::ReadableFile& installer, const Entry& entry) {
+    if (ExtractFolder.empty()) throw Failure(failure::FileAccess, "No folder to extract \"" + entry.name + "\" into.");
+    const std::string destination = ExtractFolder + entry.name;
     try {
         auto out = p_.files.Create(destination);
-        for (std::int64_t done = 0; done < size;) {
-            const std::int64_t piece = size - done < CopyPiece ? size - done : CopyPiece;
-            out->Write(installer.ReadAt(at + done, static_cast<std::size_t>(piece)));
+        for (std::int64_t done = 0; done < entry.size;) {
+            const std::int64_t piece = entry.size - done < CopyPiece ? entry.size - done : CopyPiece;
+            out->Write(installer.ReadAt(entry.at + done, static_cast<std::size_t>(piece)));
             done += piece;
         }
     } catch (...) {
@@ -127,71 +125,26 @@ void modSelfExtract::CopyEntry(platform::ReadableFile& installer, std::int64_t l
     }
 }
 
-// Reads the package once more, entry by entry, and writes each file. Every step may fail on its
-// own; what depends on a failed step is skipped with it, so a file is never written under
-// another entry's name or with another entry's bytes.
+// One pass over the installer, opened once: each entry's bytes go to its file in pieces.
 void modSelfExtract::ExtractPackage() {
-    auto pump = [&] { Try([&] { p_.toolkit.ProcessMessages(); }); };
-    std::string exe;
-    Try([&] { exe = WithBackslash(p_.process.ExeFolder()) + p_.process.ExeBaseName() + ".exe"; });
-    std::int16_t i = 0;
-    std::int64_t back = 0;
-    do {
-        ++i;
-        std::unique_ptr<platform::ReadableFile> file;
-        std::int64_t length = 0;
-        Try([&] {
-            file = OpenPackage(p_.files.OpenRead(exe));
-            length = file->Length();
-        });
-        const std::int64_t nameAt = length - layout::NameBack + back;
-
-        std::optional<std::string> name;
-        if (file) Try([&] { name = trailer::ReadField(*file, length, nameAt, layout::NameLength, "a name field"); });
-        pump();
-        if (name) StripLineBreaks(*name);
-        std::optional<std::string> decoded, destination;
-        Try([&] {
-            if (!name) return;
-            decoded = p_.files.FromAnsi(*name);
-            if (!names::IsBareFileName(*name) || !names::IsBareFileName(*decoded)) NotBare(*decoded);
-            if (ExtractFolder.empty()) throw Failure(failure::FileAccess, "No folder to extract into.");
-            destination = ExtractFolder + *decoded;
-        });
-        // From here on a failure is this entry's, kept for the step that needs its file.
-        auto step = [&](auto&& work) {
-            try {
-                Checked(work);
-            } catch (const Failure& f) {
-                if (destination) ExtractFailures.Note(*decoded, f);
-            }
-        };
-
-        std::optional<std::string> sizeField;
-        if (file)
-            step([&] {
-                sizeField = trailer::ReadField(*file, length, length - layout::SizeBack + back, layout::SizeLength,
-                                               "a size field");
+    std::unique_ptr<platform::ReadableFile> installer;
+    std::optional<Failure> unopened;
+    try {
+        Checked([&] { installer = p_.files.OpenRead(exe_); });
+    } catch (const Failure& f) {
+        unopened = f;
+    }
+    for (const Entry& entry : entries_) {
+        try {
+            Checked([&] {
+                if (!installer) throw *unopened;
+                CopyEntry(*installer, entry);
             });
-        pump();
-        std::optional<std::int32_t> size;
-        if (sizeField) step([&] { size = trailer::ParseSize(*sizeField); });
-        pump();
-        pump();
-
-        if (destination && file && size)
-            step([&] {
-                CopyEntry(*file, length, nameAt - *size, *size, *destination);
-                ExtractFailures.Clear(*decoded);
-            });
-        pump();  // written
-        file.reset();
-        pump();  // closed
-
-        if (size && back - *size - layout::HeaderLength >= std::numeric_limits<std::int32_t>::min())
-            back = back - *size - layout::HeaderLength;
-        pump();
-    } while (i < FileCount);
+        } catch (const Failure& f) {
+            ExtractFailures.Note(entry.name, f);
+        }
+        Try([&] { p_.toolkit.ProcessMessages(); });
+    }
 }
 
 }  // namespace typloom

@@ -29,8 +29,8 @@ public:
     // Makes the run's own folder, a new one, inside the temporary folder: ExtractFolder.
     // Throws Failure when the temporary folder is unknown or no folder can be made there.
     void MakeExtractFolder();
-    // Writes every packaged file into ExtractFolder; a failing step is skipped, and an entry
-    // that fails after its name is known is noted in ExtractFailures.
+    // Writes every entry the scan found into ExtractFolder, yielding to pending messages after
+    // each; an entry that cannot be written whole leaves no file and is noted in ExtractFailures.
     void ExtractPackage();
     // Removes ExtractFolder and every file in it, if this run made it; skips what fails.
     void RemoveExtractFolder();
@@ -43,10 +43,17 @@ public:
     static std::string& StripLineBreaks(std::string& text) { return text::StripLineBreaks(text); }
 
 private:
-    void CopyEntry(platform::ReadableFile& installer, std::int64_t length, std::int64_t at, std::int32_t size,
-                   const std::string& destination);
+    // An entry as the scan found it, its name in UTF-8.
+    struct Entry {
+        std::string name;
+        std::int64_t at;
+        std::int32_t size;
+    };
+    void CopyEntry(platform::ReadableFile& installer, const Entry& entry);
 
     platform::Platform& p_;
+    std::string exe_;
+    std::vector<Entry> entries_;
     bool madeFolder_ = false;
 };
 

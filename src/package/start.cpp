@@ -60,7 +60,6 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
         p.window.SetText(Control::lblReadMe, "Please read the following message for " + title);
 
         p.toolkit.CloseNotice();
-        p.window.SetVisible(true);
     } catch (const Failure& f) {
         Report(p, self, f);
     } catch (const std::bad_alloc&) {

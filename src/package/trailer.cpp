@@ -67,31 +67,19 @@ std::string ReadField(platform::ReadableFile& file, std::int64_t length, std::in
 }
 
 std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count) {
-    auto openFile = [&] {
-        auto file = open();
-        if (!file) throw Failure(failure::FileAccess, "The installer cannot be opened.");
-        return file;
-    };
-    {
-        auto file = openFile();
-        std::int64_t length = file->Length();
-        count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, "the count field"));
-    }
+    auto file = open();
+    if (!file) throw Failure(failure::FileAccess, "The installer cannot be opened.");
+    const std::int64_t length = file->Length();
+    count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, "the count field"));
     std::vector<PackageEntry> entries;
     const std::string descriptorKey = names::FileKey(layout::DescriptorName);
     std::int64_t back = 0;  // B(k); all positions in 64 bits so that no forged size can overflow them
     do {
         const std::string entry = "entry " + std::to_string(entries.size() + 1);
-        std::string name, size;
-        std::int64_t nameAt;
-        {
-            auto file = openFile();
-            std::int64_t length = file->Length();
-            nameAt = length - layout::NameBack + back;
-            name = ReadField(*file, length, nameAt, layout::NameLength, (entry + "'s name field").c_str());
-            size = ReadField(*file, length, length - layout::SizeBack + back, layout::SizeLength,
-                             (entry + "'s size field").c_str());
-        }
+        const std::int64_t nameAt = length - layout::NameBack + back;
+        std::string name = ReadField(*file, length, nameAt, layout::NameLength, (entry + "'s name field").c_str());
+        const std::string size = ReadField(*file, length, length - layout::SizeBack + back, layout::SizeLength,
+                                           (entry + "'s size field").c_str());
         std::int32_t s = ParseSize(size);
         if (nameAt - s < 0)
             Damaged(entry + "'s data (" + std::to_string(s) + " bytes) would begin before the start of the file");
@@ -100,7 +88,7 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
         // Two names of one file would write one entry over another, the descriptor too.
         if (names::FileKey(name) == descriptorKey && name != layout::DescriptorName)
             Damaged(entry + "'s name \"" + name + "\" opens the file of the descriptor");
-        entries.push_back({name, s, static_cast<std::int32_t>(back)});
+        entries.push_back({name, s, static_cast<std::int32_t>(back), nameAt - s});
         back = back - s - layout::HeaderLength;
         if (back < std::numeric_limits<std::int32_t>::min()) Damaged("the directory reaches too far back");
     } while (static_cast<int>(entries.size()) < count);

@@ -15,9 +15,10 @@ struct PackageEntry {
     std::string Name;          // the name field's bytes with every CR and LF removed
     std::int32_t Size = 0;     // S(k)
     std::int32_t BackOffset = 0;  // B(k)
+    std::int64_t DataAt = 0;      // where its data begins, from the start of the file
 };
 
-// Opens the executable anew; called once per entry so that its length is read each time.
+// Opens the executable; called once.
 using Opener = std::function<std::unique_ptr<platform::ReadableFile>()>;
 
 // The count field: CR and LF removed, blanks and tabs ignored, leading digits; none gives 0.

@@ -37,6 +37,8 @@ void frmMain::Form_Load() {
     std::int16_t first = ui::FirstPage(p_.window.GetText(Control::txtLicense), p_.window.GetText(Control::txtReadme));
     p_.window.SetControlVisible(*ui::PanelOf(first), true);
     CurrentPage = first;
+    // Only the wizard shows the window: /E, /I and /? never do.
+    p_.window.SetVisible(true);
 }
 
 void frmMain::Form_Unload(std::int16_t& Cancel) {
