@@ -71,8 +71,6 @@ Win32MainWindow::~Win32MainWindow() {
 
 void Win32MainWindow::Create(platform::FormEvents& events) {
     events_ = &events;
-    pictures_.Load(instance_);
-    scene_.LoadPictures(pictures_);
     RegisterWindowClass(instance_, MainClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnWindowMessage>,
                         CS_DBLCLKS);
     RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
@@ -165,6 +163,12 @@ bool Win32MainWindow::TranslateDialogKey(MSG& message) {
 
 
 void Win32MainWindow::SetVisible(bool visible) {
+    // Decoded when first shown: a run that never shows the window (/I, /E, /?) needs none.
+    if (visible && !picturesLoaded_) {
+        pictures_.Load(instance_);
+        scene_.LoadPictures(pictures_);
+        picturesLoaded_ = true;
+    }
     if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
 }
 

@@ -62,6 +62,7 @@ private:
     ui::Raised pressed_{};
     platform::Control pressedSurface_ = platform::Control::Count;
     bool unloaded_ = false;
+    bool picturesLoaded_ = false;
 };
 
 }  // namespace typloom::win32
