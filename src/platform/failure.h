@@ -24,6 +24,7 @@ inline constexpr long BadDescriptor = 101;
 inline constexpr long MissingFile = 102;
 inline constexpr long FaceNameUnreadable = 110;
 inline constexpr long ProbeFileDamaged = 111;
+inline constexpr long FontTablesUnreadable = 112;
 inline constexpr long RegistryWrite = 120;
 inline constexpr long FontNotAdded = 121;
 inline constexpr long RegistryValueDamaged = 122;
