@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "fonts/face_name.h"
+#include "fonts/font_face.h"
 #include "fonts/font_registry.h"
 #include "fonts/restart.h"
 #include "platform/failure.h"
@@ -45,7 +45,7 @@ void FontInstaller::InstallFonts(std::int16_t Silent) {
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             const std::string source = state_.ExtractPath + fonts[i];
             if (mgf::IsFontInstalled(p_, source)) {
-                if (!AskOverwrite(mgf::GetFontFaceName(p_, source))) {
+                if (!AskOverwrite(mgf::FaceOfFont(p_, source).Name)) {
                     declined[i] = true;
                     continue;
                 }
@@ -60,7 +60,7 @@ void FontInstaller::InstallFonts(std::int16_t Silent) {
         // A declined font keeps its registration: its file in the Fonts folder was not replaced.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             if (declined[i]) continue;
-            mgf::RegisterFont(p_, mgf::GetFontFaceName(p_, state_.ExtractPath + fonts[i]), fonts[i]);
+            mgf::RegisterFont(p_, mgf::FaceOfFont(p_, state_.ExtractPath + fonts[i]), fonts[i]);
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);

@@ -1,5 +1,6 @@
 #include "package/start.h"
 
+#include "fonts/font_kind.h"
 #include "package/descriptor.h"
 #include "package/layout.h"
 #include "platform/failure.h"
@@ -37,7 +38,7 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
                          PackagedText(p.files, state.ExtractPath, self.LicenseFile, layout::NoLicense));
 
         for (const std::string& item : state.lstFiles)
-            if (NameEndsIn(item, "TTF")) state.lstFonts.push_back(item);
+            if (FontKindOf(item) != FontKind::None) state.lstFonts.push_back(item);
 
         const std::string& title = state.PackageTitle;
         p.window.SetCaption("Welcome to Prontel for " + title);
