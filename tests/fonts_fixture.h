@@ -44,6 +44,11 @@ struct FontBench {
         fake.files.Put(ExtractPath + name, "new " + name);
         fake.fonts.faces[ExtractPath + name] = face;
     }
+    // A packaged font, extracted, of the given bytes (an OpenType font or a collection).
+    void AddFile(const std::string& name, const std::string& bytes) {
+        state.lstFonts.push_back(name);
+        fake.files.Put(ExtractPath + name, bytes);
+    }
     // `face` registered to `file` as a font installed earlier, its file in the Fonts folder.
     void Installed(const std::string& face, const std::string& file) {
         fake.registry.SetString(NtFontsKey, face + " (TrueType)", file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "font_bytes.h"
 #include "fonts/install_fonts.h"
 #include "fonts_fixture.h"
 
@@ -287,6 +288,99 @@ TEST(InstallFonts, ProbesEachFontOnceAndFindsTheFontsFolderOnce) {
     EXPECT_EQ(b.fake.shell.log.size(), 1u);
     EXPECT_EQ(b.fake.toolkit.boxes.size(), 1u);
     EXPECT_NE(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
+}
+
+// Beside the two TrueType fonts of the bench: an OpenType font of each kind of outline and a
+// collection, named by their own tables.
+struct OpenTypeBench : InstallBench {
+    OpenTypeBench() {
+        using namespace font_bytes;
+        AddFile("c.otf", Font(CffFont({WindowsName(u"Gamma Serif")})));
+        AddFile("D.OTF", Font(TrueTypeFont({MacName("Delta")})));
+        AddFile("e.ttc", Collection({TrueTypeFont({WindowsName(u"Epsilon")}), CffFont({WindowsName(u"Zeta Bold")})}));
+    }
+};
+
+TEST(InstallFonts, OpenTypeFontsAndCollectionsAreRegisteredUnderTheirFullNames) {
+    OpenTypeBench b;
+    b.installer.InstallFonts(0);
+    EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
+    const std::pair<const char*, const char*> values[] = {
+        {"Alpha (TrueType)", "a.ttf"},          {"Beta (TrueType)", "b.ttf"}, {"Gamma Serif (OpenType)", "c.otf"},
+        {"Delta (TrueType)", "D.OTF"}, {"Epsilon & Zeta Bold (TrueType)", "e.ttc"},
+    };
+    ASSERT_EQ(b.fake.registry.keys[NtFontsKey].size(), std::size(values));
+    for (auto [name, file] : values) {
+        const auto* value = b.fake.registry.Find(NtFontsKey, name);
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(value->data, std::string(file) + '\0') << name;
+        EXPECT_EQ(b.fake.files.Get(FontsFolder + file), b.fake.files.Get(ExtractPath + file)) << file;
+        EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + file), 1) << file;
+    }
+    for (const char* file : {"c.otf", "D.OTF", "e.ttc"})
+        EXPECT_EQ(b.Count(b.fake.fonts.log, "probe " + ExtractPath + file), 0) << file;
+    EXPECT_EQ(b.fake.fonts.broadcasts, 1);
+}
+
+TEST(InstallFonts, AnInstalledOpenTypeFontIsAskedAboutByItsFullNameAndItsType) {
+    struct Case {
+        std::string registered;
+        bool asked;
+    } cases[] = {{"Gamma Serif (OpenType)", true}, {"Gamma Serif (TrueType)", false}};
+    for (const Case& c : cases) {
+        OpenTypeBench b;
+        b.fake.registry.SetString(NtFontsKey, c.registered, "c.otf");
+        b.fake.files.Put(FontsFolder + "c.otf", "old c.otf");
+        b.fake.toolkit.answers.push_back(mb::No);
+        b.installer.InstallFonts(0);
+        ASSERT_EQ(b.fake.toolkit.boxes.size(), c.asked ? 1u : 0u) << c.registered;
+        if (c.asked) {
+            EXPECT_EQ(b.fake.toolkit.boxes[0].text,
+                      "Gamma Serif\r\nThis font is already installed.\r\nDo you want to overwrite it?");
+            EXPECT_EQ(b.fake.files.Get(FontsFolder + "c.otf"), "old c.otf");
+        }
+        EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText) << c.registered;
+    }
+}
+
+TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallBench&)> setup;
+        long number;
+        std::string cause;
+    } cases[] = {
+        {"no OpenType file", [](InstallBench& b) { b.AddFile("c.otf", "not a font at all"); },
+         failure::FontTablesUnreadable, "it is no OpenType font or collection"},
+        {"a cut collection",
+         [](InstallBench& b) {
+             using namespace font_bytes;
+             b.AddFile("c.otc", Collection({CffFont({WindowsName(u"Gamma")})}).substr(0, 40));
+         },
+         failure::FontTablesUnreadable, "font 1 of the collection: its table directory"},
+        {"not extracted",
+         [](InstallBench& b) {
+             b.AddFile("c.otf", "");
+             b.fake.files.failOpen.insert(ExtractPath + "c.otf");
+         },
+         failure::FileAccess, "Opening"},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        c.setup(b);
+        b.installer.InstallFonts(0);
+        const std::string& label = b.window[Control::lblInstall].text;
+        const std::string font = ExtractPath + b.state.lstFonts.back();
+        EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " Reading the face name of the font \"" + font +
+                                  "\" failed: ",
+                              0),
+                  0u)
+            << label;
+        EXPECT_NE(label.find(c.cause), std::string::npos) << label;
+        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_TRUE(b.fake.files.Has(FontsFolder + "b.ttf")) << c.what;  // what was done stays done
+        EXPECT_TRUE(b.fake.registry.keys[NtFontsKey].empty()) << c.what;
+    }
 }
 
 TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {

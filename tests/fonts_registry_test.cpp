@@ -53,7 +53,7 @@ TEST(FontRegistry, ReadsValuesByTypeAndTellsWhetherTheFaceIsInstalled) {
         b.AddFont("a.ttf", "Alpha");
         b.fake.registry.SetRaw(NtFontsKey, "Alpha (TrueType)", c.type, std::string(c.data));
         EXPECT_EQ(RegGetValue(b.p, HKEY_LOCAL_MACHINE_, NtFontsKey, "Alpha (TrueType)"), c.text) << c.data;
-        EXPECT_EQ(GetRegisteredFontFile(b.p, "Alpha"), c.file) << c.data;
+        EXPECT_EQ(GetRegisteredFontFile(b.p, {"Alpha"}), c.file) << c.data;
         EXPECT_EQ(IsFontInstalled(b.p, ExtractPath + "a.ttf"), c.file.empty() ? 0 : -1) << c.data;
         EXPECT_EQ(b.fake.registry.OpenHandles(), 0);
     }
@@ -72,7 +72,7 @@ TEST(FontRegistry, LooksUpTheFaceTrimmedOfSpacesOnly) {
         b.AddFont("a.ttf", c.face);
         b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
         EXPECT_EQ(IsFontInstalled(b.p, ExtractPath + "a.ttf"), -1) << c.face;
-        RegisterFont(b.p, c.face, "b.ttf");
+        RegisterFont(b.p, {c.face}, "b.ttf");
         EXPECT_EQ(b.fake.registry.Find(NtFontsKey, c.valueName)->data, "b.ttf\0"sv) << c.face;
         EXPECT_EQ(b.fake.registry.keys[NtFontsKey].size(), 1u) << c.face;
     }
@@ -116,7 +116,7 @@ TEST(FontRegistry, StringWithoutNulFails) {
     for (std::string_view data : {"ALPHA.TTF"sv, ""sv}) {
         FontBench b;
         b.fake.registry.SetRaw(NtFontsKey, "Alpha (TrueType)", reg::Sz, std::string(data));
-        std::optional<Failure> f = FailureOf([&] { GetRegisteredFontFile(b.p, "Alpha"); });
+        std::optional<Failure> f = FailureOf([&] { GetRegisteredFontFile(b.p, {"Alpha"}); });
         ASSERT_TRUE(f) << data;
         EXPECT_EQ(f->Number, failure::RegistryValueDamaged);
         EXPECT_NE(f->Description.find("\"Alpha (TrueType)\""), std::string::npos) << f->Description;
@@ -147,12 +147,12 @@ TEST(FontRegistry, WriteStringReportsWhatTheSystemSaid) {
 TEST(FontRegistry, RegisterFontWritesTheValueAndAddsTheFontFromTheFontsFolder) {
     FontBench b;
     b.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "OLD.TTF");
-    RegisterFont(b.p, " Alpha ", "a.ttf");
+    RegisterFont(b.p, {" Alpha "}, "a.ttf");
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, "a.ttf\0"sv);
     EXPECT_EQ(b.fake.fonts.added, std::vector<std::string>{FontsFolder + "a.ttf"});
 
     b.fake.system.platformId = 1;
-    RegisterFont(b.p, "Beta", "b.ttf");
+    RegisterFont(b.p, {"Beta"}, "b.ttf");
     EXPECT_EQ(b.fake.registry.Find(NineFiveFontsKey, "Beta (TrueType)")->data, "b.ttf\0"sv);
 }
 
@@ -182,7 +182,7 @@ TEST(FontRegistry, RegisterFontFailsNamingTheFontAndTheReason) {
     for (const Case& c : cases) {
         FontBench b;
         c.setup(b);
-        std::optional<Failure> f = FailureOf([&] { RegisterFont(b.p, c.face, "a.ttf"); });
+        std::optional<Failure> f = FailureOf([&] { RegisterFont(b.p, {c.face}, "a.ttf"); });
         ASSERT_TRUE(f) << c.what;
         EXPECT_EQ(f->Number, c.number) << c.what;
         EXPECT_EQ(f->Description.rfind("Registering the font \"a.ttf\" failed: ", 0), 0u) << f->Description;

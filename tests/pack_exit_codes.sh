@@ -25,6 +25,9 @@ grep -q "kernbox.dat" "$work/out" || { echo "FAIL: list prints the descriptor en
 expect 1 "create refused" "$pack" create --stub "$work/stub.exe" --out "$work/Bad.exe" --title 'say "hi"' "$font"
 test -e "$work/Bad.exe" && { echo "FAIL: a refused create writes no installer"; failures=$((failures + 1)); }
 grep -q "double quote" "$work/err" || { echo "FAIL: the refusal says why on stderr"; failures=$((failures + 1)); }
+printf 'MZ: a program, not a font' > "$work/bad.otf"
+expect 1 "create refuses an .otf that is no OpenType font" "$pack" create --stub "$work/stub.exe" --out "$work/Bad.exe" --title T "$work/bad.otf"
+grep -q '"bad.otf" cannot be installed: it is no OpenType font' "$work/err" || { echo "FAIL: the refusal names the font and why"; failures=$((failures + 1)); }
 expect 1 "list of a file that is no installer" "$pack" list "$work/stub.exe"
 expect 1 "list of a missing file" "$pack" list "$work/missing.exe"
 

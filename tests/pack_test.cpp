@@ -12,6 +12,7 @@
 #include "package/trailer.h"
 #include "platform/failure.h"
 #include "platform/native/disk_files.h"
+#include "font_bytes.h"
 #include "package_fixture.h"
 #include "pe_fixture.h"
 
@@ -235,13 +236,15 @@ TEST(PackWarnings, NamesThatTheInstallerTreatsOtherwiseThanMeant) {
         std::vector<std::string> expected;
     } cases[] = {
         {[](auto&) {}, {}},
-        {[](auto& c) { c.Fonts = {{" x.ttf ", ""}, {"y.TtF", ""}}; }, {}},
+        {[](auto& c) { c.Fonts = {{" x.ttf ", ""}, {"y.TtF", ""}, {"z.otf", ""}, {"Z.TTC", ""}, {"z.otc ", ""}}; }, {}},
         {[](auto& c) { c.Fonts.clear(); },
          {"the package holds no fonts; the installer will install nothing"}},
-        {[](auto& c) { c.Fonts.push_back({"x.otf", ""}); },
-         {"\"x.otf\" does not end in TTF; the installer will not install it"}},
+        {[](auto& c) { c.Fonts.push_back({"x.woff", ""}); },
+         {"\"x.woff\" does not end in TTF, .OTF, .TTC or .OTC; the installer will not install it"}},
         {[](auto& c) { c.Readme->Name = "notes.ttf"; },
-         {"\"notes.ttf\" ends in TTF; the installer will install it as a font"}},
+         {"\"notes.ttf\" is named as a font; the installer will install it as a font"}},
+        {[](auto& c) { c.License->Name = "eula.otc"; },
+         {"\"eula.otc\" is named as a font; the installer will install it as a font"}},
         {[](auto& c) { c.License->Name = "eula.dat"; },
          {"\"eula.dat\" ends in DAT; /E will not copy it out"}},
     };
@@ -368,7 +371,8 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     std::ostringstream list;
     List(o.Out, list);
     EXPECT_EQ(list.str(),
-              "1\t\"kernbox.dat\"\t67\n2\t\"license.txt\"\t9\n3\t\"a.ttf\"\t300\n4\t\"b.ttf\"\t0\n");
+              "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
+              "3\t\"a.ttf\"\t300\tTrueType font\n4\t\"b.ttf\"\t0\tTrueType font\n");
 }
 
 TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
@@ -448,6 +452,78 @@ TEST_F(PackFiles, ListGivesTheReaderReasonForADamagedInstaller) {
             << failure.Description;
     }
     EXPECT_EQ(list.str(), "");
+}
+
+namespace fb = font_bytes;
+const std::string GammaOtf = fb::Font(fb::CffFont({fb::WindowsName(u"Gamma Serif")}));
+const std::string DeltaOtf = fb::Font(fb::TrueTypeFont({fb::MacName("Delta")}));
+const std::string PairTtc =
+    fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Epsilon")}), fb::CffFont({fb::WindowsName(u"Zeta")})});
+
+TEST_F(PackFiles, OpenTypeFontsAndCollectionsArePackedAndListedWithTheValuesTheyInstall) {
+    CreateOptions o = Options();
+    o.Fonts = {Put("a.ttf", "a"), Put("c.otf", GammaOtf), Put("D.OTF", DeltaOtf), Put("e.ttc", PairTtc)};
+    Create(o, report_, warnings_);
+    EXPECT_EQ(warnings_.str(), "");
+    std::ostringstream list;
+    List(o.Out, list);
+    EXPECT_EQ(list.str(), "1\t\"kernbox.dat\"\t67\tnot a font\n"
+                          "2\t\"license.txt\"\t9\tnot a font\n"
+                          "3\t\"a.ttf\"\t1\tTrueType font\n"
+                          "4\t\"c.otf\"\t" + std::to_string(GammaOtf.size()) +
+                              "\tOpenType font\t\"Gamma Serif (OpenType)\"\n"
+                              "5\t\"D.OTF\"\t" + std::to_string(DeltaOtf.size()) +
+                              "\tOpenType font\t\"Delta (TrueType)\"\n"
+                              "6\t\"e.ttc\"\t" + std::to_string(PairTtc.size()) +
+                              "\tfont collection\t\"Epsilon & Zeta (TrueType)\"\n");
+}
+
+TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
+    struct Case {
+        std::string name, bytes, message;
+    } cases[] = {
+        {"x.otf", "MZ an executable",
+         "\"x.otf\" cannot be installed: it is no OpenType font or collection: it begins with neither"},
+        {"x.otf", PairTtc, "\"x.otf\" is a font collection, not an OpenType font: name it .ttc or .otc"},
+        {"x.OTC", GammaOtf, "\"x.OTC\" is a single font, not a collection: name it .otf"},
+        {"x.ttc", fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Family", 0x0409, 1)})}),
+         "\"x.ttc\" cannot be installed: font 1 of the collection: it has no full name (name ID 4)"},
+    };
+    for (const Case& c : cases) {
+        CreateOptions o = Options();
+        Put("Installer.exe", "old");
+        o.Fonts.push_back(Put(c.name, c.bytes));
+        try {
+            Create(o, report_, warnings_);
+            ADD_FAILURE() << c.name << " was packed";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Number, Refused) << c.name;
+            EXPECT_EQ(failure.Description.rfind(c.message, 0), 0u) << failure.Description;
+        }
+        EXPECT_EQ(Get(o.Out), "old") << c.name;
+        fs::remove(files_.root() / c.name);
+    }
+}
+
+TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) {
+    PackageContents c;
+    c.Title = "T";
+    c.Fonts = {{"bad.otf", "not an OpenType font"}, {"good.otf", GammaOtf}};
+    const std::string path = Put("Old.exe", "MZ" + PackageBytes(c));
+    std::ostringstream list;
+    try {
+        List(path, list);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number, failure::FontTablesUnreadable);
+        EXPECT_EQ(failure.Description.rfind("\"bad.otf\" cannot be installed: it is no OpenType font", 0), 0u)
+            << failure.Description;
+    }
+    EXPECT_EQ(list.str(), "1\t\"kernbox.dat\"\t60\tnot a font\n"
+                          "2\t\"bad.otf\"\t20\tOpenType font\tunreadable: it is no OpenType font or collection: it "
+                          "begins with neither 00 01 00 00, \"OTTO\" nor \"ttcf\"\n"
+                          "3\t\"good.otf\"\t" + std::to_string(GammaOtf.size()) +
+                              "\tOpenType font\t\"Gamma Serif (OpenType)\"\n");
 }
 
 }  // namespace

@@ -78,13 +78,14 @@ TEST(Start, EndsTheTextsLastLineWithCrLf) {
 
 TEST(Start, PicksTheFontsByTheirNamesEnd) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A"),
-                                Entry("b.TTF", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E")}));
+                                Entry("b.TTF", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E"),
+                                Entry("f.TTC", "F"), Entry("g.woff", "G"), Entry(" h.Otc", "H")}));
     ASSERT_EQ(load.Run(), std::nullopt);
-    EXPECT_EQ(load.state.lstFonts, (std::vector<std::string>{"a.ttf", "b.TTF", "  D.Ttf"}));
+    EXPECT_EQ(load.state.lstFonts, (std::vector<std::string>{"a.ttf", "b.TTF", "c.otf", "  D.Ttf", "f.TTC", " h.Otc"}));
 }
 
 TEST(Start, APackageWithoutFontsLoads) {
-    Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.otf", "C")}));
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.woff", "C")}));
     ASSERT_EQ(load.Run(), std::nullopt);
     EXPECT_TRUE(load.state.lstFonts.empty());
 }

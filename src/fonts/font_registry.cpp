@@ -1,6 +1,5 @@
 #include "fonts/font_registry.h"
 
-#include "fonts/face_name.h"
 #include "fonts/folders.h"
 #include "platform/failure.h"
 
@@ -16,7 +15,7 @@ std::string TrimSpaces(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string ValueName(const std::string& faceName) { return TrimSpaces(faceName) + " (TrueType)"; }
+std::string ValueName(const FontFace& face) { return TrimSpaces(face.Name) + " (" + face.Type + ")"; }
 
 std::string ReadSz(platform::Platform& p, platform::RegKey hKey, const std::string& name, std::uint32_t size) {
     std::string buffer(size, '\0');
@@ -90,39 +89,40 @@ std::string GetFontsFolder(platform::Platform& p) {
     return modFolders::AddBackslash(folder);
 }
 
-std::string GetRegisteredFontFile(platform::Platform& p, const std::string& faceName) {
+std::string GetRegisteredFontFile(platform::Platform& p, const FontFace& face) {
     std::string fontsKey = GetFontsKey(p);
     if (fontsKey.empty()) return std::string();
-    std::string file = RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(faceName));
+    std::string file = RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(face));
     if (file.empty() || file.find('\\') != std::string::npos) return file;
     return GetFontsFolder(p) + file;
 }
 
 std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath) {
-    return IsFaceInstalled(p, GetFontFaceName(p, fontPath));
+    return IsFaceInstalled(p, FaceOfFont(p, fontPath));
 }
 
-std::int16_t IsFaceInstalled(platform::Platform& p, const std::string& faceName) {
+std::int16_t IsFaceInstalled(platform::Platform& p, const FontFace& face) {
     // Registered is enough: where its file lies does not matter here.
     std::string fontsKey = GetFontsKey(p);
-    if (fontsKey.empty() || TrimSpaces(faceName).empty()) return 0;
-    return RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(faceName)).empty() ? 0 : -1;
+    // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
+    if (fontsKey.empty() || TrimSpaces(face.Name).empty()) return 0;
+    return RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(face)).empty() ? 0 : -1;
 }
 
-void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName) {
-    RegisterFont(p, faceName, fileName, GetFontsFolder(p));
+void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName) {
+    RegisterFont(p, face, fileName, GetFontsFolder(p));
 }
 
-void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName,
+void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName,
                   const std::string& fontsFolder) {
     const std::string font = "Registering the font \"" + fileName + "\" failed: ";
     // Every nameless font would share the value name " (TrueType)" and replace the one before.
-    if (TrimSpaces(faceName).empty())
+    if (TrimSpaces(face.Name).empty())
         throw Failure(failure::FaceNameUnreadable, font + "the system gives no face name for it");
     std::string fontsKey = GetFontsKey(p);
     if (fontsKey.empty())
         throw Failure(failure::RegistryWrite, font + "the system's version names no known Fonts key");
-    const std::string valueName = ValueName(faceName);
+    const std::string valueName = ValueName(face);
     if (long result = RegWriteString(p, HKEY_LOCAL_MACHINE_, fontsKey, valueName, fileName))
         throw Failure(failure::RegistryWrite, font + "writing the registry value \"" + valueName +
                                                   "\" under HKEY_LOCAL_MACHINE\\" + fontsKey + ": " +

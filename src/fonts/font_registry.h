@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fonts/font_face.h"
 #include "platform/platform.h"
 
 namespace typloom::modGetFontFilename {
@@ -29,21 +30,21 @@ long RegWriteString(platform::Platform& p, platform::RegKey root, const std::str
 // The Fonts folder, ending in "\"; empty text when the shell does not give it.
 std::string GetFontsFolder(platform::Platform& p);
 
-// The full path of the file registered for `faceName`, or empty text when none is.
-std::string GetRegisteredFontFile(platform::Platform& p, const std::string& faceName);
+// The full path of the file registered for the face, or empty text when none is.
+std::string GetRegisteredFontFile(platform::Platform& p, const FontFace& face);
 
-// -1 when the face of the TrueType file at `fontPath` is registered, 0 otherwise. A face that
-// cannot be read is a Failure, never "not installed".
+// -1 when the face of the font file at `fontPath` (FaceOfFont) is registered, 0 otherwise. A
+// face that cannot be read is a Failure, never "not installed".
 std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath);
 // The same for a face already read.
-std::int16_t IsFaceInstalled(platform::Platform& p, const std::string& faceName);
+std::int16_t IsFaceInstalled(platform::Platform& p, const FontFace& face);
 
-// Registers `fileName` (no folder) in the Fonts folder under `faceName` and adds it to the
+// Registers `fileName` (no folder) in the Fonts folder under the face and adds it to the
 // running system's font table. Throws Failure, naming the file and the reason, when the face
 // is empty, the platform has no Fonts key, the value cannot be written or the font not added.
-void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName);
+void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName);
 // The same with the Fonts folder (ending in "\\") already known.
-void RegisterFont(platform::Platform& p, const std::string& faceName, const std::string& fileName,
+void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName,
                   const std::string& fontsFolder);
 
 }  // namespace typloom::modGetFontFilename

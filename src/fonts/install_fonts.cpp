@@ -3,9 +3,8 @@
 #include <new>
 #include <vector>
 
+#include "fonts/font_face.h"
 #include "package/extracted_files.h"
-
-#include "fonts/face_name.h"
 #include "fonts/font_registry.h"
 #include "fonts/restart.h"
 #include "platform/failure.h"
@@ -49,7 +48,7 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
             const std::string source = state_.ExtractPath + fonts[i];
             RequireExtracted(state_, fonts[i]);
             if (mgf::IsFaceInstalled(p_, FaceOf(source))) {
-                if (!AskOverwrite(FaceOf(source))) {
+                if (!AskOverwrite(FaceOf(source).Name)) {
                     declined[i] = true;
                     continue;
                 }
@@ -90,10 +89,10 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
     return false;
 }
 
-const std::string& FontInstaller::FaceOf(const std::string& fontPath) {
+const mgf::FontFace& FontInstaller::FaceOf(const std::string& fontPath) {
     for (const auto& known : faces_)
         if (known.first == fontPath) return known.second;
-    faces_.emplace_back(fontPath, mgf::GetFontFaceName(p_, fontPath));
+    faces_.emplace_back(fontPath, mgf::FaceOfFont(p_, fontPath));
     return faces_.back().second;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fonts/font_face.h"
 #include "package/package_state.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -26,7 +27,7 @@ public:
 private:
     // The face the system gives the font at `fontPath`, asked once per run: its bytes do not
     // change while the installer runs.
-    const std::string& FaceOf(const std::string& fontPath);
+    const modGetFontFilename::FontFace& FaceOf(const std::string& fontPath);
     // The "Overwrite" question for an installed face; true for Yes.
     bool AskOverwrite(const std::string& faceName);
     // The one report of a failed installation: the "Error" box, or the install panel.
@@ -34,7 +35,7 @@ private:
 
     platform::Platform& p_;
     const PackageState& state_;
-    std::vector<std::pair<std::string, std::string>> faces_;  // font path, face
+    std::vector<std::pair<std::string, modGetFontFilename::FontFace>> faces_;  // font path, face
 };
 
 }  // namespace typloom

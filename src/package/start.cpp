@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "fonts/font_kind.h"
 #include "package/descriptor.h"
 #include "package/extracted_files.h"
 #include "package/layout.h"
@@ -51,7 +52,7 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
         p.window.SetText(Control::txtLicense, PackagedText(p.files, state, self.LicenseFile, layout::NoLicense));
 
         for (const std::string& item : state.lstFiles)
-            if (NameEndsIn(item, "TTF")) state.lstFonts.push_back(item);
+            if (FontKindOf(item) != FontKind::None) state.lstFonts.push_back(item);
 
         const std::string& title = state.PackageTitle;
         p.window.SetCaption("Welcome to Prontel for " + title);

@@ -1,7 +1,7 @@
 # The end-to-end cases; each leaves its screenshots in build/screenshots.
 e2e_cases="extract damaged options silent_install silent_reinstall silent_failure
   wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
-  wizard_failure wizard_restart notice signed readonly_folder side_by_side full_disk"
+  wizard_failure wizard_restart notice signed readonly_folder side_by_side full_disk opentype"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -471,5 +471,36 @@ PY
     sh -c "grep -a MSGBOX_OnInit '$e2e_dir/wine.log' | grep -qE 'Disk full|not enough space on the disk'"
   e2e_check "no font in the Fonts folder" test ! -e "$e2e_fontsdir/TyploomBig.ttf"
   e2e_check "no font registered" not_registered TyploomBig.ttf
+  e2e_end
+}
+
+# A TrueType font, an OpenType font with PostScript outlines and a collection of two, made here:
+# each in the Fonts folder, registered under the name Windows gives it, and usable.
+case_opentype() {
+  e2e_begin opentype
+  local exe=$e2e_dir/app/Setup.exe made=$e2e_dir/fonts family="Typloom Mix" f
+  "$e2e_root/scripts/make-test-fonts" "$made" 1 --first 1 --family "$family"
+  "$e2e_root/scripts/make-test-fonts" "$made" 1 --first 2 --family "$family" --kind otf
+  "$e2e_root/scripts/make-test-fonts" "$made" 1 --first 3 --family "$family" --kind ttc
+  local files=(typloommix001.ttf typloommix002.otf typloommix003.ttc)
+  e2e_installer "$exe" --title "$title" "${files[@]/#/$made/}"
+  e2e_run "$exe" /I
+  e2e_check "exit code 0 after /I (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in "${files[@]}"; do
+    e2e_check "$f in the Fonts folder" e2e_same_file "$made/$f" "$e2e_fontsdir/$f"
+  done
+  # The system's probe gives the .ttf's face, which Wine damages (see WINE-NOTES): any face.
+  e2e_check "typloommix001.ttf registered" e2e_registered typloommix001.ttf
+  e2e_check "typloommix002.otf registered as OpenType" \
+    e2e_registered_as "$family 002 (OpenType)" typloommix002.otf
+  e2e_check "typloommix003.ttc registered under both full names" \
+    e2e_registered_as "$family 003 & $family 003 Bold (TrueType)" typloommix003.ttc
+  wine "$e2e_root/build/windows-tests/typloom-list-faces.exe" "$family 001" "$family 002" "$family 003" \
+    2>/dev/null | tr -d '\r' > "$e2e_dir/faces.txt"
+  local face  # family, a tab, full name
+  for face in "$family 001	$family 001" "$family 002	$family 002" "$family 003	$family 003" \
+      "$family 003	$family 003 Bold"; do
+    e2e_check "the system lists the face ${face#*	}" grep -Fxq "$face" "$e2e_dir/faces.txt"
+  done
   e2e_end
 }

@@ -143,3 +143,7 @@ e2e_reg_query() { wine reg query "$e2e_fonts_key" 2>/dev/null | tr -d '\r'; }
 e2e_registered() {
   e2e_reg_query | grep -E "^ +.+ \(TrueType\) +REG_SZ +$1\$" >/dev/null
 }
+# True when the Fonts key holds exactly the value $1 = $2.
+e2e_registered_as() {
+  e2e_reg_query | grep -Fx "    $1    REG_SZ    $2" >/dev/null
+}

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
+#include "pack/font_files.h"
 #include "pack/local_files.h"
 #include "pack/package_writer.h"
 #include "package/package_end.h"
@@ -57,6 +59,13 @@ void RefuseSignedStub(const std::string& stub) {
                                    "unsigned stub, then sign the installer");
 }
 
+// The bytes of the `number`th entry, which the directory has placed inside the package.
+std::string EntryData(const std::string& installer, const trailer::PackageEntry& entry, std::size_t number) {
+    auto file = OpenPackage(std::make_unique<LocalFile>(installer));
+    const std::string what = "entry " + std::to_string(number) + "'s data";
+    return trailer::ReadField(*file, file->Length(), entry.DataAt, entry.Size, what.c_str());
+}
+
 }  // namespace
 
 void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings) {
@@ -67,6 +76,7 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     RefuseSignedStub(options.Stub);
     Fill(contents, options);
     CheckContents(contents);
+    for (const auto& font : contents.Fonts) CheckFontFile(font);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
 
     OutputFile out(options.Out);
@@ -92,8 +102,25 @@ void List(const std::string& installer, std::ostream& report) {
             failure.Description = installer + ": " + failure.Description;
         throw;
     }
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        report << i + 1 << '\t' << Shown(entries[i].Name) << '\t' << entries[i].Size << '\n';
+    std::optional<Failure> unreadable;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const trailer::PackageEntry& entry = entries[i];
+        const FontKind kind = FontKindOf(entry.Name);
+        report << i + 1 << '\t' << Shown(entry.Name) << '\t' << entry.Size << '\t' << KindText(kind);
+        if (kind == FontKind::OpenType || kind == FontKind::Collection) {
+            try {
+                std::string value = InstalledValueName(EntryData(installer, entry, i + 1));
+                report << '\t' << Shown(value);
+            } catch (const Failure& failure) {
+                report << "\tunreadable: " << failure.Description;
+                if (!unreadable)
+                    unreadable = Failure(failure.Number,
+                                         Shown(entry.Name) + " cannot be installed: " + failure.Description);
+            }
+        }
+        report << '\n';
+    }
+    if (unreadable) throw *unreadable;
 }
 
 }  // namespace typloom::pack

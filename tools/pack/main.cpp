@@ -21,20 +21,26 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat, t
         licence, the readme and the fonts. Each file is packaged under its base name,
         byte for byte; names and texts are taken as the bytes given and the installer
         reads them in the Windows ANSI code page. The installer installs the entries
-        whose name ends in TTF (case ignored). A package without fonts is built, with
-        a warning. --url and --url-title go together; without them both fields are
+        whose name ends in TTF (TrueType fonts), .OTF (OpenType fonts) or .TTC or .OTC
+        (font collections), case ignored. A package without fonts is built, with a
+        warning. --url and --url-title go together; without them both fields are
         empty. Nothing is written when anything is refused: a name over 40 bytes, a
         name that is not a bare file name (folders, drives, CR, LF, characters Windows
         file names cannot hold, device names), two entries whose names differ only in
         case or trailing dots and blanks, a name kernbox.dat, a readme NOREADME or a
         licence NOLICENSE, a title or field holding a double quote, CR or LF, more
         than 32767 entries, a file over 2147483647 bytes, an unreadable input, an
-        --out that is one of the inputs.
+        --out that is one of the inputs, an .otf that is no OpenType font or a .ttc or
+        .otc that is no collection, or one whose full names the installer cannot read.
         The output is written under a temporary name next to --out and renamed into
         place at the end.
 list    prints one line per entry as the installer reads it: number, name (quoted,
-        control bytes as \xNN), size; or why the installer could not read its
-        directory of entries (the descriptor's fields are not checked).
+        control bytes as \xNN), size, kind (TrueType font, OpenType font, font
+        collection, not a font) and, for OpenType fonts and collections, the registry
+        value they will be installed under, which holds their full names; or why the
+        installer could not read its directory of entries (the descriptor's fields are
+        not checked). It fails (exit 1), after the list, when an OpenType font or a
+        collection cannot be read.
 
 Exit codes of typloom-pack: 0 done, 1 refused or failed, 2 usage error.
 

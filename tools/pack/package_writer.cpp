@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "fonts/font_kind.h"
 #include "package/descriptor.h"
 #include "package/layout.h"
 #include "package/text_routines.h"
@@ -158,13 +159,14 @@ std::vector<std::string> Warnings(const PackageContents& contents) {
     if (contents.Fonts.empty())
         warnings.push_back("the package holds no fonts; the installer will install nothing");
     for (const auto& font : contents.Fonts)
-        if (!NameEndsIn(font.Name, "TTF"))
-            warnings.push_back(Shown(font.Name) + " does not end in TTF; the installer will not install it");
+        if (FontKindOf(font.Name) == FontKind::None)
+            warnings.push_back(Shown(font.Name) +
+                               " does not end in TTF, .OTF, .TTC or .OTC; the installer will not install it");
     for (const auto* text : {&contents.Readme, &contents.License}) {
         if (!*text) continue;
         const std::string& name = (*text)->Name;
-        if (NameEndsIn(name, "TTF"))
-            warnings.push_back(Shown(name) + " ends in TTF; the installer will install it as a font");
+        if (FontKindOf(name) != FontKind::None)
+            warnings.push_back(Shown(name) + " is named as a font; the installer will install it as a font");
         if (NameEndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
     }
     return warnings;

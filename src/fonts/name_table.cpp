@@ -1,0 +1,229 @@
+#include "fonts/name_table.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/failure.h"
+
+// An OpenType file, as far as the full names are concerned. Numbers are big-endian; every
+// offset counts from the start of the file, inside a collection too.
+//
+//   single font    0  sfnt version  u32: 00 01 00 00 (TrueType outlines) or "OTTO" (CFF)
+//                  4  numTables     u16, then 6 bytes of search hints
+//                 12  numTables table records of 16 bytes: tag[4], checksum, offset, length (u32)
+//   collection     0  "ttcf", version u16 u16
+//                  8  numFonts      u32
+//                 12  numFonts offsets (u32), each of a single font's header as above
+//   name table     0  version u16, count u16, storageOffset u16
+//                  6  count records of 12 bytes: platformID, encodingID, languageID, nameID,
+//                     length, offset (u16); the string lies at storageOffset + offset
+namespace typloom::modGetFontFilename {
+namespace {
+
+constexpr std::uint32_t Tag(const char (&t)[5]) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(t[0])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(t[1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(t[2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(t[3]));
+}
+
+constexpr std::uint32_t TrueTypeOutlines = 0x00010000;
+constexpr std::uint32_t CffOutlines = Tag("OTTO");
+constexpr std::uint32_t CollectionTag = Tag("ttcf");
+constexpr std::uint32_t NameTag = Tag("name");
+constexpr std::uint32_t CffTag = Tag("CFF ");
+constexpr std::uint32_t Cff2Tag = Tag("CFF2");
+
+constexpr std::uint16_t FullNameId = 4;
+constexpr std::uint16_t WindowsPlatform = 3, WindowsUnicodeBmp = 1, WindowsUnicodeFull = 10;
+constexpr std::uint16_t WindowsUsEnglish = 0x0409;
+constexpr std::uint16_t MacPlatform = 1, MacRoman = 0, MacEnglish = 0;
+
+// A registry value name holds at most 16,383 characters, the type word in brackets included.
+constexpr std::size_t MaxFullName = 16383 - (sizeof(" (TrueType)") - 1);
+
+// Unicode of the Macintosh Roman bytes 0x80 to 0xFF (0x00 to 0x7F are ASCII).
+constexpr char16_t MacRomanHigh[128] = {
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5,
+    0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00F2, 0x00F4,
+    0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6,
+    0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8, 0x221E, 0x00B1, 0x2264, 0x2265,
+    0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF,
+    0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, 0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5,
+    0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044,
+    0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02, 0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1,
+    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9,
+    0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
+};
+
+[[noreturn]] void Unreadable(const std::string& why) { throw Failure(failure::FontTablesUnreadable, why); }
+
+// Big-endian numbers of a piece whose size has been checked.
+std::uint16_t U16(std::string_view piece, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(piece[at]) << 8 |
+                                      static_cast<unsigned char>(piece[at + 1]));
+}
+std::uint32_t U32(std::string_view piece, std::size_t at) {
+    return static_cast<std::uint32_t>(U16(piece, at)) << 16 | U16(piece, at + 2);
+}
+
+// `count` bytes at `offset` of `whole` (the file, or the table named by `where`); the numbers
+// come from the file, so they are checked in 64 bits.
+std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64_t count, const char* what,
+                       const char* where = "the file") {
+    if (offset > whole.size() || count > whole.size() - offset)
+        Unreadable(std::string(what) + " (" + std::to_string(count) + " bytes at offset " + std::to_string(offset) +
+                   ") lies outside " + where + " (" + std::to_string(whole.size()) + " bytes)");
+    return whole.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | c >> 6);
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | c >> 12);
+        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | c >> 18);
+        text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// nullopt for an odd length or a surrogate without its pair.
+std::optional<std::string> FromUtf16Be(std::string_view bytes) {
+    if (bytes.size() % 2) return std::nullopt;
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = U16(bytes, i);
+        if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 4 > bytes.size()) return std::nullopt;
+            char32_t low = U16(bytes, i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(text, c);
+    }
+    return text;
+}
+
+std::string FromMacRoman(std::string_view bytes) {
+    std::string text;
+    for (unsigned char b : bytes) AppendUtf8(text, b < 0x80 ? char32_t(b) : char32_t(MacRomanHigh[b - 0x80]));
+    return text;
+}
+
+struct NameRecord {
+    std::uint16_t platform, encoding, language, length, offset;
+};
+
+// 0 is the record to take first; Unusable is none to take.
+constexpr int Unusable = 4;
+int Preference(const NameRecord& r) {
+    if (r.platform == WindowsPlatform && (r.encoding == WindowsUnicodeBmp || r.encoding == WindowsUnicodeFull))
+        return r.language == WindowsUsEnglish ? 0 : 1;
+    if (r.platform == MacPlatform && r.encoding == MacRoman) return r.language == MacEnglish ? 2 : 3;
+    return Unusable;
+}
+
+std::string FullNameIn(std::string_view table) {
+    if (table.size() < 6) Unreadable("its name table is too short for its header");
+    const std::uint16_t count = U16(table, 2), storage = U16(table, 4);
+    if (6 + 12 * std::uint64_t{count} > table.size())
+        Unreadable("its name table is too short for its " + std::to_string(count) + " name records");
+    std::optional<NameRecord> best;
+    int bestPreference = Unusable;
+    for (std::size_t at = 6; at < 6 + 12 * std::size_t{count}; at += 12) {
+        if (U16(table, at + 6) != FullNameId) continue;
+        NameRecord r{U16(table, at), U16(table, at + 2), U16(table, at + 4), U16(table, at + 8), U16(table, at + 10)};
+        if (int preference = Preference(r); preference < bestPreference) {
+            best = r;
+            bestPreference = preference;
+        }
+    }
+    if (!best) Unreadable("it has no full name (name ID 4) for Windows in Unicode or for the Macintosh in Roman");
+    std::string_view bytes = Piece(table, std::uint64_t{storage} + best->offset, best->length,
+                                   "its full name (name ID 4)", "its name table");
+    std::string name;
+    if (best->platform == WindowsPlatform) {
+        std::optional<std::string> text = FromUtf16Be(bytes);
+        if (!text) Unreadable("its full name (name ID 4) is no valid UTF-16 text");
+        name = std::move(*text);
+    } else {
+        name = FromMacRoman(bytes);
+    }
+    for (unsigned char c : name)
+        if (c < 0x20) Unreadable("its full name (name ID 4) holds a control character");
+    if (name.find_first_not_of(' ') == std::string::npos) Unreadable("its full name (name ID 4) is empty");
+    return name;
+}
+
+struct SingleFont {
+    bool PostScript = false;
+    std::string FullName;
+};
+
+SingleFont ReadFont(std::string_view file, std::uint64_t at) {
+    std::string_view header = Piece(file, at, 12, "its table directory");
+    const std::uint32_t version = U32(header, 0);
+    if (version != TrueTypeOutlines && version != CffOutlines)
+        Unreadable("it is no OpenType font: it begins with neither 00 01 00 00 nor \"OTTO\"");
+    const std::uint16_t tables = U16(header, 4);
+    std::string_view records = Piece(file, at + 12, 16 * std::uint64_t{tables}, "its table directory");
+    SingleFont font;
+    std::optional<std::string_view> names;
+    for (std::size_t r = 0; r < records.size(); r += 16) {
+        const std::uint32_t tag = U32(records, r);
+        if (tag == CffTag || tag == Cff2Tag) font.PostScript = true;
+        if (tag == NameTag && !names) names = Piece(file, U32(records, r + 8), U32(records, r + 12), "its name table");
+    }
+    if (!names) Unreadable("it has no name table");
+    font.FullName = FullNameIn(*names);
+    if (font.FullName.size() > MaxFullName) Unreadable("its full name is longer than a registry value name can be");
+    return font;
+}
+
+}  // namespace
+
+FontNames ReadFontNames(std::string_view bytes) {
+    if (bytes.size() < 12) Unreadable("it is too short to be a font (" + std::to_string(bytes.size()) + " bytes)");
+    FontNames names;
+    if (U32(bytes, 0) != CollectionTag) {
+        if (U32(bytes, 0) != TrueTypeOutlines && U32(bytes, 0) != CffOutlines)
+            Unreadable("it is no OpenType font or collection: it begins with neither 00 01 00 00, \"OTTO\" "
+                       "nor \"ttcf\"");
+        SingleFont font = ReadFont(bytes, 0);
+        names.PostScript = font.PostScript;
+        names.FullName = std::move(font.FullName);
+        return names;
+    }
+    names.Collection = true;
+    const std::uint32_t count = U32(bytes, 8);
+    if (count == 0) Unreadable("it is a collection of no fonts");
+    std::string_view offsets = Piece(bytes, 12, 4 * std::uint64_t{count}, "its collection's list of fonts");
+    for (std::uint32_t i = 0; i < count; ++i) {
+        SingleFont font;
+        try {
+            font = ReadFont(bytes, U32(offsets, 4 * std::size_t{i}));
+        } catch (const Failure& f) {
+            Unreadable("font " + std::to_string(i + 1) + " of the collection: " + f.Description);
+        }
+        if (i) names.FullName += " & ";
+        names.FullName += font.FullName;
+        // Checked as the names grow, so that a forged count cannot make the text huge.
+        if (names.FullName.size() > MaxFullName)
+            Unreadable("its full names are longer together than a registry value name can be");
+    }
+    return names;
+}
+
+const char* TypeOf(const FontNames& names) { return names.PostScript && !names.Collection ? "OpenType" : "TrueType"; }
+
+}  // namespace typloom::modGetFontFilename

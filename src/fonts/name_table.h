@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace typloom::modGetFontFilename {
+
+// What an OpenType file's own tables say about the fonts it holds.
+struct FontNames {
+    bool Collection = false;  // several fonts in one file (a .ttc or .otc)
+    bool PostScript = false;  // a single font with PostScript outlines (a "CFF " or "CFF2" table)
+    // UTF-8: the full font name (name ID 4); a collection's full names in order, joined by " & ".
+    std::string FullName;
+};
+
+// Reads the table directory, or a collection's header and each of its fonts' directories, and
+// the full name out of each font's name table, from the file's bytes. The Windows record in
+// Unicode is taken (US English first), else the Macintosh record in Roman (English first).
+// Throws Failure (failure::FontTablesUnreadable) saying why, naming no file, when the bytes are
+// no font or collection, a position lies outside the file or its table, or no full name is
+// usable (none there, not valid UTF-16, empty, holding a control character, or too long for a
+// registry value name). Reads nothing outside the bytes and allocates at most the name's size.
+FontNames ReadFontNames(std::string_view bytes);
+
+// The word Windows puts after the name in a font's registry value: "OpenType" for a single
+// font with PostScript outlines, "TrueType" for TrueType outlines and for every collection.
+const char* TypeOf(const FontNames& names);
+
+}  // namespace typloom::modGetFontFilename
