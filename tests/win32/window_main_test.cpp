@@ -280,6 +280,36 @@ TEST_F(Win32Window, ProcessMessagesHandlesWhatIsPending) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"Form_MouseMove"}));
 }
 
+TEST_F(Win32Window, TheResultTextScrollsWhenItDoesNotFit) {
+    HWND result = window.HandleOf(Control::lblInstall);
+    ASSERT_NE(result, nullptr);
+    LONG style = GetWindowLongA(result, GWL_STYLE);
+    EXPECT_TRUE(style & ES_READONLY);
+    EXPECT_TRUE(style & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongA(result, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(window.GetText(Control::lblInstall), "Font Information");
+    EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
+
+    const std::string failure =
+        "There was an error installing the fonts. Restart your computer and try again. If the problem persists, "
+        "contact Corvanta Technical Support. Error: 32 Copying \"C:\\Temp\\a.ttf\" to \"C:\\Fonts\\a.ttf\": "
+        "The process cannot access the file because it is being used by another process.";
+    window.SetText(Control::lblInstall, failure);
+    EXPECT_EQ(window.GetText(Control::lblInstall), failure);
+    EXPECT_TRUE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
+    window.SetText(Control::lblInstall, "Your font was sucessfully installed and is ready to use!");
+    EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
+
+    // Red on the panel's grey, as the other texts.
+    HDC dc = GetDC(result);
+    EXPECT_NE(SendMessageA(window.HandleOf(Control::picInstall), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                           reinterpret_cast<LPARAM>(result)),
+              0);
+    EXPECT_EQ(GetTextColor(dc), RGB(0xFF, 0, 0));
+    EXPECT_EQ(GetBkColor(dc), RGB(0x40, 0x40, 0x40));
+    ReleaseDC(result, dc);
+}
+
 TEST(Win32Notice, BorderlessCentredWithoutTaskbarEntry) {
     if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
     NoticeWindow notice(GetModuleHandleA(nullptr));

@@ -52,6 +52,16 @@ HWND SelectedOfGroup(HWND control) {
     return control;
 }
 
+// A read-only box shows its scroll bar only while its text is longer than the box; the box
+// keeps its scroll range up to date either way.
+void FitScrollBar(HWND box) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(box, SB_VERT, &info);
+    ShowScrollBar(box, SB_VERT, info.nMax - info.nMin + 1 > static_cast<int>(info.nPage));
+}
+
 void PlaceAtBottom(HWND hwnd) {
     SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -139,8 +149,9 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
     const char* windowClass = "BUTTON";
     if (record.kind == Kind::TextBox) {
         windowClass = "EDIT";
-        style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-        exStyle = WS_EX_CLIENTEDGE;
+        style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                 (record.readOnly ? ES_READONLY : ES_WANTRETURN);
+        exStyle = record.readOnly ? 0 : WS_EX_CLIENTEDGE;
     } else {
         style |= BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0);
     }
@@ -153,6 +164,11 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
     if (record.kind == Kind::TextBox) {
         SendMessageA(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
+        if (record.readOnly) {
+            // Its text starts where a label's would.
+            SendMessageA(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            FitScrollBar(h);
+        }
     } else {
         UseClassicLook(h);
         SendMessageA(h, BM_SETCHECK, record.selected ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -188,7 +204,9 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
         }
         Invalidate(c);
     } else if (record.kind == Kind::TextBox || record.kind == Kind::OptionButton) {
-        if (Handle(c)) SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+        if (!Handle(c)) return;
+        SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+        if (record.readOnly) FitScrollBar(Handle(c));
     }
 }
 
