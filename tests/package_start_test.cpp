@@ -129,13 +129,33 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         c.arrange(load);
         EXPECT_EQ(load.Run(), 1) << c.what;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
-        EXPECT_EQ(load.fake.toolkit.boxes[0].text, "This Typloom contains no fonts.");
+        // Its first line, then the cause (its exact text is below).
+        const std::string first = "This Typloom contains no fonts.\r\n\r\n";
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text.substr(0, first.size()), first) << c.what;
+        EXPECT_GT(load.fake.toolkit.boxes[0].text.size(), first.size()) << c.what;
         EXPECT_EQ(load.fake.toolkit.boxes[0].style, platform::mb::OkExclamation);
         EXPECT_EQ(load.fake.toolkit.boxes[0].title, "Typloom Error");
         EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box Typloom Error"}))
             << c.what;
         EXPECT_FALSE(load.fake.window.windowVisible) << c.what;
         EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
+    }
+}
+
+TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
+    struct Case {
+        std::vector<RawEntry> entries;
+        std::string cause;
+    } cases[] = {
+        {{Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"))}, "Opening \"C:\\Temp\\r.txt\" failed"},
+        {{Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("..\\x.ttf", "X")},
+         "The package is damaged: entry 2's name \"..\\x.ttf\" is not a bare file name."},
+    };
+    for (const Case& c : cases) {
+        Load load(Package("image", c.entries));
+        EXPECT_EQ(load.Run(), 1) << c.cause;
+        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.cause;
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text, "This Typloom contains no fonts.\r\n\r\n" + c.cause);
     }
 }
 

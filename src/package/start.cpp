@@ -47,9 +47,11 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
 
         p.toolkit.CloseNotice();
         p.window.SetVisible(true);
-    } catch (const Failure&) {
+    } catch (const Failure& f) {
         p.toolkit.CloseNotice();
-        p.toolkit.MessageBox("This Typloom contains no fonts.", platform::mb::OkExclamation, "Typloom Error");
+        // The cause below the first line, for whoever has to act on it.
+        p.toolkit.MessageBox("This Typloom contains no fonts.\r\n\r\n" + f.Description, platform::mb::OkExclamation,
+                             "Typloom Error");
         p.process.Stop(1);
     }
 }
