@@ -45,7 +45,7 @@ TEST(Layout, KeyRectanglesInPixels) {
         {C::Label5, {8, 32, 285, 62}},        {C::lblReady, {8, 0, 132, 25}},
         {C::Image3, {232, 192, 74, 14}},      {C::imgLinks, {72, 128, 32, 32}},
         {C::imgRegister, {72, 88, 32, 32}},   {C::imgCopy, {72, 48, 32, 32}},
-        {C::lblInstall, {8, 168, 291, 29}},   {C::Label10, {112, 136, 94, 14}},
+        {C::lblInstall, {8, 168, 220, 44}},   {C::Label10, {112, 136, 94, 14}},
         {C::Label8, {112, 96, 72, 14}},       {C::Label7, {112, 56, 132, 14}},
         {C::Label6, {8, 32, 275, 19}},        {C::Label3, {8, 0, 79, 25}},
         {C::Label1, {0, 8, 216, 20}},
@@ -124,8 +124,8 @@ TEST(Layout, StackingOrderFrontToBack) {
               (std::vector<std::string>{"imgCloseBig", "imgCloseSmall", "imgNextBig", "imgNextSmall", "imgExitBig",
                                         "imgExitSmall", "Label5", "lblReady"}));
     EXPECT_EQ(StackOf(C::picInstall),
-              (std::vector<std::string>{"Image3", "imgFail", "imgPass", "imgLinks", "imgRegister", "imgCopy",
-                                        "lblInstall", "Label10", "Label8", "Label7", "Label6", "Label3"}));
+              (std::vector<std::string>{"lblInstall", "Image3", "imgFail", "imgPass", "imgLinks", "imgRegister",
+                                        "imgCopy", "Label10", "Label8", "Label7", "Label6", "Label3"}));
     EXPECT_EQ(StackOf(C::frmExtracting), (std::vector<std::string>{"Label1"}));
 }
 
@@ -258,6 +258,26 @@ TEST(Layout, EventsAndKeys) {
     // The focus moves from the licence text to the option buttons.
     EXPECT_LT(Record(C::txtLicense).tabIndex, Record(C::optDecline).tabIndex);
     EXPECT_LT(Record(C::txtLicense).tabIndex, Record(C::optAccept).tabIndex);
+}
+
+// The result text is a system window, drawn over the panel: it must leave Image3 and the stage
+// rows free, and it takes the panel's height below them.
+TEST(Layout, TheResultBoxFillsTheFreeHeightBesideTheMakersLink) {
+    const ControlRecord& result = Record(C::lblInstall);
+    EXPECT_EQ(result.kind, Kind::TextBox);
+    EXPECT_TRUE(result.readOnly);
+    PixelRect box = result.place.Pixels();
+    PixelRect link = Record(C::Image3).place.Pixels();
+    EXPECT_LT(box.right(), link.left);
+    for (C row : {C::imgLinks, C::Label10}) EXPECT_LE(Record(row).place.Pixels().bottom(), box.top);
+    EXPECT_EQ(box.bottom(), Record(C::picInstall).place.Pixels().height);
+    // Three lines of its font.
+    EXPECT_GE(box.height, 3 * (ArialSmall.PixelHeight() + 1));
+    for (const ControlRecord& record : Controls()) {
+        if (record.kind == Kind::TextBox && record.control != C::lblInstall) {
+            EXPECT_FALSE(record.readOnly) << record.name;
+        }
+    }
 }
 
 // The two option buttons overlap by 5 px; the one in front (optDecline) must also come first

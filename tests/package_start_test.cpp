@@ -138,7 +138,10 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         c.arrange(load);
         EXPECT_EQ(load.Run(), 1) << c.what;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
-        EXPECT_EQ(load.fake.toolkit.boxes[0].text, "This Typloom contains no fonts.");
+        // Its first line, then the cause (its exact text is below).
+        const std::string first = "This Typloom contains no fonts.\r\n\r\n";
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text.substr(0, first.size()), first) << c.what;
+        EXPECT_GT(load.fake.toolkit.boxes[0].text.size(), first.size()) << c.what;
         EXPECT_EQ(load.fake.toolkit.boxes[0].style, platform::mb::OkExclamation);
         EXPECT_EQ(load.fake.toolkit.boxes[0].title, "Typloom Error");
         EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box Typloom Error"}))
@@ -146,6 +149,23 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         EXPECT_FALSE(load.fake.window.windowVisible) << c.what;
         EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
         EXPECT_TRUE(load.TempContents().empty()) << c.what;
+    }
+}
+
+TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
+    struct Case {
+        std::vector<RawEntry> entries;
+        std::string cause;
+    } cases[] = {
+        {{Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"))}, "Opening \"C:\\Temp\\Typloom-00001234\\r.txt\" failed"},
+        {{Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("..\\x.ttf", "X")},
+         "The package is damaged: entry 2's name \"..\\x.ttf\" names a folder or drive."},
+    };
+    for (const Case& c : cases) {
+        Load load(Package("image", c.entries));
+        EXPECT_EQ(load.Run(), 1) << c.cause;
+        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.cause;
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text, "This Typloom contains no fonts.\r\n\r\n" + c.cause);
     }
 }
 

@@ -407,7 +407,7 @@ TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
 
         EXPECT_EQ(r.Load(tail), 1);
         ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
-        EXPECT_EQ(r.f.toolkit.boxes[0].text, "This Typloom contains no fonts.");
+        EXPECT_EQ(r.f.toolkit.boxes[0].text.rfind("This Typloom contains no fonts.\r\n\r\nThe package is damaged: ", 0), 0u);
         EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkExclamation);
         EXPECT_EQ(r.f.toolkit.boxes[0].title, "Typloom Error");
         EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));

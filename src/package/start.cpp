@@ -21,10 +21,11 @@ std::string PackagedText(platform::FileSystem& files, const PackageState& state,
 
 // The one report of a package that cannot be loaded, then the immediate stop.
 void Report(platform::Platform& p, modSelfExtract& self, const Failure& cause) {
-    (void)cause;
     self.RemoveExtractFolder();
     p.toolkit.CloseNotice();
-    p.toolkit.MessageBox("This Typloom contains no fonts.", platform::mb::OkExclamation, "Typloom Error");
+    // The cause below the first line, for whoever has to act on it.
+    p.toolkit.MessageBox("This Typloom contains no fonts.\r\n\r\n" + cause.Description, platform::mb::OkExclamation,
+                         "Typloom Error");
     p.process.Stop(1);
 }
 

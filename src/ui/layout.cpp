@@ -44,6 +44,15 @@ constexpr ControlRecord Box(const char* name, C c, C parent, TwipRect place, int
             .background = PageSurface, .foreground = Red, .font = &ArialSmall, .tabIndex = tabIndex};
 }
 
+// The install panel's result: it fills the panel's free height below the stage rows, left of
+// Image3, and scrolls when the text is longer than that, so that a failure's number and
+// description can always be read (and copied).
+constexpr ControlRecord ResultBox(const char* name, C c, C parent, TwipRect place, const char* text, int tabIndex) {
+    return {.name = name, .control = c, .kind = Kind::TextBox, .parent = parent, .place = place,
+            .background = PageSurface, .foreground = Red, .font = &ArialSmall, .text = text, .readOnly = true,
+            .tabIndex = tabIndex};
+}
+
 constexpr ControlRecord Option(const char* name, C c, TwipRect place, const char* text, char key,
                              bool selected, int tabIndex) {
     return {.name = name, .control = c, .kind = Kind::OptionButton, .parent = C::picLicense,
@@ -93,13 +102,13 @@ constexpr std::array AllControls{
          "Your font is ready to be installed. Click Next to begin.", false),
     Text("lblReady", C::lblReady, C::picReady, {120, 0, 1980, 375}, NarrowLarge, "Ready to Install", true),
     // picInstall
+    ResultBox("lblInstall", C::lblInstall, C::picInstall, {120, 2520, 3300, 660}, "Font Information", 4),
     Link("Image3", C::Image3, C::picInstall, {3480, 2880, 1110, 210}, "IMAGE3"),
     Picture("imgFail", C::imgFail, C::picInstall, StageSize, "FAIL", false),
     Picture("imgPass", C::imgPass, C::picInstall, StageSize, "PASS", false),
     Picture("imgLinks", C::imgLinks, C::picInstall, {1080, 1920, 480, 480}, nullptr),
     Picture("imgRegister", C::imgRegister, C::picInstall, {1080, 1320, 480, 480}, nullptr),
     Picture("imgCopy", C::imgCopy, C::picInstall, {1080, 720, 480, 480}, nullptr),
-    Text("lblInstall", C::lblInstall, C::picInstall, {120, 2520, 4365, 435}, ArialSmall, "Font Information", false),
     Text("Label10", C::Label10, C::picInstall, {1680, 2040, 1410, 210}, ArialSmall, "Create Web links", true),
     Text("Label8", C::Label8, C::picInstall, {1680, 1440, 1080, 210}, ArialSmall, "Register font", true),
     Text("Label7", C::Label7, C::picInstall, {1680, 840, 1980, 210}, ArialSmall, "Copy font to Font Folder", true),

@@ -62,6 +62,7 @@ struct ControlRecord {
     bool enabled = true;
     bool selected = false;
     bool autoSize = false;  // label: one line sized to its text, else a fixed box that wraps
+    bool readOnly = false;  // text box: shows a text without border, scrolls when it does not fit
     bool centred = false;
     char accessKey = 0;
     bool clicks = false;      // raises click

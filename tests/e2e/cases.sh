@@ -1,7 +1,8 @@
 # The end-to-end cases; each leaves its screenshots in build/screenshots.
 e2e_cases="extract damaged options silent_install silent_reinstall silent_failure
   wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
-  wizard_failure wizard_restart notice signed readonly_folder side_by_side full_disk opentype"
+  wizard_keyboard wizard_escape wizard_failure wizard_restart notice signed readonly_folder side_by_side
+  full_disk opentype"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -55,6 +56,9 @@ case_damaged() {
   local id
   if id=$(e2e_window "Typloom Error" 30); then
     e2e_shot "$id" damaged-error-box
+    # The first line, an empty line, then the cause.
+    e2e_check "the box names the damage below its first line" \
+      grep -Eiq '^Static -?[0-9]+ This Typloom contains no fonts\.\\n\\n.*damaged' <<< "$(e2e_window_text "Typloom Error")"
     e2e_key "$id" Return
   else
     e2e_fail "no \"Typloom Error\" box"
@@ -213,6 +217,9 @@ case_wizard_ready() {
   e2e_installer "$exe" --title "$title" "${fonts[0]}" "${fonts[1]}"
   wizard_start "$exe" || { e2e_end; return; }
   e2e_shot "$e2e_win" page4-ready
+  # No control of the ready page takes the focus: the window keeps it and shows it on Next.
+  e2e_check "the window itself has the focus" e2e_focus_on "$main_title" '^TyploomMain '
+  e2e_check "Next shows the focus rectangle" has_focus_frame page4-ready cmdNext
   e2e_click_control "$e2e_win" cmdNext
   sleep 3
   e2e_shot "$e2e_win" page3-installed-from-ready
@@ -254,6 +261,21 @@ lacks_red() {  # shot, control
   crop_control "$1" "$2" "$e2e_dir/red.png" && [ "$(red_in "$e2e_dir/red.png" 0.02)" = 0 ]
 }
 
+# Red in the lowest line of a box: the bottom 14 pixels of its rectangle.
+has_red_at_bottom() {  # shot, control
+  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x14+" $2 + fl "+" $3 + $5 - 14 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
+  convert "$e2e_shots/$1.png" -crop "$r" +repage "$e2e_dir/bottom.png" && [ "$(red_in "$e2e_dir/bottom.png" 0.005)" = 1 ]
+}
+
+# The focus rectangle: every other pixel of a control's top row inverted to a light grey.
+# 1 or 0; nothing when the picture cannot be read.
+focus_frame_in() {  # shot, control
+  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x1+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
+  convert "$e2e_shots/$1.png" -crop "$r" +repage -fx 'g > 0.6 ? 1 : 0' -format '%[fx:mean > 0.3]' info: 2>/dev/null
+}
+has_focus_frame() { [ "$(focus_frame_in "$1" "$2")" = 1 ]; }
+lacks_focus_frame() { [ "$(focus_frame_in "$1" "$2")" = 0 ]; }
+
 # compare's exit status: 0 alike, 1 different, 2 it could not compare.
 pictures_differ() { compare -metric AE "$1" "$2" null: 2>/dev/null; [ $? = 1 ]; }
 pictures_alike() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
@@ -289,6 +311,8 @@ case_hover() {
   e2e_end
 }
 
+not_registered() { ! e2e_registered "$1"; }
+
 # A folder of the font's name in the Fonts folder makes its copy fail.
 block_first_font() { mkdir -p "$e2e_fontsdir/$(basename "${fonts[0]}")"; }
 
@@ -311,7 +335,7 @@ case_silent_failure() {
 
 case_wizard_failure() {
   e2e_begin wizard_failure
-  local exe=$e2e_dir/app/Setup.exe
+  local exe=$e2e_dir/app/Setup.exe box
   e2e_installer "$exe" --title "$title" "${fonts[0]}" "${fonts[1]}"
   block_first_font
   wizard_start "$exe" || { e2e_end; return; }
@@ -321,9 +345,73 @@ case_wizard_failure() {
   e2e_check "the copy stage shows the cross" has_red page3-failed imgCopy
   e2e_check "the register stage stays empty" lacks_red page3-failed imgRegister
   e2e_check "the error text is shown" has_red page3-failed lblInstall
+  # The whole text: the number and the system's description after "Error: ", the copy's
+  # source and destination in it. It is longer than the box, which scrolls.
+  box=$(e2e_focused "$main_title")
+  e2e_check "the error text has the focus" grep -q '^Edit ' <<< "$box"
+  e2e_check "the error text gives the number and the cause" grep -Eq \
+    " If the problem persists, contact Corvanta Technical Support\. Error: [0-9]+ Copying \"[^\"]*\\\\$(basename "${fonts[0]}")\" to \"[^\"]*\\\\Fonts\\\\$(basename "${fonts[0]}")\": [^ ].* lines=[0-9]+ end-shown=0 " <<< "$box"
+  # From the keyboard to the text's end: the cause's last words are drawn.
+  e2e_key "$e2e_win" ctrl+End
+  e2e_shot "$e2e_win" page3-failed-end
+  e2e_check "Ctrl+End shows the text's end" grep -q ' end-shown=1 \[focus\]$' <<< "$(e2e_focused "$main_title")"
+  crop_control page3-failed lblInstall "$e2e_dir/start.png"
+  crop_control page3-failed-end lblInstall "$e2e_dir/end.png"
+  e2e_check "the box shows other lines at the end" pictures_differ "$e2e_dir/start.png" "$e2e_dir/end.png"
+  e2e_check "the text's last line is drawn" has_red_at_bottom page3-failed-end lblInstall
   e2e_click_control "$e2e_win" cmdClose
   e2e_wait_exit 10
   e2e_check "Close after a failed installation stops (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_end
+}
+
+# The wizard from the keyboard alone: the access key, then Return on every page, Close included.
+case_wizard_keyboard() {
+  e2e_begin wizard_keyboard
+  local exe=$e2e_dir/app/Setup.exe
+  full_installer "$exe"
+  plant_in_temp
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_check "the licence text has the focus first" \
+    e2e_focus_on "$main_title" "^Edit [0-9]+ $(head -n 1 "$license" | tr -d '\r')"
+  e2e_key "$e2e_win" alt+a
+  sleep 0.3
+  e2e_shot "$e2e_win" page1-license-keyboard
+  e2e_check "Alt+A moves the focus to the accepting option" e2e_focus_on "$main_title" '^Button [0-9]+ I &accept the agreement '
+  e2e_key "$e2e_win" Return
+  sleep 0.5
+  e2e_shot "$e2e_win" page2-readme-keyboard
+  e2e_check "Return on the licence page shows the readme with the focus in it" \
+    e2e_focus_on "$main_title" "^Edit [0-9]+ $(head -n 1 "$readme" | tr -d '\r')"
+  e2e_key "$e2e_win" Return
+  sleep 3
+  e2e_shot "$e2e_win" page3-installed-keyboard
+  check_installed
+  e2e_check "the result text has the focus" \
+    e2e_focus_on "$main_title" '^Edit [0-9]+ Your font was sucessfully installed and is ready to use! '
+  e2e_check "Close has no focus rectangle while the text has the focus" lacks_focus_frame page3-installed-keyboard cmdClose
+  e2e_key "$e2e_win" Return
+  e2e_wait_exit 10
+  e2e_check "Return on Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_temp_as_before
+  e2e_end
+}
+
+# Escape on the licence page is Exit: the program stops and installs nothing.
+case_wizard_escape() {
+  e2e_begin wizard_escape
+  local exe=$e2e_dir/app/Setup.exe f
+  full_installer "$exe"
+  plant_in_temp
+  wizard_start "$exe" || { e2e_end; return; }
+  e2e_key "$e2e_win" Escape
+  e2e_wait_exit 10
+  e2e_check "Escape stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in $(font_names); do
+    e2e_check "$f not in the Fonts folder" test ! -e "$e2e_fontsdir/$f"
+    e2e_check "$f not registered" not_registered "$f"
+  done
+  check_temp_as_before
   e2e_end
 }
 
@@ -435,8 +523,6 @@ case_side_by_side() {
   check_installed
   e2e_end
 }
-
-not_registered() { ! e2e_reg_query | grep -qF "$1"; }
 
 # A temporary folder on a full disk: the failure names the disk, and no part of a font is
 # installed.

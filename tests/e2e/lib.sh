@@ -6,6 +6,7 @@ e2e_work=$e2e_root/build/e2e
 e2e_shots=$e2e_root/build/screenshots
 e2e_pack=$e2e_root/build/native/typloom-pack
 e2e_stub=$e2e_root/build/windows/typloom.exe
+e2e_window_text_exe=$e2e_root/build/windows-tests/typloom-window-text.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
@@ -147,3 +148,11 @@ e2e_registered() {
 e2e_registered_as() {
   e2e_reg_query | grep -Fx "    $1    REG_SZ    $2" >/dev/null
 }
+
+# What the window titled $1 shows, one line per window (tests/e2e/window_text.cpp): xdotool
+# cannot read text, the system can.
+e2e_window_text() { wine "$e2e_window_text_exe" "$1" 2>/dev/null | tr -d '\r'; }
+# The line of the window that has the keyboard focus.
+e2e_focused() { e2e_window_text "$1" | grep ' \[focus\]$'; }
+# True when the focused window's line matches the extended regular expression $2.
+e2e_focus_on() { e2e_focused "$1" | grep -Eq -- "$2"; }

@@ -11,6 +11,7 @@ source "$here/cases.sh"
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX
 mkdir -p "$e2e_work" "$e2e_shots"
+[ -f "$e2e_window_text_exe" ] || { echo "no $e2e_window_text_exe: run scripts/build first" >&2; exit 2; }
 "$e2e_root/build/native/typloom-layout" > "$e2e_work/layout.txt"
 
 fonts=("$e2e_root"/tests/fixtures/fonts/*.ttf)

@@ -40,6 +40,21 @@ protected:
         SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     }
+    // Posts a key to the window that has it and lets the message loop (the dialog manager) run.
+    void Key(HWND to, WPARAM key) {
+        PostMessageA(to, WM_KEYDOWN, key, 1);
+        PostMessageA(to, WM_KEYUP, key, 0xC0000001);
+        toolkit.ProcessMessages();
+    }
+    // The window shown and active, one page visible, as the wizard runs.
+    void ShowPage(Control page) {
+        for (Control panel : {Control::picInstall, Control::picReadme, Control::picLicense, Control::picReady})
+            window.SetControlVisible(panel, panel == page);
+        window.SetVisible(true);
+        SetForegroundWindow(window.hwnd());
+        SetActiveWindow(window.hwnd());
+        toolkit.ProcessMessages();
+    }
     std::vector<std::string> Take() {
         std::vector<std::string> calls;
         calls.swap(events.calls);
@@ -48,6 +63,7 @@ protected:
 
     Recorder events;
     Win32MainWindow window{GetModuleHandleA(nullptr)};
+    Win32Toolkit toolkit{GetModuleHandleA(nullptr), window};
 };
 
 // The window's or a panel's own drawing, into a bitmap.
@@ -274,10 +290,142 @@ TEST_F(Win32Window, EscapeInATextBoxClosesNothing) {
 }
 
 TEST_F(Win32Window, ProcessMessagesHandlesWhatIsPending) {
-    Win32Toolkit toolkit(GetModuleHandleA(nullptr), window);
     PostMessageA(window.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 270));
     toolkit.ProcessMessages();
     EXPECT_EQ(Take(), (std::vector<std::string>{"Form_MouseMove"}));
+}
+
+TEST_F(Win32Window, ReturnAndEscapePressThePictureButtonTheyStandFor) {
+    HWND h = window.hwnd();
+    Key(h, VK_RETURN);
+    Key(h, VK_ESCAPE);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdNext_Click", "cmdCancel_Click"}));
+
+    // The installation running: neither key does anything.
+    window.SetEnabled(Control::cmdNext, false);
+    window.SetControlVisible(Control::cmdCancel, false);
+    Key(h, VK_RETURN);
+    Key(h, VK_ESCAPE);
+    EXPECT_TRUE(Take().empty());
+
+    // Only Close is left.
+    window.SetControlVisible(Control::cmdNext, false);
+    window.SetControlVisible(Control::cmdClose, true);
+    Key(h, VK_RETURN);
+    Key(h, VK_ESCAPE);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdClose_Click", "cmdClose_Click"}));
+}
+
+// A second Return typed while the first one's click runs (the installation) presses nothing:
+// Close, shown afterwards at Next's place, is not pressed by it.
+TEST(Win32WindowKeys, KeysTypedWhileAClickRunsAreDropped) {
+    if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
+    struct TypingAhead : Recorder {
+        HWND window = nullptr;
+        void cmdNext_Click() override {
+            Recorder::cmdNext_Click();
+            if (calls.size() == 1) PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
+        }
+    } events;
+    Win32MainWindow window{GetModuleHandleA(nullptr)};
+    Win32Toolkit toolkit{GetModuleHandleA(nullptr), window};
+    window.Create(events);
+    events.window = window.hwnd();
+    PostMessageA(window.hwnd(), WM_KEYDOWN, VK_RETURN, 1);
+    toolkit.ProcessMessages();
+    toolkit.ProcessMessages();
+    EXPECT_EQ(events.calls, std::vector<std::string>{"cmdNext_Click"});
+}
+
+TEST_F(Win32Window, TextBoxesLeaveTabReturnAndEscapeToTheWindow) {
+    ShowPage(Control::picLicense);
+    HWND licence = window.HandleOf(Control::txtLicense);
+    window.SetText(Control::txtLicense, "one");
+    ASSERT_EQ(GetFocus(), licence);
+    Key(licence, VK_RETURN);
+    Key(licence, VK_ESCAPE);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdNext_Click", "cmdCancel_Click"}));
+    EXPECT_EQ(window.GetText(Control::txtLicense), "one");  // no line break typed
+    EXPECT_TRUE(IsWindowVisible(window.HandleOf(Control::picLicense)));
+
+    // Tab goes on to the option buttons and back, as in any dialog; the text is not selected.
+    Key(licence, VK_TAB);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::optDecline));
+    Key(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), licence);
+    DWORD start = 1, end = 1;
+    SendMessageA(licence, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, end);
+}
+
+TEST_F(Win32Window, TheFocusFollowsThePageShown) {
+    ShowPage(Control::picLicense);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::txtLicense));
+    window.SetControlVisible(Control::picLicense, false);
+    window.SetControlVisible(Control::picReadme, true);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::txtReadme));
+    // A page without a control that takes the focus leaves it on the window, never on a panel.
+    window.SetControlVisible(Control::picReadme, false);
+    window.SetControlVisible(Control::picReady, true);
+    EXPECT_EQ(GetFocus(), window.hwnd());
+    window.SetControlVisible(Control::picReady, false);
+    window.SetControlVisible(Control::picInstall, true);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::lblInstall));
+    // Focus rectangles and access keys show from the start.
+    EXPECT_EQ(SendMessageA(window.HandleOf(Control::optAccept), WM_QUERYUISTATE, 0, 0), 0);
+}
+
+TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
+    // The focus rectangle inverts every other pixel of the picture's outline to a light grey.
+    auto dotsOnTop = [&](Control button) {
+        ui::PixelRect r = ui::Record(button).place.Pixels();
+        Snapshot main(window.hwnd());
+        int dots = 0;
+        for (int x = r.left; x < r.right(); ++x) dots += GetGValue(main.At(x, r.top)) > 0x90;
+        return dots;
+    };
+    ShowPage(Control::picReady);
+    ASSERT_EQ(GetFocus(), window.hwnd());
+    EXPECT_GT(dotsOnTop(Control::cmdNext), 30);
+    EXPECT_EQ(dotsOnTop(Control::cmdCancel), 0);
+    window.SetEnabled(Control::cmdNext, false);  // the installation running: Return presses nothing
+    EXPECT_EQ(dotsOnTop(Control::cmdNext), 0);
+    window.SetControlVisible(Control::cmdNext, false);
+    window.SetControlVisible(Control::cmdClose, true);
+    EXPECT_GT(dotsOnTop(Control::cmdClose), 30);
+    // With the focus on a control, no picture shows it.
+    ShowPage(Control::picLicense);
+    EXPECT_EQ(dotsOnTop(Control::cmdClose), 0);
+}
+
+TEST_F(Win32Window, TheResultTextScrollsWhenItDoesNotFit) {
+    HWND result = window.HandleOf(Control::lblInstall);
+    ASSERT_NE(result, nullptr);
+    LONG style = GetWindowLongA(result, GWL_STYLE);
+    EXPECT_TRUE(style & ES_READONLY);
+    EXPECT_TRUE(style & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongA(result, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(window.GetText(Control::lblInstall), "Font Information");
+    EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
+
+    const std::string failure =
+        "There was an error installing the fonts. Restart your computer and try again. If the problem persists, "
+        "contact Corvanta Technical Support. Error: 32 Copying \"C:\\Temp\\a.ttf\" to \"C:\\Fonts\\a.ttf\": "
+        "The process cannot access the file because it is being used by another process.";
+    window.SetText(Control::lblInstall, failure);
+    EXPECT_EQ(window.GetText(Control::lblInstall), failure);
+    EXPECT_TRUE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
+    window.SetText(Control::lblInstall, "Your font was sucessfully installed and is ready to use!");
+    EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
+
+    // Red on the panel's grey, as the other texts.
+    HDC dc = GetDC(result);
+    EXPECT_NE(SendMessageA(window.HandleOf(Control::picInstall), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                           reinterpret_cast<LPARAM>(result)),
+              0);
+    EXPECT_EQ(GetTextColor(dc), RGB(0xFF, 0, 0));
+    EXPECT_EQ(GetBkColor(dc), RGB(0x40, 0x40, 0x40));
+    ReleaseDC(result, dc);
 }
 
 TEST(Win32Notice, BorderlessCentredWithoutTaskbarEntry) {

@@ -42,12 +42,13 @@ WindowPlace PlaceOf(const ui::WindowRecord& record) {
     return place;
 }
 
-void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style) {
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style, int extraBytes) {
     WNDCLASSA existing;
     if (GetClassInfoA(instance, name, &existing)) return;
     WNDCLASSA wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
+    wc.cbWndExtra = extraBytes;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = name;

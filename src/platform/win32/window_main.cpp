@@ -36,20 +36,24 @@ void UseClassicLook(HWND control) {
     if (setTheme) setTheme(control, L"", L"");
 }
 
-bool IsCheckedRadio(HWND h) {
-    return (SendMessageA(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+// A text box leaves Tab, Return and Escape to the dialog manager, as a one-line box does, so
+// that they move the focus and press the picture buttons from every control. Nor is its text
+// selected whole when the focus enters it: the texts are there to be read.
+LRESULT CALLBACK DialogTextBox(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    LRESULT result = CallWindowProcA(system, h, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
+    return result;
 }
 
-// The focus enters a group of option buttons at the selected one.
-HWND SelectedOfGroup(HWND control) {
-    if (!(SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return control;
-    HWND parent = GetParent(control);
-    HWND h = control;
-    do {
-        if (IsCheckedRadio(h)) return h;
-        h = GetNextDlgGroupItem(parent, h, FALSE);
-    } while (h && h != control);
-    return control;
+// A read-only box shows its scroll bar only while its text is longer than the box; the box
+// keeps its scroll range up to date either way.
+void FitScrollBar(HWND box) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(box, SB_VERT, &info);
+    ShowScrollBar(box, SB_VERT, info.nMax - info.nMin + 1 > static_cast<int>(info.nPage));
 }
 
 void PlaceAtBottom(HWND hwnd) {
@@ -71,8 +75,11 @@ Win32MainWindow::~Win32MainWindow() {
 
 void Win32MainWindow::Create(platform::FormEvents& events) {
     events_ = &events;
-    RegisterWindowClass(instance_, MainClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnWindowMessage>,
-                        CS_DBLCLKS);
+    // The system's dialog manager moves the focus (Tab, arrows, access keys), keeps it across
+    // activation and turns Return and Escape into IDOK and IDCANCEL.
+    RegisterWindowClass(instance_, MainClass,
+                        &WindowProc<Win32MainWindow, &Win32MainWindow::OnWindowMessage, &DialogWindowDefault>,
+                        CS_DBLCLKS, DLGWINDOWEXTRA);
     RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
                         CS_DBLCLKS);
 
@@ -95,6 +102,8 @@ void Win32MainWindow::Create(platform::FormEvents& events) {
                      (GetSystemMetrics(SM_CYSCREEN) - height - dy) / 2, width + dx, height + dy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls();
+    // Focus rectangles and access-key underlines always show, not only once a key was pressed.
+    SendMessageA(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
 void Win32MainWindow::CreateControls() {
@@ -137,8 +146,8 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
     const char* windowClass = "BUTTON";
     if (record.kind == Kind::TextBox) {
         windowClass = "EDIT";
-        style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-        exStyle = WS_EX_CLIENTEDGE;
+        style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | (record.readOnly ? ES_READONLY : 0);
+        exStyle = record.readOnly ? 0 : WS_EX_CLIENTEDGE;
     } else {
         style |= BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0);
     }
@@ -151,6 +160,13 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
     if (record.kind == Kind::TextBox) {
         SendMessageA(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
+        SetWindowLongPtrA(h, GWLP_USERDATA, GetWindowLongPtrA(h, GWLP_WNDPROC));
+        SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogTextBox));
+        if (record.readOnly) {
+            // Its text starts where a label's would.
+            SendMessageA(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            FitScrollBar(h);
+        }
     } else {
         UseClassicLook(h);
         SendMessageA(h, BM_SETCHECK, record.selected ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -160,7 +176,6 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
 bool Win32MainWindow::TranslateDialogKey(MSG& message) {
     return hwnd_ && IsDialogMessageA(hwnd_, &message);
 }
-
 
 void Win32MainWindow::SetVisible(bool visible) {
     // Decoded when first shown: a run that never shows the window (/I, /E, /?) needs none.
@@ -192,7 +207,9 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
         }
         Invalidate(c);
     } else if (record.kind == Kind::TextBox || record.kind == Kind::OptionButton) {
-        if (Handle(c)) SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+        if (!Handle(c)) return;
+        SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+        if (record.readOnly) FitScrollBar(Handle(c));
     }
 }
 
@@ -220,7 +237,7 @@ void Win32MainWindow::SetControlVisible(Control c, bool visible) {
     if (ui::IsWindowed(record.kind)) {
         if (!Handle(c)) return;
         ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
-        KeepFocusVisible();
+        FocusShownPage();
     } else if (record.kind != Kind::ListBox && scene_[c].visible != visible) {
         scene_[c].visible = visible;
         Invalidate(c);
@@ -233,6 +250,7 @@ void Win32MainWindow::SetEnabled(Control c, bool enabled) {
         if (Handle(c)) EnableWindow(Handle(c), enabled);
     } else {
         scene_[c].enabled = enabled;
+        Invalidate(c);  // the focus rectangle goes with what Return presses
     }
 }
 
@@ -265,13 +283,19 @@ void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     GetClientRect(hwnd, &client);
     std::uint32_t background = surface == Control::frmMain ? ui::Window(Control::frmMain).background
                                                            : ui::Record(surface).background.value_or(0);
+    // With the focus on the window itself (a page without controls that take it), the picture
+    // that Return presses shows it.
+    std::optional<ui::PixelRect> focus;
+    if (surface == Control::frmMain && GetFocus() == hwnd_)
+        if (std::optional<Control> button = ui::ButtonPressedBy(ui::DialogKey::Return, scene_.live))
+            focus = scene_[*button].rect;
     if (given) {
-        PaintSurface(given, client, surface, background, scene_, fonts_);
+        PaintSurface(given, client, surface, background, scene_, fonts_, focus);
         return;
     }
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    PaintSurface(dc, client, surface, background, scene_, fonts_);
+    PaintSurface(dc, client, surface, background, scene_, fonts_, focus);
     EndPaint(hwnd, &ps);
 }
 
@@ -315,23 +339,32 @@ LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
     return reinterpret_cast<LRESULT>(brushes_.Get(*record.background));
 }
 
-// The focus stays on a control that can be seen: when its page is hidden, it moves to the
-// first control of the page now shown, or to the window.
-void Win32MainWindow::KeepFocusVisible() {
+HWND Win32MainWindow::FirstTabStop() const {
+    HWND first = hwnd_ ? GetNextDlgTabItem(hwnd_, nullptr, FALSE) : nullptr;
+    return first && first != hwnd_ && IsWindowVisible(first) ? first : nullptr;
+}
+
+// The dialog manager does not follow a page change: when the focus was on the page just hidden,
+// or is on the window itself, it goes to the first control of the page now shown, or stays on
+// the window when that page has none.
+void Win32MainWindow::FocusShownPage() {
     if (!hwnd_ || GetActiveWindow() != hwnd_) return;
     HWND focus = GetFocus();
     if (focus && focus != hwnd_ && IsChild(hwnd_, focus) && IsWindowVisible(focus)) return;
-    HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
-    if (first && first != hwnd_ && IsChild(hwnd_, first) && IsWindowVisible(first)) SetFocus(first);
-    else if (focus != hwnd_) SetFocus(hwnd_);
+    HWND first = FirstTabStop();
+    SendMessageA(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first ? first : hwnd_), TRUE);
 }
 
-// A multi-line text box passes Tab on to its parent as WM_NEXTDLGCTL; the window moves the
-// focus as a dialog would.
-void Win32MainWindow::MoveFocus(WPARAM wParam, LPARAM lParam) {
-    if (!hwnd_) return;
-    HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
-    if (target && target != hwnd_) SetFocus(SelectedOfGroup(target));
+void Win32MainWindow::PressKey(ui::DialogKey key) {
+    if (!events_) return;
+    std::optional<Control> button = ui::ButtonPressedBy(key, scene_.live);
+    if (!button) return;
+    ui::Raise(*events_, {ui::Raised::Kind::Control, *button}, ui::Pointer::Click);
+    // Keys typed while the click ran (the whole installation runs in it) were typed while no
+    // button could be pressed: they are dropped, not pressed on the page shown afterwards.
+    MSG typed;
+    while (PeekMessageA(&typed, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
 }
 
 void Win32MainWindow::Unload() {
@@ -359,22 +392,17 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
         case WM_LBUTTONUP:
             Pointer(Control::frmMain, hwnd, message, lParam);
             return 0;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                savedFocus_ = GetFocus();
-            } else if (savedFocus_ && IsChild(hwnd, savedFocus_) && IsWindowVisible(savedFocus_)) {
-                SetFocus(savedFocus_);
-            } else {
-                KeepFocusVisible();
-            }
-            return 0;
         case WM_SETFOCUS:
-            KeepFocusVisible();
-            return 0;
-        case WM_COMMAND:  // Enter and Escape (IDOK, IDCANCEL) start no action
-            return 0;
-        case WM_NEXTDLGCTL:
-            MoveFocus(wParam, lParam);
+        case WM_KILLFOCUS:  // the focus rectangle on the picture that Return presses
+            Invalidate(Control::cmdNext);
+            Invalidate(Control::cmdClose);
+            // Where no control takes the focus, the dialog manager would hand it to a page panel:
+            // the window keeps it then.
+            if (message == WM_SETFOCUS && !FirstTabStop()) return 0;
+            return DefDlgProcA(hwnd, message, wParam, lParam);
+        case WM_COMMAND:  // Return and Escape, from the dialog manager
+            if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+                PressKey(LOWORD(wParam) == IDOK ? ui::DialogKey::Return : ui::DialogKey::Escape);
             return 0;
         case WM_CLOSE:  // the close box, the window menu, Alt+F4
             Unload();
@@ -385,7 +413,7 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return DefDlgProcA(hwnd, message, wParam, lParam);
     }
 }
 
@@ -412,10 +440,7 @@ LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, 
         case WM_LBUTTONUP:
             Pointer(panel, hwnd, message, lParam);
             return 0;
-        case WM_CLOSE:  // Escape in a multi-line text box asks its parent to close: a page never does
-            return 0;
-        case WM_NEXTDLGCTL:
-            MoveFocus(wParam, lParam);
+        case WM_CLOSE:  // what a multi-line text box sends its parent on Escape: a page never closes
             return 0;
         default:
             return DefWindowProcA(hwnd, message, wParam, lParam);

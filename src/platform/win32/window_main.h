@@ -4,6 +4,7 @@
 #include "platform/form_events.h"
 #include "platform/toolkit.h"
 #include "platform/win32/window_scene.h"
+#include "ui/dialog_keys.h"
 
 namespace typloom::win32 {
 
@@ -21,7 +22,7 @@ public:
     HWND hwnd() const { return hwnd_; }
     // The system window of a panel, text box or option button; null for drawn controls.
     HWND HandleOf(platform::Control c) const { return windows_[IndexOf(c)]; }
-    // Keyboard navigation between the controls (Tab, arrows, access keys) for the message loop.
+    // The dialog manager's keys (Tab, arrows, access keys, Return, Escape) for the message loop.
     bool TranslateDialogKey(MSG& message);
 
     void SetVisible(bool visible) override;
@@ -46,8 +47,11 @@ private:
     void Paint(HWND hwnd, platform::Control surface, HDC given = nullptr);
     void Pointer(platform::Control surface, HWND hwnd, UINT message, LPARAM lParam);
     LRESULT ControlColors(WPARAM dc, LPARAM control);
-    void KeepFocusVisible();
-    void MoveFocus(WPARAM wParam, LPARAM lParam);
+    // The first visible control that Tab reaches; null when the page shown has none.
+    HWND FirstTabStop() const;
+    void FocusShownPage();
+    // Return or Escape: the click on the picture button that the key stands for, if any.
+    void PressKey(ui::DialogKey key);
     void Unload();
 
     HINSTANCE instance_;
@@ -58,7 +62,6 @@ private:
     Scene scene_;
     Fonts fonts_;
     Brushes brushes_;
-    HWND savedFocus_ = nullptr;
     ui::Raised pressed_{};
     platform::Control pressedSurface_ = platform::Control::Count;
     bool unloaded_ = false;

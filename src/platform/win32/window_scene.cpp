@@ -67,7 +67,7 @@ ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fon
 }
 
 void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t background, const Scene& scene,
-                  Fonts& fonts) {
+                  Fonts& fonts, const std::optional<ui::PixelRect>& focus) {
     int width = client.right - client.left, height = client.bottom - client.top;
     HDC dc = CreateCompatibleDC(target);
     GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(target, width, height));
@@ -90,6 +90,10 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
                     p->Draw(dc, r.left, r.top);
                 }
             }
+        }
+        if (focus) {
+            RECT box{focus->left, focus->top, focus->right(), focus->bottom()};
+            DrawFocusRect(dc, &box);
         }
         BitBlt(target, client.left, client.top, width, height, dc, 0, 0, SRCCOPY);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/win32/window_gdi.h"
@@ -28,9 +29,10 @@ struct Scene {
 // An auto-size label's box after its text changed: same left and top, one line of its text.
 ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, ui::Control label, Fonts& fonts);
 
-// Draws the surface of `parent` and its visible drawn controls, back to front, through an
-// off-screen bitmap so that swapping a picture does not flicker.
+// Draws the surface of `parent` and its visible drawn controls, back to front, and a focus
+// rectangle if one is given, through an off-screen bitmap so that swapping a picture does not
+// flicker.
 void PaintSurface(HDC target, const RECT& client, ui::Control parent, std::uint32_t background,
-                  const Scene& scene, Fonts& fonts);
+                  const Scene& scene, Fonts& fonts, const std::optional<ui::PixelRect>& focus = std::nullopt);
 
 }  // namespace typloom::win32

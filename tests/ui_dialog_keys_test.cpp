@@ -1,0 +1,60 @@
+#include "ui/dialog_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace typloom::ui {
+namespace {
+
+using C = Control;
+
+// The button row: which of Next, Close and Cancel are shown, and whether Next is enabled.
+struct Row {
+    bool next, nextEnabled, close, cancel;
+};
+
+LiveControls With(Row row) {
+    LiveControls live = InitialControls();
+    live[IndexOf(C::cmdNext)].visible = row.next;
+    live[IndexOf(C::cmdNext)].enabled = row.nextEnabled;
+    live[IndexOf(C::cmdClose)].visible = row.close;
+    live[IndexOf(C::cmdCancel)].visible = row.cancel;
+    return live;
+}
+
+TEST(DialogKeys, EachKeyPressesTheButtonAClickWouldFor) {
+    const std::optional<C> none;
+    struct Case {
+        const char* what;
+        Row row;
+        std::optional<C> onReturn, onEscape;
+    } cases[] = {
+        {"licence, readme or ready page", {true, true, false, true}, C::cmdNext, C::cmdCancel},
+        {"installation running: Next disabled, Cancel gone", {true, false, false, false}, none, none},
+        {"installation running with Cancel still shown", {true, false, false, true}, none, none},
+        {"installation ended: only Close", {false, false, true, false}, C::cmdClose, C::cmdClose},
+        {"Close beside Cancel: Escape is Cancel", {false, false, true, true}, C::cmdClose, C::cmdCancel},
+        {"Close and an enabled Next: Next first", {true, true, true, false}, C::cmdNext, none},
+        {"no button at all", {false, true, false, false}, none, none},
+        {"only Cancel", {false, true, false, true}, none, C::cmdCancel},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ButtonPressedBy(DialogKey::Return, With(c.row)), c.onReturn) << c.what;
+        EXPECT_EQ(ButtonPressedBy(DialogKey::Escape, With(c.row)), c.onEscape) << c.what;
+    }
+}
+
+TEST(DialogKeys, AsTheWindowIsCreated) {
+    EXPECT_EQ(ButtonPressedBy(DialogKey::Return, InitialControls()), C::cmdNext);
+    EXPECT_EQ(ButtonPressedBy(DialogKey::Escape, InitialControls()), C::cmdCancel);
+}
+
+TEST(DialogKeys, ADisabledCloseOrCancelIsNotPressed) {
+    LiveControls live = With({false, false, true, true});
+    live[IndexOf(C::cmdClose)].enabled = false;
+    live[IndexOf(C::cmdCancel)].enabled = false;
+    EXPECT_EQ(ButtonPressedBy(DialogKey::Return, live), std::nullopt);
+    EXPECT_EQ(ButtonPressedBy(DialogKey::Escape, live), std::nullopt);
+}
+
+}  // namespace
+}  // namespace typloom::ui
