@@ -5,7 +5,7 @@
 #include <string>
 
 #include "package/package_state.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/native/fake_platform.h"
 
 namespace typloom::fonts_test {

@@ -10,7 +10,7 @@
 #include "pack/local_files.h"
 #include "pack/package_writer.h"
 #include "package/trailer.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/native/disk_files.h"
 #include "font_bytes.h"
 #include "package_fixture.h"

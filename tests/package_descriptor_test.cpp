@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "package/descriptor.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom {
 namespace {

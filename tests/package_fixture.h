@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "package/layout.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/file_system.h"
 #include "platform/native/fake_platform.h"
 

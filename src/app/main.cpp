@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_fonts.h"

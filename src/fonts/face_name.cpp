@@ -1,6 +1,6 @@
 #include "fonts/face_name.h"
 
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::modGetFontFilename {
 namespace {

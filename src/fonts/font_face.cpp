@@ -3,7 +3,7 @@
 #include "fonts/face_name.h"
 #include "fonts/font_kind.h"
 #include "fonts/name_table.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::modGetFontFilename {
 

@@ -1,7 +1,7 @@
 #include "fonts/font_registry.h"
 
 #include "fonts/folders.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::modGetFontFilename {
 namespace {

@@ -7,7 +7,7 @@
 #include "package/extracted_files.h"
 #include "fonts/font_registry.h"
 #include "fonts/restart.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "fonts/font_face.h"
 #include "package/package_state.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/platform.h"
 
 namespace typloom {

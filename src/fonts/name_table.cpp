@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 
 // An OpenType file, as far as the full names are concerned. Numbers are big-endian; every
 // offset counts from the start of the file, inside a collection too.

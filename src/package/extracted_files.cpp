@@ -3,7 +3,7 @@
 #include "package/descriptor.h"
 #include <new>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom {
 

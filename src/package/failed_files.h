@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom {
 

@@ -5,7 +5,7 @@
 
 #include "package/failed_files.h"
 #include "package/text_routines.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/platform.h"
 
 namespace typloom {

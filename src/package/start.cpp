@@ -6,7 +6,7 @@
 #include "package/descriptor.h"
 #include "package/extracted_files.h"
 #include "package/layout.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom {
 namespace {

@@ -6,7 +6,7 @@
 #include "package/file_names.h"
 #include "package/layout.h"
 #include "package/text_routines.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::trailer {
 namespace {

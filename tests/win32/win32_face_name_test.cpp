@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fonts/face_name.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/native/fake_toolkit.h"
 #include "platform/native/fake_window.h"
 #include "platform/win32/win32_files.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/win32/ansi.h"
 #include "platform/win32/win32_process.h"
 #include "win32_test_support.h"

@@ -10,7 +10,7 @@
 #include "pack/package_writer.h"
 #include "package/package_end.h"
 #include "package/trailer.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::pack {
 namespace {

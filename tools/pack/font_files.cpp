@@ -1,7 +1,7 @@
 #include "pack/font_files.h"
 
 #include "fonts/name_table.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::pack {
 

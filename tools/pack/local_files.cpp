@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 
 #ifdef _WIN32
 #include <windows.h>

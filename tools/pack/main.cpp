@@ -4,7 +4,7 @@
 
 #include "pack/command_line.h"
 #include "pack/commands.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace {
 

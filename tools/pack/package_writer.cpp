@@ -9,7 +9,7 @@
 #include "package/layout.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::pack {
 namespace {

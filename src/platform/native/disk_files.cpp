@@ -3,7 +3,7 @@
 #include <fstream>
 #include <random>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 
 namespace typloom::native {
 namespace fs = std::filesystem;

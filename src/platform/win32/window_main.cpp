@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/win32/ansi.h"
 #include "platform/win32/window_class.h"
 

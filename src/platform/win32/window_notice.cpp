@@ -1,6 +1,6 @@
 #include "platform/win32/window_notice.h"
 
-#include "platform/failure.h"
+#include "common/failure.h"
 #include "platform/win32/ansi.h"
 #include "platform/win32/window_class.h"
 
