@@ -19,24 +19,4 @@ public:
     virtual int RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) = 0;
 };
 
-class SystemInfo {
-public:
-    virtual ~SystemInfo() = default;
-    // GetVersionExA with the 148-byte record: false when it returns 0.
-    virtual bool PlatformId(std::uint32_t& id) = 0;
-    // The system's text for an error code, for failure descriptions.
-    virtual std::string ErrorMessage(long code) = 0;
-};
-
-class Shell {
-public:
-    virtual ~Shell() = default;
-    // SHGetSpecialFolderLocation(owner, folder) then SHGetPathFromIDListA into a buffer of
-    // 512, then the release of the item-id list. Returns the first call's result (0 = success);
-    // `path` holds the buffer's text before its first NUL.
-    virtual long SpecialFolderPath(std::uintptr_t owner, int folder, std::string& path) = 0;
-    // ShellExecuteA(0, NULL, file, NULL, "", SW_SHOWNORMAL); the result is not used.
-    virtual void Open(const std::string& address) = 0;
-};
-
 }  // namespace typloom::platform

@@ -1,8 +1,11 @@
 #pragma once
 #include "file_system.h"
 #include "font_system.h"
+#include "main_window.h"
 #include "process.h"
 #include "registry.h"
+#include "shell.h"
+#include "system_info.h"
 #include "toolkit.h"
 
 namespace typloom::platform {

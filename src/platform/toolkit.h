@@ -1,8 +1,5 @@
 #pragma once
-#include <cstdint>
 #include <string>
-
-#include "controls.h"
 
 namespace typloom::platform {
 
@@ -29,23 +26,6 @@ public:
     virtual void CloseNotice() = 0;
     // comctl32's InitCommonControls.
     virtual void InitCommonControls() = 0;
-};
-
-// The wizard window frmMain and its controls, as the program's logic sees them.
-class MainWindow {
-public:
-    virtual ~MainWindow() = default;
-    virtual void SetVisible(bool visible) = 0;   // the window itself
-    virtual void SetCaption(const std::string& caption) = 0;
-    virtual void Repaint() = 0;                  // draw now, before the next step runs
-    virtual void SetText(Control control, const std::string& text) = 0;
-    virtual std::string GetText(Control control) = 0;
-    virtual void SetTextColor(Control control, std::uint32_t rgb) = 0;  // 0xRRGGBB
-    virtual void SetControlVisible(Control control, bool visible) = 0;
-    virtual void SetEnabled(Control control, bool enabled) = 0;
-    // The target shows the source's picture; the source stays as it is.
-    virtual void CopyPicture(Control target, Control source) = 0;
-    virtual bool IsSelected(Control optionButton) = 0;
 };
 
 }  // namespace typloom::platform

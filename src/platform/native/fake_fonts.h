@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/font_system.h"
+#include "platform/shell.h"
+#include "platform/system_info.h"
 #include "platform/native/disk_files.h"
 
 namespace typloom::native {

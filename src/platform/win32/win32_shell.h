@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/font_system.h"
+#include "platform/shell.h"
 
 namespace typloom::win32 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/font_system.h"
+#include "platform/system_info.h"
 
 namespace typloom::win32 {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "platform/form_events.h"
-#include "platform/toolkit.h"
+#include "platform/main_window.h"
 #include "platform/win32/window_scene.h"
 #include "ui/dialog_keys.h"
 
