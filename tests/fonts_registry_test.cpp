@@ -8,7 +8,7 @@ namespace typloom::modGetFontFilename {
 namespace {
 using namespace std::string_view_literals;
 using namespace fonts_test;
-using platform::HKEY_LOCAL_MACHINE_;
+using platform::LocalMachine;
 namespace reg = platform::reg;
 
 TEST(FontRegistry, KeyFollowsThePlatformFamily) {
@@ -52,7 +52,7 @@ TEST(FontRegistry, ReadsValuesByTypeAndTellsWhetherTheFaceIsInstalled) {
         FontBench b;
         b.AddFont("a.ttf", "Alpha");
         b.fake.registry.SetRaw(NtFontsKey, "Alpha (TrueType)", c.type, std::string(c.data));
-        EXPECT_EQ(RegGetValue(b.p, HKEY_LOCAL_MACHINE_, NtFontsKey, "Alpha (TrueType)"), c.text) << c.data;
+        EXPECT_EQ(RegGetValue(b.p, LocalMachine, NtFontsKey, "Alpha (TrueType)"), c.text) << c.data;
         EXPECT_EQ(GetRegisteredFontFile(b.p, {"Alpha"}), c.file) << c.data;
         EXPECT_EQ(IsFontInstalled(b.p, ExtractPath + "a.ttf"), c.file.empty() ? 0 : -1) << c.data;
         EXPECT_EQ(b.fake.registry.OpenHandles(), 0);
@@ -133,7 +133,7 @@ TEST(FontRegistry, WriteStringReportsWhatTheSystemSaid) {
         FontBench b;
         b.fake.registry.refuseCreate = c.refuseCreate;
         b.fake.registry.refuseWrite = c.refuseWrite;
-        EXPECT_EQ(RegWriteString(b.p, HKEY_LOCAL_MACHINE_, "SOFTWARE\\New", "Name", "data"), c.result);
+        EXPECT_EQ(RegWriteString(b.p, LocalMachine, "SOFTWARE\\New", "Name", "data"), c.result);
         const auto* v = b.fake.registry.Find("SOFTWARE\\New", "Name");
         EXPECT_EQ(v != nullptr, c.result == 0);
         if (v) {

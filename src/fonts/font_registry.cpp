@@ -6,7 +6,7 @@
 namespace typloom::modGetFontFilename {
 namespace {
 
-using platform::HKEY_LOCAL_MACHINE_;
+using platform::LocalMachine;
 
 // Only space characters: tabs and other blanks belong to the face.
 std::string TrimSpaces(const std::string& text) {
@@ -85,14 +85,14 @@ long RegWriteString(platform::Platform& p, platform::RegKey root, const std::str
 }
 
 std::string GetFontsFolder(platform::Platform& p) {
-    std::string folder = modFolders::GetSpecialFolderPath(p, CSIDL_FONTS);
+    std::string folder = modFolders::GetSpecialFolderPath(p, FontsFolderId);
     return modFolders::AddBackslash(folder);
 }
 
 std::string GetRegisteredFontFile(platform::Platform& p, const FontFace& face) {
     std::string fontsKey = GetFontsKey(p);
     if (fontsKey.empty()) return std::string();
-    std::string file = RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(face));
+    std::string file = RegGetValue(p, LocalMachine, fontsKey, ValueName(face));
     if (file.empty() || file.find('\\') != std::string::npos) return file;
     return GetFontsFolder(p) + file;
 }
@@ -106,7 +106,7 @@ std::int16_t IsFaceInstalled(platform::Platform& p, const FontFace& face) {
     std::string fontsKey = GetFontsKey(p);
     // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
     if (fontsKey.empty() || TrimSpaces(face.Name).empty()) return 0;
-    return RegGetValue(p, HKEY_LOCAL_MACHINE_, fontsKey, ValueName(face)).empty() ? 0 : -1;
+    return RegGetValue(p, LocalMachine, fontsKey, ValueName(face)).empty() ? 0 : -1;
 }
 
 void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName) {
@@ -123,7 +123,7 @@ void RegisterFont(platform::Platform& p, const FontFace& face, const std::string
     if (fontsKey.empty())
         throw Failure(failure::RegistryWrite, font + "the system's version names no known Fonts key");
     const std::string valueName = ValueName(face);
-    if (long result = RegWriteString(p, HKEY_LOCAL_MACHINE_, fontsKey, valueName, fileName))
+    if (long result = RegWriteString(p, LocalMachine, fontsKey, valueName, fileName))
         throw Failure(failure::RegistryWrite, font + "writing the registry value \"" + valueName +
                                                   "\" under HKEY_LOCAL_MACHINE\\" + fontsKey + ": " +
                                                   p.system.ErrorMessage(result));

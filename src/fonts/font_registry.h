@@ -7,7 +7,8 @@
 
 namespace typloom::modGetFontFilename {
 
-inline constexpr int CSIDL_FONTS = 20;
+// The shell's number of the Fonts folder (CSIDL_FONTS).
+inline constexpr int FontsFolderId = 20;
 
 // The Fonts key under HKEY_LOCAL_MACHINE for the platform family the system reports
 // (1: Windows 95 family, 2: NT family); empty text for any other or a failed query.

@@ -6,7 +6,8 @@
 
 namespace typloom::modGetFontFilename {
 
-inline constexpr std::uint32_t EWX_REBOOT = 2;
+// RestartDialog's flag for a full restart (EWX_REBOOT).
+inline constexpr std::uint32_t FullRestart = 2;
 
 // The system's own question whether to restart now, for a full restart; its result.
 std::int32_t RequestRestart(platform::Platform& p);

@@ -5,7 +5,7 @@
 namespace typloom::platform {
 
 using RegKey = std::uintptr_t;  // a registry key handle; 0 is none
-inline constexpr RegKey HKEY_LOCAL_MACHINE_ = 0x80000002u;
+inline constexpr RegKey LocalMachine = 0x80000002u;  // HKEY_LOCAL_MACHINE
 
 namespace reg {
 inline constexpr std::uint32_t Sz = 1;

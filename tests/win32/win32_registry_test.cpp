@@ -9,7 +9,7 @@
 namespace typloom::win32 {
 namespace {
 
-using platform::HKEY_LOCAL_MACHINE_;
+using platform::LocalMachine;
 using platform::RegKey;
 
 constexpr char TestKey[] = "Software\\TyploomTest";
@@ -32,13 +32,13 @@ protected:
 
 TEST_F(Win32RegistryTest, AStringWrittenIsReadBackWithItsTypeAndSize) {
     RegKey key = 0;
-    ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE_, TestKey, key), 0);
+    ASSERT_EQ(registry.CreateKey(LocalMachine, TestKey, key), 0);
     ASSERT_NE(key, 0u);
     ASSERT_EQ(registry.SetStringValue(key, "Typloom Test 001 (TrueType)", std::string("typloomtest001.ttf\0", 19)), 0);
     EXPECT_EQ(registry.CloseKey(key), 0);
 
     RegKey read = 0;
-    ASSERT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE_, TestKey, read), 0);
+    ASSERT_EQ(registry.OpenKey(LocalMachine, TestKey, read), 0);
     std::uint32_t type = 0, size = 0;
     ASSERT_EQ(registry.QueryValue(read, "Typloom Test 001 (TrueType)", type, nullptr, size), 0);
     EXPECT_EQ(type, platform::reg::Sz);
@@ -53,7 +53,7 @@ TEST_F(Win32RegistryTest, AStringWrittenIsReadBackWithItsTypeAndSize) {
 
 TEST_F(Win32RegistryTest, SettingAValueAgainReplacesIt) {
     RegKey key = 0;
-    ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE_, TestKey, key), 0);
+    ASSERT_EQ(registry.CreateKey(LocalMachine, TestKey, key), 0);
     registry.SetStringValue(key, "Face (TrueType)", std::string("a-long-old-name.ttf\0", 20));
     registry.SetStringValue(key, "Face (TrueType)", std::string("new.ttf\0", 8));
     std::uint32_t type = 0, size = 0;
@@ -65,7 +65,7 @@ TEST_F(Win32RegistryTest, SettingAValueAgainReplacesIt) {
 TEST_F(Win32RegistryTest, CreatingAnExistingKeyOpensIt) {
     PutRaw("kept", REG_SZ, "x", 2);
     RegKey key = 0;
-    ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE_, TestKey, key), 0);
+    ASSERT_EQ(registry.CreateKey(LocalMachine, TestKey, key), 0);
     std::uint32_t type = 0, size = 0;
     EXPECT_EQ(registry.QueryValue(key, "kept", type, nullptr, size), 0);
     registry.CloseKey(key);
@@ -74,7 +74,7 @@ TEST_F(Win32RegistryTest, CreatingAnExistingKeyOpensIt) {
 TEST_F(Win32RegistryTest, NamesAndDataStandInTheAnsiCodePage) {
     if (GetACP() != 1252) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
     RegKey key = 0;
-    ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE_, TestKey, key), 0);
+    ASSERT_EQ(registry.CreateKey(LocalMachine, TestKey, key), 0);
     // The name is converted; the data comes already converted, as the interface says.
     ASSERT_EQ(registry.SetStringValue(key, "Caf\xC3\xA9 (TrueType)", std::string("caf\xE9.ttf\0", 9)), 0);
     registry.CloseKey(key);
@@ -98,7 +98,7 @@ TEST_F(Win32RegistryTest, OtherTypesAreReportedWithTheirRawBytes) {
     PutRaw("expand", REG_EXPAND_SZ, "%WINDIR%", 9);
 
     RegKey key = 0;
-    ASSERT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE_, TestKey, key), 0);
+    ASSERT_EQ(registry.OpenKey(LocalMachine, TestKey, key), 0);
     struct Case {
         const char* name;
         std::uint32_t type;
@@ -126,14 +126,14 @@ TEST_F(Win32RegistryTest, OtherTypesAreReportedWithTheirRawBytes) {
 
 TEST_F(Win32RegistryTest, AMissingKeyOrValueIsAnErrorCode) {
     RegKey key = 0;
-    EXPECT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE_, std::string(TestKey) + "\\Missing", key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(registry.OpenKey(LocalMachine, std::string(TestKey) + "\\Missing", key), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(key, 0u);
     std::uint32_t type = 0, size = 0;
     // What the font lookup does with the handle of a key that did not open.
     EXPECT_NE(registry.QueryValue(key, "Face (TrueType)", type, nullptr, size), 0);
 
     PutRaw("present", REG_SZ, "x", 2);
-    ASSERT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE_, TestKey, key), 0);
+    ASSERT_EQ(registry.OpenKey(LocalMachine, TestKey, key), 0);
     EXPECT_EQ(registry.QueryValue(key, "absent", type, nullptr, size), ERROR_FILE_NOT_FOUND);
     registry.CloseKey(key);
 }

@@ -27,7 +27,7 @@ const FakeRegistry::Value* FakeRegistry::Find(const std::string& subKey, const s
 
 long FakeRegistry::OpenKey(platform::RegKey root, const std::string& subKey, platform::RegKey& key) {
     log.push_back("open " + subKey);
-    if (refuseOpen || root != platform::HKEY_LOCAL_MACHINE_ || !keys.count(subKey)) return ErrorFileNotFound;
+    if (refuseOpen || root != platform::LocalMachine || !keys.count(subKey)) return ErrorFileNotFound;
     key = next_++;
     open_[key] = subKey;
     return 0;
@@ -35,7 +35,7 @@ long FakeRegistry::OpenKey(platform::RegKey root, const std::string& subKey, pla
 
 long FakeRegistry::CreateKey(platform::RegKey root, const std::string& subKey, platform::RegKey& key) {
     log.push_back("create " + subKey);
-    if (refuseCreate || root != platform::HKEY_LOCAL_MACHINE_) return ErrorAccessDenied;
+    if (refuseCreate || root != platform::LocalMachine) return ErrorAccessDenied;
     keys[subKey];
     key = next_++;
     open_[key] = subKey;
