@@ -2,6 +2,7 @@
 
 #include "fonts/folders.h"
 #include "common/failure.h"
+#include "platform/registry_key.h"
 
 namespace typloom::modGetFontFilename {
 namespace {
@@ -58,30 +59,18 @@ std::string RegReadString(platform::Platform& p, platform::RegKey hKey, const st
 
 std::string RegGetValue(platform::Platform& p, platform::RegKey root, const std::string& subKey,
                         const std::string& valueName) {
-    platform::RegKey key = 0;
-    p.registry.OpenKey(root, subKey, key);
-    std::string text;
-    try {
-        text = RegReadString(p, key, valueName);
-    } catch (const Failure&) {
-        p.registry.CloseKey(key);
-        throw;
-    }
-    p.registry.CloseKey(key);
-    return text;
+    platform::RegistryKey key(p.registry);
+    key.Open(root, subKey);
+    return RegReadString(p, key.get(), valueName);
 }
 
 long RegWriteString(platform::Platform& p, platform::RegKey root, const std::string& subKey,
                     const std::string& valueName, const std::string& data) {
-    platform::RegKey key = 0;
-    long result = p.registry.CreateKey(root, subKey, key);
-    if (result == 0) {
-        std::string ansi = p.files.ToAnsi(data);
-        ansi.push_back('\0');
-        result = p.registry.SetStringValue(key, valueName, ansi);
-    }
-    p.registry.CloseKey(key);
-    return result;
+    platform::RegistryKey key(p.registry);
+    if (long result = key.Create(root, subKey)) return result;
+    std::string ansi = p.files.ToAnsi(data);
+    ansi.push_back('\0');
+    return p.registry.SetStringValue(key.get(), valueName, ansi);
 }
 
 std::string GetFontsFolder(platform::Platform& p) {
