@@ -30,8 +30,8 @@ public:
 struct FontBench {
     native::FakePlatform fake;
     BreakableWindow window;
-    platform::Platform p{fake.files,    fake.process, fake.toolkit, window,
-                         fake.registry, fake.fonts,   fake.system,  fake.shell};
+    platform::Platform p{.files = fake.files, .process = fake.process, .toolkit = fake.toolkit, .window = window,
+                         .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     PackageState state;
 
     FontBench() {

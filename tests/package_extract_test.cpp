@@ -24,8 +24,8 @@ private:
 
 struct Extraction : Installer {
     TracingToolkit toolkit{fake.files, fake.process};
-    platform::Platform p{fake.files,    fake.process, toolkit,     fake.window,
-                         fake.registry, fake.fonts,   fake.system, fake.shell};
+    platform::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
+                         .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     modSelfExtract self{p};
     std::vector<std::string> lstFiles;
 

@@ -153,7 +153,8 @@ struct Session {
 
     native::FakePlatform f;
     OrderedFonts fonts{f.fonts, f.files.log};
-    platform::Platform p{f.files, f.process, f.toolkit, f.window, f.registry, fonts, f.system, f.shell};
+    platform::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
+                         .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};
     frmMain form{p, VendorUrl, MakerUrl};
 };
 

@@ -45,7 +45,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win32::Win32Fonts fonts;
     win32::Win32SystemInfo system;
     win32::Win32Shell shell;
-    platform::Platform platform{files, process, toolkit, window, registry, fonts, system, shell};
+    platform::Platform platform{.files = files, .process = process, .toolkit = toolkit, .window = window,
+                                .registry = registry, .fonts = fonts, .system = system, .shell = shell};
 
     frmMain form(platform, TYPLOOM_VENDOR_URL, TYPLOOM_MAKER_URL);
     win32::SetBeforeFailureExit([](void* f) { static_cast<frmMain*>(f)->RemoveExtractFolder(); }, &form);

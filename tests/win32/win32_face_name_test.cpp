@@ -37,7 +37,8 @@ protected:
     Win32Fonts fonts;
     Win32SystemInfo system;
     Win32Shell shell;
-    platform::Platform p{files, process, toolkit, window, registry, fonts, system, shell};
+    platform::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
+                         .registry = registry, .fonts = fonts, .system = system, .shell = shell};
     const std::string probe = dir / "~TEMP.FOT";
 };
 

@@ -19,7 +19,8 @@ struct FakePlatform {
     FakeFonts fonts{files};
     FakeSystemInfo system;
     FakeShell shell;
-    platform::Platform platform{files, process, toolkit, window, registry, fonts, system, shell};
+    platform::Platform platform{.files = files, .process = process, .toolkit = toolkit, .window = window,
+                                .registry = registry, .fonts = fonts, .system = system, .shell = shell};
 };
 
 }  // namespace typloom::native
