@@ -146,6 +146,23 @@ constexpr bool EveryControlHasARecord() {
 }
 static_assert(EveryControlHasARecord(), "a control without a record");
 
+// How many different values `of` gives over the controls, a null or empty one not counted.
+template <class Of>
+constexpr std::size_t DistinctValues(Of of) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < AllControls.size(); ++i) {
+        if (!of(AllControls[i])) continue;
+        bool earlier = false;
+        for (std::size_t j = 0; j < i; ++j) earlier = earlier || of(AllControls[j]) == of(AllControls[i]);
+        count += earlier ? 0 : 1;
+    }
+    return count;
+}
+static_assert(DistinctValues([](const ControlRecord& r) { return r.font; }) == FontsUsed,
+              "FontsUsed is not the number of fonts the table uses");
+static_assert(DistinctValues([](const ControlRecord& r) { return r.background; }) == BackgroundsUsed,
+              "BackgroundsUsed is not the number of background colours the table uses");
+
 }  // namespace
 
 std::span<const ControlRecord> Controls() { return AllControls; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -84,6 +85,11 @@ struct WindowRecord {
     bool created;
     int iconId;  // the icon resource the window carries; 0 none
 };
+
+// How many different fonts and background colours the controls use, so that a renderer's caches
+// of them can be fixed in size; the table is checked against these at compile time.
+inline constexpr std::size_t FontsUsed = 3;
+inline constexpr std::size_t BackgroundsUsed = 1;
 
 // All controls of all windows, grouped by parent, front to back within each parent.
 std::span<const ControlRecord> Controls();

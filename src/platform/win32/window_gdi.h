@@ -42,7 +42,7 @@ private:
     HGDIOBJ old_;
 };
 
-// One font per face and size of the layout, made when first asked for.
+// One font per font record of the layout, made when first asked for.
 class Fonts {
 public:
     HFONT Get(const ui::FontRecord& record);
@@ -52,10 +52,10 @@ private:
         const ui::FontRecord* record = nullptr;
         GdiObject<HFONT> font;
     };
-    std::array<Entry, 4> entries_;
+    std::array<Entry, ui::FontsUsed> entries_;
 };
 
-// One solid brush per colour, made when first asked for.
+// One solid brush per background colour of the layout, made when first asked for.
 class Brushes {
 public:
     HBRUSH Get(std::uint32_t rgb);
@@ -65,7 +65,7 @@ private:
         std::uint32_t rgb = 0;
         GdiObject<HBRUSH> brush;
     };
-    std::array<Entry, 4> entries_;
+    std::array<Entry, ui::BackgroundsUsed> entries_;
 };
 
 }  // namespace typloom::win32
