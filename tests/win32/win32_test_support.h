@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_handles.h"
 
 namespace typloom::win32::test {
 
@@ -24,6 +24,19 @@ inline bool CanMakeWindows() {
     return true;
 }
 inline constexpr char NoWindowsReason[] = "no windows without a display (scripts/test runs Xvfb)";
+
+// A bitmap of the screen's kind selected into a memory device context, for drawing on and
+// reading pixels back.
+class Bitmap {
+public:
+    Bitmap(int width, int height) : bitmap_(CreateCompatibleBitmap(WindowDC().get(), width, height)) {}
+    HDC dc() const { return dc_.get(); }
+
+private:
+    MemoryDC dc_{WindowDC().get()};
+    GdiObject<HBITMAP> bitmap_;
+    Selected selected_{dc_.get(), bitmap_.get()};
+};
 
 // A fresh folder in the system's temporary folder, removed with the files in it.
 class ScratchFolder {

@@ -16,6 +16,12 @@ using platform::Control;
 
 using Recorder = native::RecordingEvents;
 
+RECT ClientOf(HWND h) {
+    RECT r;
+    GetClientRect(h, &r);
+    return r;
+}
+
 class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,11 +29,6 @@ protected:
         window.Create(events);
     }
 
-    RECT ClientOf(HWND h) {
-        RECT r;
-        GetClientRect(h, &r);
-        return r;
-    }
     // A child's place in its parent's client area.
     RECT PlaceOf(HWND h) {
         RECT r;
@@ -69,22 +70,10 @@ protected:
 // The window's or a panel's own drawing, into a bitmap.
 class Snapshot {
 public:
-    explicit Snapshot(HWND h) {
-        RECT r;
-        GetClientRect(h, &r);
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, r.right, r.bottom);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        SendMessageA(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+    explicit Snapshot(HWND h) : bitmap_(ClientOf(h).right, ClientOf(h).bottom) {
+        SendMessageA(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bitmap_.dc()), PRF_CLIENT);
     }
-    ~Snapshot() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    COLORREF At(int x, int y) const { return GetPixel(bitmap_.dc(), x, y); }
     int RedIn(RECT box) const {
         int n = 0;
         for (int y = box.top; y < box.bottom; ++y)
@@ -96,9 +85,7 @@ public:
     }
 
 private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    test::Bitmap bitmap_;
 };
 
 TEST_F(Win32Window, FixedDialogFrameHiddenCentredWithExactClientArea) {
@@ -419,13 +406,13 @@ TEST_F(Win32Window, TheResultTextScrollsWhenItDoesNotFit) {
     EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
 
     // Red on the panel's grey, as the other texts.
-    HDC dc = GetDC(result);
+    WindowDC resultDC(result);
+    HDC dc = resultDC.get();
     EXPECT_NE(SendMessageA(window.HandleOf(Control::picInstall), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                            reinterpret_cast<LPARAM>(result)),
               0);
     EXPECT_EQ(GetTextColor(dc), RGB(0xFF, 0, 0));
     EXPECT_EQ(GetBkColor(dc), RGB(0x40, 0x40, 0x40));
-    ReleaseDC(result, dc);
 }
 
 TEST(Win32Notice, BorderlessCentredWithoutTaskbarEntry) {

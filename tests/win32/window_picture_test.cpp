@@ -19,34 +19,21 @@ std::string Asset(const char* name) {
 // A bitmap filled with one colour, a picture drawn on it at (0, 0).
 class Canvas {
 public:
-    Canvas(int width, int height, COLORREF fill) {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        HBRUSH brush = CreateSolidBrush(fill);
+    Canvas(int width, int height, COLORREF fill) : bitmap_(width, height) {
+        GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
         RECT all{0, 0, width, height};
-        FillRect(dc_, &all, brush);
-        DeleteObject(brush);
+        FillRect(dc(), &all, brush.get());
     }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
+    HDC dc() const { return bitmap_.dc(); }
     int Count(int width, int height, bool (*test)(COLORREF)) const {
         int n = 0;
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) n += test(GetPixel(dc_, x, y));
+            for (int x = 0; x < width; ++x) n += test(GetPixel(dc(), x, y));
         return n;
     }
 
 private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    test::Bitmap bitmap_;
 };
 
 class Win32Picture : public ::testing::Test {

@@ -1,32 +1,12 @@
 #include "platform/win32/win32_shell.h"
 
 #include "platform/win32/ansi.h"
-#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_handles.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
 
 namespace typloom::win32 {
-namespace {
-
-// An item-id list from the shell, released through the shell's task allocator.
-class ItemIdList {
-public:
-    ItemIdList() = default;
-    ~ItemIdList() {
-        if (list_) CoTaskMemFree(list_);
-    }
-    ItemIdList(const ItemIdList&) = delete;
-    ItemIdList& operator=(const ItemIdList&) = delete;
-    LPITEMIDLIST* out() { return &list_; }
-    LPCITEMIDLIST get() const { return list_; }
-
-private:
-    LPITEMIDLIST list_ = nullptr;
-};
-
-}  // namespace
-
 long Win32Shell::SpecialFolderPath(std::uintptr_t owner, int folder, std::string& path) {
     ItemIdList list;
     HRESULT result = SHGetSpecialFolderLocation(reinterpret_cast<HWND>(owner), folder, list.out());

@@ -132,11 +132,10 @@ void Win32MainWindow::CreateControls() {
     }
 
     // Auto-size labels take the size of their text.
-    HDC screen = GetDC(nullptr);
+    WindowDC screen;
     for (const ControlRecord& record : ui::Controls())
         if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::frmExtracting)
-            scene_[*record.control].rect = MeasureLabel(screen, scene_, *record.control, fonts_);
-    ReleaseDC(nullptr, screen);
+            scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
 }
 
 void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND parent, bool firstOfGroup) {
@@ -201,9 +200,8 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
         Invalidate(c);
         scene_.text[IndexOf(c)] = text;
         if (record.autoSize) {
-            HDC screen = GetDC(nullptr);
-            scene_[c].rect = MeasureLabel(screen, scene_, c, fonts_);
-            ReleaseDC(nullptr, screen);
+            WindowDC screen;
+            scene_[c].rect = MeasureLabel(screen.get(), scene_, c, fonts_);
         }
         Invalidate(c);
     } else if (record.kind == Kind::TextBox || record.kind == Kind::OptionButton) {

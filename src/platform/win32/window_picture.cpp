@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/win32/win32_handles.h"
 #include "ui/layout.h"
 
 namespace typloom::win32 {
@@ -11,9 +12,8 @@ constexpr int HimetricPerInch = 2540;
 
 // The loader turns pixels into HIMETRIC at the screen's resolution; back the same way.
 int ScreenPixelsPerInch() {
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
+    WindowDC screen;
+    int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
     return dpi > 0 ? dpi : 96;
 }
 

@@ -69,12 +69,10 @@ ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fon
 void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t background, const Scene& scene,
                   Fonts& fonts, const std::optional<ui::PixelRect>& focus) {
     int width = client.right - client.left, height = client.bottom - client.top;
-    HDC dc = CreateCompatibleDC(target);
+    MemoryDC memory(target);
     GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(target, width, height));
-    if (!dc || !bitmap.get()) {
-        if (dc) DeleteDC(dc);
-        return;
-    }
+    HDC dc = memory.get();
+    if (!dc || !bitmap.get()) return;
     {
         Selected selected(dc, bitmap.get());
         GdiObject<HBRUSH> brush(CreateSolidBrush(ToColorRef(background)));
@@ -97,7 +95,6 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
         }
         BitBlt(target, client.left, client.top, width, height, dc, 0, 0, SRCCOPY);
     }
-    DeleteDC(dc);
 }
 
 }  // namespace typloom::win32
