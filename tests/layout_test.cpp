@@ -59,7 +59,7 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
     EXPECT_EQ(ToPixels(main.clientHeight), 297);
     EXPECT_EQ(main.background, 0x202020u);
     EXPECT_EQ(main.frame, Frame::FixedDialog);
-    EXPECT_TRUE(main.centred && main.taskbarEntry && main.created);
+    EXPECT_TRUE(main.centred && main.taskbarEntry);
     EXPECT_STREQ(main.caption, "");
 
     const WindowRecord& notice = Window(C::frmExtracting);
@@ -70,12 +70,6 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
     EXPECT_TRUE(notice.centred);
     EXPECT_FALSE(notice.taskbarEntry);
     EXPECT_STREQ(notice.caption, "Extracting");
-
-    ASSERT_EQ(Windows().size(), 3u);
-    const WindowRecord& icon = Windows()[2];
-    EXPECT_STREQ(icon.name, "frmIcon");
-    EXPECT_FALSE(icon.created);
-    EXPECT_EQ(icon.iconId, 1);
 }
 
 TEST(Layout, RegionsMeetEdgeToEdgeAndPanelsReachTheRightEdge) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "package/self_extract.h"
+#include "package/text_routines.h"
 
 namespace typloom {
 namespace {
@@ -17,7 +17,7 @@ TEST(ReplaceAll, RemovesEveryOccurrenceInPlace) {
     };
     for (auto& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(modSelfExtract::ReplaceAll(text, c.find, c.replacement), c.expected) << c.text;
+        EXPECT_EQ(text::ReplaceAll(text, c.find, c.replacement), c.expected) << c.text;
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -27,7 +27,7 @@ TEST(StripLineBreaks, RemovesCrAndLfAnywhereAndKeepsOtherBytes) {
     name.push_back('\0');
     std::string expected = " font.ttf";
     expected.push_back('\0');
-    EXPECT_EQ(modSelfExtract::StripLineBreaks(name), expected);
+    EXPECT_EQ(text::StripLineBreaks(name), expected);
     EXPECT_EQ(name, expected);
 }
 

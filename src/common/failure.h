@@ -21,7 +21,6 @@ public:
 namespace failure {
 inline constexpr long DamagedPackage = 100;
 inline constexpr long BadDescriptor = 101;
-inline constexpr long MissingFile = 102;
 inline constexpr long FaceNameUnreadable = 110;
 inline constexpr long ProbeFileDamaged = 111;
 inline constexpr long ProbeNotMade = 112;

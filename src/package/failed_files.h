@@ -17,13 +17,6 @@ public:
             items_.emplace_back(name, failure);
         }
     }
-    void Clear(const std::string& name) {
-        for (auto it = items_.begin(); it != items_.end(); ++it)
-            if (it->first == name) {
-                items_.erase(it);
-                return;
-            }
-    }
     const Failure* Find(const std::string& name) const {
         for (const auto& item : items_)
             if (item.first == name) return &item.second;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "package/failed_files.h"
-#include "package/text_routines.h"
 #include "common/failure.h"
 #include "platform/platform.h"
 
@@ -36,11 +35,6 @@ public:
     void RemoveExtractFolder();
     // The system's temporary folder, or empty text when the system does not give it whole.
     std::string GetTempFolder();
-
-    static std::string& ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
-        return text::ReplaceAll(text, find, replacement);
-    }
-    static std::string& StripLineBreaks(std::string& text) { return text::StripLineBreaks(text); }
 
 private:
     // An entry as the scan found it, its name in UTF-8.

@@ -122,11 +122,8 @@ constexpr std::array AllControls{
 };
 
 constexpr std::array AllWindows{
-    WindowRecord{"frmMain", C::frmMain, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true, true, 0},
-    WindowRecord{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, "Extracting", true,
-               false, true, 0},
-    // Never created: it only carries the program's icon, which the executable shows too.
-    WindowRecord{"frmIcon", std::nullopt, 0, 0, Frame::None, 0, "", false, false, false, 1},
+    WindowRecord{"frmMain", C::frmMain, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true},
+    WindowRecord{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, "Extracting", true, false},
 };
 
 // Index of each control's record, worked out once.
@@ -166,7 +163,6 @@ static_assert(DistinctValues([](const ControlRecord& r) { return r.background; }
 }  // namespace
 
 std::span<const ControlRecord> Controls() { return AllControls; }
-std::span<const WindowRecord> Windows() { return AllWindows; }
 
 const ControlRecord& Record(Control control) {
     return AllControls[static_cast<std::size_t>(Index[IndexOf(control)])];

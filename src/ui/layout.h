@@ -75,15 +75,13 @@ enum class Frame { FixedDialog, None };
 
 struct WindowRecord {
     const char* name;
-    std::optional<Control> control;  // none for frmIcon, which is never created
-    int clientWidth, clientHeight;   // twips
+    Control control;
+    int clientWidth, clientHeight;  // twips
     Frame frame;
     std::uint32_t background;
     const char* caption;
     bool centred;
     bool taskbarEntry;
-    bool created;
-    int iconId;  // the icon resource the window carries; 0 none
 };
 
 // How many different fonts and background colours the controls use, so that a renderer's caches
@@ -93,7 +91,6 @@ inline constexpr std::size_t BackgroundsUsed = 1;
 
 // All controls of all windows, grouped by parent, front to back within each parent.
 std::span<const ControlRecord> Controls();
-std::span<const WindowRecord> Windows();
 
 // The record of any control but the two windows.
 const ControlRecord& Record(Control control);
