@@ -19,13 +19,13 @@ private:
     bool afterComma_ = false;  // a comma promises one more field, even an empty one at the end
 };
 
-// The six fields of "kernbox.dat" after the signature.
+// The five fields of "kernbox.dat" after the signature.
 struct PackageDescriptor {
     std::string ReadmeFile;
     std::string LicenseFile;
     std::string PackageTitle;
-    std::string URL;
-    std::string URLTitle;
+    std::string URL;       // read, and never used: the picture links' addresses are build settings
+    std::string URLTitle;  // read, and never used
 };
 
 // Parses the descriptor's text. A wrong signature, fewer than six fields, or a readme or

@@ -11,6 +11,8 @@ struct PackageState {
     std::string AppPath;      // the executable's folder, ending in "\"
     std::string ExtractPath;  // the folder the package was extracted into, ending in "\"
     std::string PackageTitle;
+    // The descriptor's web address and link title: kept as read, used by nothing. The picture
+    // links open the addresses of the build settings instead.
     std::string URL;
     std::string URLTitle;
     std::vector<std::string> lstFiles;  // every packaged file, entry 1 first

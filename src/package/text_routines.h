@@ -2,8 +2,7 @@
 #include <string>
 #include <string_view>
 
-// The two text routines of the package reader's module; modSelfExtract offers them under its
-// own name as well.
+// The package reader's small text routines, which the command line and the file-name rule use too.
 namespace typloom::text {
 
 // Replaces occurrences of `find` in `text`, in place; the search goes on from where the
