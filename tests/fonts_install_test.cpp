@@ -5,6 +5,7 @@
 #include "font_bytes.h"
 #include "fonts/install_fonts.h"
 #include "fonts_fixture.h"
+#include "ui/texts.h"
 
 namespace typloom {
 namespace {
@@ -12,12 +13,9 @@ using namespace fonts_test;
 using platform::Control;
 namespace mb = platform::mb;
 
-const std::string ReadyText = "Your font was sucessfully installed and is ready to use!";
-const std::string RestartText =
-    "Your font was sucessfully installed, but you need to restart your computer to use it.";
-const std::string ErrorText =
-    "There was an error installing the fonts. Restart your computer and try again. If the problem "
-    "persists, contact Corvanta Technical Support. Error: ";
+const std::string ReadyText = texts::Installed;
+const std::string RestartText = texts::InstalledRestart;
+const std::string ErrorText = texts::InstallFailed;
 constexpr std::uint32_t Black = 0x000000, Red = 0xFF0000;
 
 // Two packaged fonts, neither installed; the label's colour made black to see it turn red.
@@ -114,9 +112,9 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
 
         ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
         const auto& box = b.fake.toolkit.boxes[0];
-        EXPECT_EQ(box.text, "  Alpha \r\nThis font is already installed.\r\nDo you want to overwrite it?");
+        EXPECT_EQ(box.text, "  Alpha " + std::string(texts::OverwriteQuestion));
         EXPECT_EQ(box.style, mb::YesNoInformation);
-        EXPECT_EQ(box.title, "Overwrite");
+        EXPECT_EQ(box.title, texts::OverwriteTitle);
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.fontsFile) << c.answer;
         EXPECT_EQ(b.window[Control::lblInstall].text, c.label) << c.answer;
         EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
@@ -243,7 +241,7 @@ TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
         EXPECT_EQ(b.Count(b.window.log, "visible 0"), 1);
         EXPECT_EQ(b.fake.toolkit.boxes.size(), c.installed ? 1u : 0u);
         if (c.installed) {
-            EXPECT_EQ(b.fake.toolkit.boxes[0].title, "Overwrite");
+            EXPECT_EQ(b.fake.toolkit.boxes[0].title, texts::OverwriteTitle);
         }
         ASSERT_EQ(b.fake.fonts.restarts.size(), static_cast<std::size_t>(c.restarts));
         if (c.restarts) {
@@ -265,11 +263,10 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
 
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 2u);
     const auto& box = b.fake.toolkit.boxes[1];
-    EXPECT_EQ(box.text, "There was an error installing the fonts: Copying to \"" + FontsFolder +
-                            "b.ttf\" failed\r\nRestart your computer and try again or contact Corvanta "
-                            "Technical Support.");
+    EXPECT_EQ(box.text, texts::SilentFailed + ("Copying to \"" + FontsFolder + "b.ttf\" failed\r\n") +
+                            texts::SilentFailedAdvice);
     EXPECT_EQ(box.style, mb::OkStop);
-    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.title, texts::SilentFailedTitle);
     EXPECT_EQ(b.fake.fonts.restartDialogs, 0);
     EXPECT_EQ(b.installer.RestartNeeded, -1);
     EXPECT_EQ(b.window[Control::imgCopy].picture, std::nullopt);
@@ -336,7 +333,7 @@ TEST(InstallFonts, AnInstalledOpenTypeFontIsAskedAboutByItsFullNameAndItsType) {
         ASSERT_EQ(b.fake.toolkit.boxes.size(), c.asked ? 1u : 0u) << c.registered;
         if (c.asked) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].text,
-                      "Gamma Serif\r\nThis font is already installed.\r\nDo you want to overwrite it?");
+                      "Gamma Serif" + std::string(texts::OverwriteQuestion));
             EXPECT_EQ(b.fake.files.Get(FontsFolder + "c.otf"), "old c.otf");
         }
         EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText) << c.registered;

@@ -1,4 +1,5 @@
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -213,8 +214,8 @@ TEST(Layout, InitialState) {
     EXPECT_FALSE(Record(C::optAccept).selected);
     EXPECT_STREQ(Record(C::txtLicense).text, "");
     EXPECT_STREQ(Record(C::txtReadme).text, "");
-    EXPECT_STREQ(Record(C::lblInstall).text, "Font Information");
-    EXPECT_STREQ(Record(C::Label1).text, "Extracting fonts...");
+    EXPECT_STREQ(Record(C::lblInstall).text, texts::InstallResultAtStart);
+    EXPECT_STREQ(Record(C::Label1).text, texts::Extracting);
     EXPECT_TRUE(Record(C::Label1).centred);
     for (const ControlRecord& record : Controls()) {
         if (record.kind == Kind::ListBox) {

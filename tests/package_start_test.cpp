@@ -2,6 +2,7 @@
 
 #include "package/start.h"
 #include "package_fixture.h"
+#include "ui/texts.h"
 
 namespace typloom {
 namespace {
@@ -48,10 +49,10 @@ TEST(Start, LoadsTheExamplePackage) {
 
     const std::string title = std::string(25, ' ') + "Demo Sans Font Family";
     EXPECT_EQ(load.state.PackageTitle, title);
-    EXPECT_EQ(load.fake.window.caption, "Welcome to Prontel for " + title);
-    EXPECT_EQ(load.Text(Control::lblLicense), "Please read the License Agreement for " + title);
-    EXPECT_EQ(load.Text(Control::lblReady), "Ready to Install " + title);
-    EXPECT_EQ(load.Text(Control::lblReadMe), "Please read the following message for " + title);
+    EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
+    EXPECT_EQ(load.Text(Control::lblLicense), texts::LicenseHeading + title);
+    EXPECT_EQ(load.Text(Control::lblReady), texts::ReadyHeading + title);
+    EXPECT_EQ(load.Text(Control::lblReadMe), texts::ReadmeHeading + title);
 
     EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed"}));
     EXPECT_TRUE(load.fake.window.log.empty());  // the window is shown by the wizard alone
@@ -139,12 +140,12 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         EXPECT_EQ(load.Run(), 1) << c.what;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
         // Its first line, then the cause (its exact text is below).
-        const std::string first = "This Typloom contains no fonts.\r\n\r\n";
+        const std::string first = texts::NoFonts + std::string("\r\n\r\n");
         EXPECT_EQ(load.fake.toolkit.boxes[0].text.substr(0, first.size()), first) << c.what;
         EXPECT_GT(load.fake.toolkit.boxes[0].text.size(), first.size()) << c.what;
         EXPECT_EQ(load.fake.toolkit.boxes[0].style, platform::mb::OkExclamation);
-        EXPECT_EQ(load.fake.toolkit.boxes[0].title, "Typloom Error");
-        EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box Typloom Error"}))
+        EXPECT_EQ(load.fake.toolkit.boxes[0].title, texts::NoFontsTitle);
+        EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box " + std::string(texts::NoFontsTitle)}))
             << c.what;
         EXPECT_FALSE(load.fake.window.windowVisible) << c.what;
         EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
@@ -165,7 +166,7 @@ TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
         Load load(Package("image", c.entries));
         EXPECT_EQ(load.Run(), 1) << c.cause;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.cause;
-        EXPECT_EQ(load.fake.toolkit.boxes[0].text, "This Typloom contains no fonts.\r\n\r\n" + c.cause);
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + c.cause));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "package/layout.h"
 #include "platform/native/fake_platform.h"
 #include "ui/frm_main.h"
+#include "ui/texts.h"
 
 namespace typloom {
 namespace {
@@ -20,9 +21,8 @@ namespace mb = platform::mb;
 constexpr char FontsKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 constexpr char VendorUrl[] = "https://vendor.example/";
 constexpr char MakerUrl[] = "https://maker.example/";
-constexpr char Installed[] = "Your font was sucessfully installed and is ready to use!";
-constexpr char InstalledRestart[] =
-    "Your font was sucessfully installed, but you need to restart your computer to use it.";
+using texts::Installed;
+using texts::InstalledRestart;
 
 struct Packed {
     std::string name, data;
@@ -355,10 +355,9 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
         }
         if (c.outcome == Options) {
             ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
-            EXPECT_EQ(r.f.toolkit.boxes[0].text,
-                      "Command line options:\r\n\r\n/E -- Extract files\r\n/I -- Silent install");
+            EXPECT_EQ(r.f.toolkit.boxes[0].text, texts::Options);
             EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkInformation);
-            EXPECT_EQ(r.f.toolkit.boxes[0].title, "Typloom Install");
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OptionsTitle);
         } else {
             EXPECT_TRUE(r.f.toolkit.boxes.empty());
         }
@@ -383,8 +382,8 @@ TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
     r.PutInstaller({});
     EXPECT_EQ(r.Load("/I"), 1);
     ASSERT_EQ(r.f.toolkit.boxes.size(), 2u);
-    EXPECT_EQ(r.f.toolkit.boxes[0].title, "Overwrite");
-    EXPECT_EQ(r.f.toolkit.boxes[1].title, "Error");
+    EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OverwriteTitle);
+    EXPECT_EQ(r.f.toolkit.boxes[1].title, texts::SilentFailedTitle);
     EXPECT_EQ(r.f.fonts.restartDialogs, 0);
     EXPECT_TRUE(r.TempEmpty());
 }
@@ -408,9 +407,9 @@ TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
 
         EXPECT_EQ(r.Load(tail), 1);
         ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
-        EXPECT_EQ(r.f.toolkit.boxes[0].text.rfind("This Typloom contains no fonts.\r\n\r\nThe package is damaged: ", 0), 0u);
+        EXPECT_EQ(r.f.toolkit.boxes[0].text.rfind(texts::NoFonts + std::string("\r\n\r\nThe package is damaged: "), 0), 0u);
         EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkExclamation);
-        EXPECT_EQ(r.f.toolkit.boxes[0].title, "Typloom Error");
+        EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::NoFontsTitle);
         EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
         EXPECT_FALSE(r.Registered());
         EXPECT_EQ(r.form.CurrentPage, 0);

@@ -8,6 +8,7 @@
 #include "fonts/font_registry.h"
 #include "fonts/restart.h"
 #include "common/failure.h"
+#include "ui/texts.h"
 
 namespace typloom {
 namespace {
@@ -16,13 +17,6 @@ using platform::Control;
 namespace mgf = modGetFontFilename;
 
 constexpr std::uint32_t Red = 0xFF0000;
-
-const char* const InstalledText = "Your font was sucessfully installed and is ready to use!";
-const char* const InstalledRestartText =
-    "Your font was sucessfully installed, but you need to restart your computer to use it.";
-const char* const WizardErrorText =
-    "There was an error installing the fonts. Restart your computer and try again. If the problem "
-    "persists, contact Corvanta Technical Support. Error: ";
 
 }  // namespace
 
@@ -77,7 +71,7 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
             NeedRestart();
             return true;
         }
-        p_.window.SetText(Control::lblInstall, RestartNeeded == -1 ? InstalledRestartText : InstalledText);
+        p_.window.SetText(Control::lblInstall, RestartNeeded == -1 ? texts::InstalledRestart : texts::Installed);
         p_.window.SetControlVisible(Control::cmdNext, false);
         p_.window.SetControlVisible(Control::cmdClose, true);
         return true;
@@ -97,22 +91,21 @@ const mgf::FontFace& FontInstaller::FaceOf(const std::string& fontPath) {
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {
-    std::string question = faceName + "\r\nThis font is already installed.\r\nDo you want to overwrite it?";
-    return p_.toolkit.MessageBox(question, platform::mb::YesNoInformation, "Overwrite") == platform::mb::Yes;
+    return p_.toolkit.MessageBox(faceName + texts::OverwriteQuestion, platform::mb::YesNoInformation,
+                                 texts::OverwriteTitle) == platform::mb::Yes;
 }
 
 void FontInstaller::ReportFailure(std::int16_t Silent, std::int16_t InstallStage, const Failure& f) {
     if (Silent) {
         // The caller stops the program: no restart is asked for on this path.
-        p_.toolkit.MessageBox("There was an error installing the fonts: " + f.Description + "\r\n" +
-                                  "Restart your computer and try again or contact Corvanta Technical Support.",
-                              platform::mb::OkStop, "Error");
+        p_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+                              platform::mb::OkStop, texts::SilentFailedTitle);
         return;
     }
     p_.window.SetControlVisible(Control::cmdNext, false);
     p_.window.SetControlVisible(Control::cmdClose, true);
     p_.window.SetTextColor(Control::lblInstall, Red);
-    p_.window.SetText(Control::lblInstall, WizardErrorText + std::to_string(f.Number) + " " + f.Description);
+    p_.window.SetText(Control::lblInstall, texts::InstallFailed + std::to_string(f.Number) + " " + f.Description);
     switch (InstallStage) {
         case 1: p_.window.CopyPicture(Control::imgCopy, Control::imgFail); break;
         case 2: p_.window.CopyPicture(Control::imgRegister, Control::imgFail); break;

@@ -7,6 +7,7 @@
 #include "package/extracted_files.h"
 #include "package/layout.h"
 #include "common/failure.h"
+#include "ui/texts.h"
 
 namespace typloom {
 namespace {
@@ -24,8 +25,8 @@ void Report(platform::Platform& p, modSelfExtract& self, const Failure& cause) {
     self.RemoveExtractFolder();
     p.toolkit.CloseNotice();
     // The cause below the first line, for whoever has to act on it.
-    p.toolkit.MessageBox("This Typloom contains no fonts.\r\n\r\n" + cause.Description, platform::mb::OkExclamation,
-                         "Typloom Error");
+    p.toolkit.MessageBox(texts::NoFonts + ("\r\n\r\n" + cause.Description), platform::mb::OkExclamation,
+                         texts::NoFontsTitle);
     p.process.Stop(1);
 }
 
@@ -56,10 +57,10 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
             if (FontKindOf(item) != FontKind::None) state.lstFonts.push_back(item);
 
         const std::string& title = state.PackageTitle;
-        p.window.SetCaption("Welcome to Prontel for " + title);
-        p.window.SetText(Control::lblLicense, "Please read the License Agreement for " + title);
-        p.window.SetText(Control::lblReady, "Ready to Install " + title);
-        p.window.SetText(Control::lblReadMe, "Please read the following message for " + title);
+        p.window.SetCaption(texts::WelcomeCaption + title);
+        p.window.SetText(Control::lblLicense, texts::LicenseHeading + title);
+        p.window.SetText(Control::lblReady, texts::ReadyHeading + title);
+        p.window.SetText(Control::lblReadMe, texts::ReadmeHeading + title);
 
         p.toolkit.CloseNotice();
     } catch (const Failure& f) {

@@ -4,6 +4,7 @@
 #include "package/start.h"
 #include "ui/command_line.h"
 #include "ui/first_page.h"
+#include "ui/texts.h"
 
 namespace typloom {
 
@@ -29,8 +30,7 @@ void frmMain::Form_Load() {
     if (action == ui::CommandAction::Extract) EndRun(ExtractFonts(p_.files, package) ? 0 : 1);
     if (action == ui::CommandAction::Install) EndRun(installer_.InstallFonts(-1) ? 0 : 1);
     if (action == ui::CommandAction::Options) {
-        p_.toolkit.MessageBox("Command line options:\r\n\r\n/E -- Extract files\r\n/I -- Silent install",
-                              platform::mb::OkInformation, "Typloom Install");
+        p_.toolkit.MessageBox(texts::Options, platform::mb::OkInformation, texts::OptionsTitle);
         EndRun(0);
     }
 

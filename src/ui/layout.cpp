@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/texts.h"
+
 namespace typloom::ui {
 namespace {
 
@@ -82,15 +84,15 @@ constexpr std::array AllControls{
     Picture("Image2", C::Image2, C::frmMain, {1980, 0, 4635, 570}, "IMAGE2"),
     Picture("imgSide", C::imgSide, C::frmMain, {0, 0, 1980, 3750}, "IMGSIDE"),
     // picLicense
-    Option("optDecline", C::optDecline, {120, 2880, 3615, 315}, "I &do not accept the agreement", 'D', true, 1),
-    Option("optAccept", C::optAccept, {120, 2520, 3600, 435}, "I &accept the agreement", 'A', false, 2),
+    Option("optDecline", C::optDecline, {120, 2880, 3615, 315}, texts::Decline, 'D', true, 1),
+    Option("optAccept", C::optAccept, {120, 2520, 3600, 435}, texts::Accept, 'A', false, 2),
     Box("txtLicense", C::txtLicense, C::picLicense, {120, 600, 4410, 1905}, 0),
     Text("lblLicense", C::lblLicense, C::picLicense, {120, 75, 4455, 450}, ArialSmall,
-         "Please read the following License Agreement.", false),
+         texts::LicenseHeadingAtStart, false),
     // picReadme
     Box("txtReadme", C::txtReadme, C::picReadme, {120, 600, 4410, 2490}, 3),
     Text("lblReadMe", C::lblReadMe, C::picReadme, {120, 70, 4365, 480}, ArialSmall,
-         "Please read the following message:", false),
+         texts::ReadmeHeadingAtStart, false),
     // picReady
     Picture("imgCloseBig", C::imgCloseBig, C::picReady, ButtonSize, "CLOSEBIG", false),
     Picture("imgCloseSmall", C::imgCloseSmall, C::picReady, ButtonSize, "CLOSESMALL", false),
@@ -99,31 +101,31 @@ constexpr std::array AllControls{
     Picture("imgExitBig", C::imgExitBig, C::picReady, ButtonSize, "EXITBIG", false),
     Picture("imgExitSmall", C::imgExitSmall, C::picReady, ButtonSize, "EXITSMALL", false),
     Text("Label5", C::Label5, C::picReady, {120, 480, 4275, 930}, ArialSmall,
-         "Your font is ready to be installed. Click Next to begin.", false),
-    Text("lblReady", C::lblReady, C::picReady, {120, 0, 1980, 375}, NarrowLarge, "Ready to Install", true),
+         texts::ReadyPrompt, false),
+    Text("lblReady", C::lblReady, C::picReady, {120, 0, 1980, 375}, NarrowLarge, texts::ReadyHeadingAtStart, true),
     // picInstall
-    ResultBox("lblInstall", C::lblInstall, C::picInstall, {120, 2520, 3300, 660}, "Font Information", 4),
+    ResultBox("lblInstall", C::lblInstall, C::picInstall, {120, 2520, 3300, 660}, texts::InstallResultAtStart, 4),
     Link("Image3", C::Image3, C::picInstall, {3480, 2880, 1110, 210}, "IMAGE3"),
     Picture("imgFail", C::imgFail, C::picInstall, StageSize, "FAIL", false),
     Picture("imgPass", C::imgPass, C::picInstall, StageSize, "PASS", false),
     Picture("imgLinks", C::imgLinks, C::picInstall, {1080, 1920, 480, 480}, nullptr),
     Picture("imgRegister", C::imgRegister, C::picInstall, {1080, 1320, 480, 480}, nullptr),
     Picture("imgCopy", C::imgCopy, C::picInstall, {1080, 720, 480, 480}, nullptr),
-    Text("Label10", C::Label10, C::picInstall, {1680, 2040, 1410, 210}, ArialSmall, "Create Web links", true),
-    Text("Label8", C::Label8, C::picInstall, {1680, 1440, 1080, 210}, ArialSmall, "Register font", true),
-    Text("Label7", C::Label7, C::picInstall, {1680, 840, 1980, 210}, ArialSmall, "Copy font to Font Folder", true),
+    Text("Label10", C::Label10, C::picInstall, {1680, 2040, 1410, 210}, ArialSmall, texts::StageLinks, true),
+    Text("Label8", C::Label8, C::picInstall, {1680, 1440, 1080, 210}, ArialSmall, texts::StageRegister, true),
+    Text("Label7", C::Label7, C::picInstall, {1680, 840, 1980, 210}, ArialSmall, texts::StageCopy, true),
     Text("Label6", C::Label6, C::picInstall, {120, 480, 4125, 285}, ArialSmall,
-         "Please wait while your font is installed.", false),
-    Text("Label3", C::Label3, C::picInstall, {120, 0, 1185, 375}, NarrowLarge, "Installing", true),
+         texts::InstallWait, false),
+    Text("Label3", C::Label3, C::picInstall, {120, 0, 1185, 375}, NarrowLarge, texts::InstallHeading, true),
     // frmExtracting
     ControlRecord{.name = "Label1", .control = C::Label1, .kind = Kind::Label, .parent = C::frmExtracting,
                 .place = {0, 120, 3240, 300}, .foreground = Red, .font = &ArialMedium,
-                .text = "Extracting fonts...", .centred = true},
+                .text = texts::Extracting, .centred = true},
 };
 
 constexpr std::array AllWindows{
     WindowRecord{"frmMain", C::frmMain, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true},
-    WindowRecord{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, "Extracting", true, false},
+    WindowRecord{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, texts::ExtractingCaption, true, false},
 };
 
 // Index of each control's record, worked out once.

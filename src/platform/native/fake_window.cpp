@@ -1,5 +1,7 @@
 #include "platform/native/fake_window.h"
 
+#include "ui/texts.h"
+
 namespace typloom::native {
 
 FakeWindow::FakeWindow() {
@@ -14,7 +16,7 @@ FakeWindow::FakeWindow() {
     for (C source : {C::imgCloseBig, C::imgCloseSmall, C::imgNextBig, C::imgNextSmall, C::imgExitBig,
                      C::imgExitSmall, C::imgFail, C::imgPass, C::Image1, C::Image2, C::Image3, C::imgSide})
         (*this)[source].picture = source;
-    (*this)[C::lblInstall].text = "Font Information";
+    (*this)[C::lblInstall].text = texts::InstallResultAtStart;
 }
 
 void FakeWindow::SetVisible(bool visible) {

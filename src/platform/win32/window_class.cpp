@@ -1,6 +1,7 @@
 #include "platform/win32/window_class.h"
 
 #include "platform/win32/ansi.h"
+#include "ui/texts.h"
 
 namespace typloom::win32 {
 
@@ -23,7 +24,7 @@ void HandlerFailed(const char* description) {
             // The failure being reported is the one that counts.
         }
     }
-    MessageBoxA(nullptr, ToAnsi(description).c_str(), "Typloom", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    MessageBoxA(nullptr, ToAnsi(description).c_str(), texts::InstallerFailedTitle, MB_OK | MB_ICONSTOP | MB_TASKMODAL);
     ExitProcess(1);
 }
 
