@@ -111,7 +111,7 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
     x.ScanAndExtract();
     EXPECT_EQ(x.self.FileCount, 4);
     EXPECT_EQ(x.lstFiles, (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
-    EXPECT_EQ(x.Extracted("kernbox.dat"), example.descriptor);
+    EXPECT_EQ(x.Extracted("kernbox.dat"), example.Descriptor());
     EXPECT_EQ(x.Extracted("license.txt"), example.license);
     EXPECT_EQ(x.Extracted("readme.txt"), example.readme);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf"), example.font);
@@ -144,7 +144,8 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
         {"the temporary folder without its backslash", [](Extraction& x) { x.fake.process.tempPath = "C:\\Temp"; },
          {"a.ttf", "b.ttf", "c.ttf"}, {}},
     };
-    const std::vector<RawEntry> entries = {Entry("a.ttf", "A\r\n"), Entry("b.ttf", Binary(300, 3)), Entry("c.ttf", "")};
+    const std::vector<pack::PackedFile> entries = {Entry("a.ttf", "A\r\n"), Entry("b.ttf", Binary(300, 3)),
+                                                   Entry("c.ttf", "")};
     for (auto& c : cases) {
         Extraction x(Package("image", entries));
         c.arrange(x);
@@ -152,8 +153,8 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
         for (auto& name : c.written) {
             ASSERT_TRUE(x.Has(name)) << c.what << ": " << name;
             for (auto& e : entries) {
-                if (e.nameField == NameField(name)) {
-                    EXPECT_EQ(x.Extracted(name), e.data) << c.what;
+                if (e.Name == name) {
+                    EXPECT_EQ(x.Extracted(name), e.Data) << c.what;
                 }
             }
         }
@@ -228,7 +229,8 @@ TEST(ExtractPackage, WithoutAScanOrAFolderWritesNothing) {
 
 TEST(ScanPackage, RefusesNamesThatOpenAnotherEntrysFile) {
     for (const char* second : {"A.TTF", "KERNBOX.DAT", "a.ttf"}) {
-        Extraction x(Package("image", {Entry("kernbox.dat", "d"), Entry("a.ttf", "A"), Entry(second, "B")}));
+        Extraction x(Renamed(Package("image", {Entry("kernbox.dat", "d"), Entry("a.ttf", "A"), Entry("b.ttf", "B")}), 3,
+                             second));
         EXPECT_THROW(x.self.ScanPackage("C:\\Program\\", x.lstFiles), Failure) << second;
     }
 }

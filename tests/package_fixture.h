@@ -5,42 +5,63 @@
 #include <string>
 #include <vector>
 
+#include "pack/package_writer.h"
 #include "package/layout.h"
 #include "common/failure.h"
 #include "platform/file_system.h"
 #include "platform/native/fake_platform.h"
 
-// Small builders of packages, byte by byte, for the package reader's tests.
+// Packages for the package reader's tests, written by the builder's own writer.
 namespace typloom::package_test {
 
-// `text` right-aligned in `width` bytes, filled on the left with `fill`.
+// `text` right-aligned in `width` bytes, filled on the left with `fill`: a field of a damaged form.
 inline std::string RightAligned(const std::string& text, std::size_t width, char fill) {
     return std::string(width > text.size() ? width - text.size() : 0, fill) + text;
 }
-inline std::string NameField(const std::string& name) { return RightAligned(name, layout::NameLength, '\r'); }
-inline std::string SizeField(std::int64_t size) { return RightAligned(std::to_string(size), layout::SizeLength, '0'); }
-inline std::string CountField(int count) { return RightAligned(std::to_string(count), layout::CountLength, '\r'); }
-inline std::string Tail() { return std::string(512, '\t') + "\r\n"; }
 
-// One entry as its fields lie in the file.
-struct RawEntry {
-    std::string data;
-    std::string nameField;
-    std::string sizeField;
-};
-inline RawEntry Entry(const std::string& name, const std::string& data) {
-    return {data, NameField(name), SizeField(static_cast<std::int64_t>(data.size()))};
+// A packaged file: its name and its bytes.
+inline pack::PackedFile Entry(std::string name, std::string data) { return {std::move(name), std::move(data)}; }
+
+// The image followed by the package the builder writes of the files; files[0] is entry 1, the
+// one nearest the end.
+inline std::string Package(const std::string& image, const std::vector<pack::PackedFile>& files) {
+    std::vector<pack::Entry> entries;
+    for (const auto& file : files) entries.push_back({file.Name, file.Data});
+    return image + pack::PackageBytes(entries);
 }
 
-// The image followed by the entries (entries[0] is entry 1, nearest the end), the count
-// field and the tail.
-inline std::string Package(const std::string& image, const std::vector<RawEntry>& entries, std::string countField) {
-    std::string bytes = image;
-    for (auto e = entries.rbegin(); e != entries.rend(); ++e) bytes += e->data + e->nameField + e->sizeField;
-    return bytes + countField + Tail();
+// The deliberately damaged forms: a written package with one field's bytes replaced. Entries
+// are counted from 1, the one nearest the end; the places follow the sizes as written.
+inline std::int64_t BackOffset(const std::string& bytes, int entry) {
+    const auto length = static_cast<std::int64_t>(bytes.size());
+    std::int64_t back = 0;
+    for (int k = 1; k < entry; ++k) {
+        const auto at = static_cast<std::size_t>(length - layout::SizeBack + back);
+        back -= std::stoll(bytes.substr(at, layout::SizeLength)) + layout::HeaderLength;
+    }
+    return back;
 }
-inline std::string Package(const std::string& image, const std::vector<RawEntry>& entries) {
-    return Package(image, entries, CountField(static_cast<int>(entries.size())));
+inline std::string Replaced(std::string bytes, std::int64_t back, std::size_t width, const std::string& field) {
+    bytes.replace(static_cast<std::size_t>(static_cast<std::int64_t>(bytes.size()) - back), width, field);
+    return bytes;
+}
+inline std::string WithCount(const std::string& bytes, const std::string& field) {
+    return Replaced(bytes, layout::CountBack, layout::CountLength, field);
+}
+inline std::string WithNameField(const std::string& bytes, int entry, const std::string& field) {
+    return Replaced(bytes, layout::NameBack - BackOffset(bytes, entry), layout::NameLength, field);
+}
+inline std::string WithSizeField(const std::string& bytes, int entry, const std::string& field) {
+    return Replaced(bytes, layout::SizeBack - BackOffset(bytes, entry), layout::SizeLength, field);
+}
+// Entry `entry` under a name the builder refuses, in the field form it gives names.
+inline std::string Renamed(const std::string& bytes, int entry, const std::string& name) {
+    return WithNameField(bytes, entry, pack::NameField(name));
+}
+// The package of the files with another count field.
+inline std::string Package(const std::string& image, const std::vector<pack::PackedFile>& files,
+                           const std::string& countField) {
+    return WithCount(Package(image, files), countField);
 }
 
 // Bytes of every value, CR, LF and NUL included, so that nothing is read as text by mistake.
@@ -61,18 +82,21 @@ inline std::string Lines(std::size_t size, const std::string& word) {
 // 96,768-byte image.
 struct Example {
     static constexpr const char* Title = "                         Demo Sans Font Family";
-    std::string descriptor = std::string("\"KERNBOX DATAFILE 1\"\r\n\"readme.txt\"\r\n\"license.txt\"\r\n\"") + Title +
-                             "\"\r\n\"https://www.prontel.example/fonts/\"\r\n\"Prontel Font Library\"\r\n";
     std::string license = Lines(4716, "licence");
     std::string readme = Lines(621, "readme");
     std::string font = Binary(46380, 1);
     std::string image = Binary(96768, 2);
 
-    std::vector<RawEntry> Entries() const {
-        return {Entry(layout::DescriptorName, descriptor), Entry("license.txt", license), Entry("readme.txt", readme),
-                Entry("Demo Sans.ttf", font)};
+    pack::PackageContents Contents() const {
+        return {.Title = Title,
+                .Readme = pack::PackedFile{"readme.txt", readme},
+                .License = pack::PackedFile{"license.txt", license},
+                .Url = "https://www.prontel.example/fonts/",
+                .UrlTitle = "Prontel Font Library",
+                .Fonts = {{"Demo Sans.ttf", font}}};
     }
-    std::string Bytes() const { return Package(image, Entries()); }
+    std::string Descriptor() const { return pack::Descriptor(Contents()); }
+    std::string Bytes() const { return image + pack::PackageBytes(Contents()); }
 };
 
 // A ReadableFile over bytes in memory.

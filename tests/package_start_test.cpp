@@ -26,9 +26,15 @@ struct Load : Installer {
     std::string Text(Control c) { return fake.window[c].text; }
 };
 
+// The builder's descriptor naming a readme and a licence, or the "none" markers.
 std::string Descriptor(const std::string& readme, const std::string& license, const std::string& title = "T") {
-    return "\"KERNBOX DATAFILE 1\"\r\n\"" + readme + "\"\r\n\"" + license + "\"\r\n\"" + title +
-           "\"\r\n\"https://u.example/\"\r\n\"Link\"\r\n";
+    pack::PackageContents c;
+    c.Title = title;
+    c.Url = "https://u.example/";
+    c.UrlTitle = "Link";
+    if (readme != layout::NoReadme) c.Readme = pack::PackedFile{readme, ""};
+    if (license != layout::NoLicense) c.License = pack::PackedFile{license, ""};
+    return pack::Descriptor(c);
 }
 
 TEST(Start, LoadsTheExamplePackage) {
@@ -94,48 +100,46 @@ TEST(Start, APackageWithoutFontsLoads) {
 TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
     const auto okDescriptor = Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"));
     const auto readme = Entry("r.txt", "read me");
+    const std::string ok = Package("image", {okDescriptor, readme});
+    const std::string two = Package("image", {okDescriptor, Entry("x.ttf", "X")});
     struct Case {
         const char* what;
-        std::vector<RawEntry> entries;
+        std::string package;
         std::function<void(Load&)> arrange = [](Load&) {};
     } cases[] = {
         {"signature in lower case",
-         {Entry("kernbox.dat", "\"kernbox datafile 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n")}},
-        {"five fields", {Entry("kernbox.dat", "\"KERNBOX DATAFILE 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\n")}},
-        {"no descriptor among the files", {Entry("a.ttf", "A")}},
-        {"the readme marker in lower case", {Entry("kernbox.dat", Descriptor("noreadme", "NOLICENSE"))}},
-        {"an empty readme field", {Entry("kernbox.dat", Descriptor("", "NOLICENSE"))}},
-        {"a readme field with a path", {Entry("kernbox.dat", Descriptor("..\\r.txt", "NOLICENSE")), readme}},
-        {"the licence file missing", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), readme}},
-        {"the descriptor could not be extracted", {okDescriptor, readme},
+         Package("image", {Entry("kernbox.dat", "\"kernbox datafile 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n")})},
+        {"five fields",
+         Package("image", {Entry("kernbox.dat", "\"KERNBOX DATAFILE 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\n")})},
+        {"no descriptor among the files", Package("image", {Entry("a.ttf", "A")})},
+        {"the readme marker in lower case", Package("image", {Entry("kernbox.dat", Descriptor("noreadme", "NOLICENSE"))})},
+        {"an empty readme field", Package("image", {Entry("kernbox.dat", Descriptor("", "NOLICENSE"))})},
+        {"a readme field with a path",
+         Package("image", {Entry("kernbox.dat", Descriptor("..\\r.txt", "NOLICENSE")), readme})},
+        {"the licence file missing", Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), readme})},
+        {"the descriptor could not be extracted", ok,
          [](Load& l) { l.fake.files.failWrite.insert(Installer::Folder + std::string("kernbox.dat")); }},
-        {"the readme could not be read", {okDescriptor, readme},
+        {"the readme could not be read", ok,
          [](Load& l) { l.fake.files.failOpen.insert(Installer::Folder + std::string("r.txt")); }},
-        {"no temporary folder", {okDescriptor, readme}, [](Load& l) { l.fake.process.tempPathFails = true; }},
-        {"an over-long TMP", {okDescriptor, readme},
-         [](Load& l) { l.fake.process.tempPath = "C:\\" + std::string(280, 't') + "\\"; }},
-        {"no folder can be made there", {okDescriptor, readme},
+        {"no temporary folder", ok, [](Load& l) { l.fake.process.tempPathFails = true; }},
+        {"an over-long TMP", ok, [](Load& l) { l.fake.process.tempPath = "C:\\" + std::string(280, 't') + "\\"; }},
+        {"no folder can be made there", ok,
          [](Load& l) { l.fake.files.failCreateFolder.insert("C:\\Temp\\Typloom-00001234"); }},
-        {"the disk full", {okDescriptor, readme}, [](Load& l) { l.fake.files.freeSpace = 10; }},
-        {"a name with a star", {okDescriptor, Entry("a*.ttf", "X")}},
-        {"a name with a trailing dot", {okDescriptor, Entry("a.ttf.", "X")}},
-        {"a second descriptor", {okDescriptor, readme, Entry("KERNBOX.DAT", "X")}},
-        {"the installer under another extension", {okDescriptor, readme},
+        {"the disk full", ok, [](Load& l) { l.fake.files.freeSpace = 10; }},
+        {"a name with a star", Renamed(two, 2, "a*.ttf")},
+        {"a name with a trailing dot", Renamed(two, 2, "a.ttf.")},
+        {"a second descriptor", Renamed(Package("image", {okDescriptor, readme, Entry("x.dat", "X")}), 3, "KERNBOX.DAT")},
+        {"the installer under another extension", ok,
          [](Load& l) {
              l.fake.files.Put("C:\\Program\\setup.com", l.fake.files.Get(Installer::Exe));
              std::filesystem::remove(l.fake.files.Map(Installer::Exe));
          }},
-        {"a damaged count", {okDescriptor, readme},
-         [](Load& l) {
-             std::string bytes = l.fake.files.Get(Installer::Exe);
-             bytes.replace(bytes.size() - 519, 5, "40000");
-             l.fake.files.Put(Installer::Exe, bytes);
-         }},
-        {"a name with a folder", {okDescriptor, Entry("..\\x.ttf", "X")}},
-        {"a device name", {okDescriptor, Entry("aux.ttf", "X")}},
+        {"a damaged count", WithCount(ok, "40000")},
+        {"a name with a folder", Renamed(two, 2, "..\\x.ttf")},
+        {"a device name", Renamed(two, 2, "aux.ttf")},
     };
     for (auto& c : cases) {
-        Load load(Package("image", c.entries));
+        Load load(c.package);
         c.arrange(load);
         EXPECT_EQ(load.Run(), 1) << c.what;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
@@ -155,15 +159,17 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
 
 TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
     struct Case {
-        std::vector<RawEntry> entries;
+        std::string package;
         std::string cause;
     } cases[] = {
-        {{Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"))}, "Opening \"C:\\Temp\\Typloom-00001234\\r.txt\" failed"},
-        {{Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("..\\x.ttf", "X")},
+        {Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"))}),
+         "Opening \"C:\\Temp\\Typloom-00001234\\r.txt\" failed"},
+        {Renamed(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("x.ttf", "X")}), 2,
+                 "..\\x.ttf"),
          "The package is damaged: entry 2's name \"..\\x.ttf\" names a folder or drive."},
     };
     for (const Case& c : cases) {
-        Load load(Package("image", c.entries));
+        Load load(c.package);
         EXPECT_EQ(load.Run(), 1) << c.cause;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.cause;
         EXPECT_EQ(load.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + c.cause));

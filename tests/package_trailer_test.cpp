@@ -129,27 +129,29 @@ TEST(ReadDirectory, ReadsTheExamplePackageByPosition) {
 
 TEST(ReadDirectory, TakesTheFieldsAsTheyStand) {
     const std::string name40(40, 'x');
+    const std::string one = Package("image", {Entry("a.ttf", "A")});
     struct Case {
         const char* what;
-        std::vector<RawEntry> entries;
-        std::string count;
+        std::string bytes;
         std::vector<std::string> names;
         std::vector<std::int32_t> backs;
     } cases[] = {
-        {"no digits in the count: entry 1 only", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r\r", {"a.ttf"}, {0}},
-        {"count 0: entry 1 all the same", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r0", {"a.ttf"}, {0}},
-        {"a name of 40 bytes needs no fill", {Entry(name40, "A")}, CountField(1), {name40}, {0}},
-        {"blanks as fill stay in the name", {{"A", RightAligned("a.ttf", 40, ' '), SizeField(1)}}, CountField(1),
-         {RightAligned("a.ttf", 40, ' ')}, {0}},
-        {"CR and LF anywhere are dropped", {{"A", RightAligned("a\r.t\ntf", 40, '\n'), SizeField(1)}}, CountField(1),
+        {"no digits in the count: entry 1 only", Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r\r"),
          {"a.ttf"}, {0}},
-        {"an empty entry: the next header ends right before its name", {Entry("e.txt", ""), Entry("b.ttf", "BB")},
-         CountField(2), {"e.txt", "b.ttf"}, {0, -50}},
-        {"blank-padded sizes", {{"ABC", NameField("a.ttf"), "       3  "}, Entry("b.ttf", "B")}, CountField(2),
+        {"count 0: entry 1 all the same", Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r0"),
+         {"a.ttf"}, {0}},
+        {"a name of 40 bytes needs no fill", Package("image", {Entry(name40, "A")}), {name40}, {0}},
+        {"blanks as fill stay in the name", WithNameField(one, 1, RightAligned("a.ttf", 40, ' ')),
+         {RightAligned("a.ttf", 40, ' ')}, {0}},
+        {"CR and LF anywhere are dropped", WithNameField(one, 1, RightAligned("a\r.t\ntf", 40, '\n')), {"a.ttf"}, {0}},
+        {"an empty entry: the next header ends right before its name",
+         Package("image", {Entry("e.txt", ""), Entry("b.ttf", "BB")}), {"e.txt", "b.ttf"}, {0, -50}},
+        {"blank-padded sizes",
+         WithSizeField(Package("image", {Entry("a.ttf", "ABC"), Entry("b.ttf", "B")}), 1, "       3  "),
          {"a.ttf", "b.ttf"}, {0, -53}},
     };
     for (auto& c : cases) {
-        Reader reader{Package("image", c.entries, c.count)};
+        Reader reader{c.bytes};
         auto entries = reader.Read();
         std::vector<std::string> names;
         std::vector<std::int32_t> backs;
@@ -170,7 +172,7 @@ TEST(ReadDirectory, IgnoresTheTailAndTheBytesBeforeTheData) {
 }
 
 TEST(ReadDirectory, RefusesEveryDamagedTrailer) {
-    const std::string big = SizeField(2147483647);
+    const std::string one = Package("image", {Entry("a.ttf", "A")});
     struct Case {
         const char* what;
         std::string bytes;
@@ -178,21 +180,22 @@ TEST(ReadDirectory, RefusesEveryDamagedTrailer) {
         {"shorter than the tail and count", std::string(518, '\t')},
         {"empty file", ""},
         {"count above 32767", Package("image", {Entry("a.ttf", "A")}, "40000")},
-        {"size no number", Package("image", {{"A", NameField("a.ttf"), "00000000x1"}})},
-        {"size negative", Package("image", {{"A", NameField("a.ttf"), "-000000001"}})},
-        {"size too large for 32 bits", Package("image", {{"A", NameField("a.ttf"), "9999999999"}})},
-        {"data before the start of the file", Package("image", {{"A", NameField("a.ttf"), big}})},
-        {"data one byte before the start", Package("", {{"AB", NameField("a.ttf"), SizeField(3)}})},
-        {"chain runs before the start", Package("", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, CountField(3))},
-        {"count larger than the entries", Package(std::string(4000, 'x'), {Entry("a.ttf", "A")}, CountField(90))},
-        {"name with a folder", Package("image", {Entry("..\\a.ttf", "A")})},
-        {"name with a slash", Package("image", {Entry("a/b.ttf", "A")})},
-        {"name with a drive", Package("image", {Entry("C:a.ttf", "A")})},
-        {"name of a device", Package("image", {Entry("con.ttf", "A")})},
-        {"parent folder as name", Package("image", {Entry("..", "A")})},
-        {"empty name", Package("image", {{"A", std::string(40, '\r'), SizeField(1)}})},
-        {"NUL in a name", Package("image", {{"A", std::string(39, '\r') + '\0', SizeField(1)}})},
-        {"second entry's name damaged", Package("image", {Entry("a.ttf", "A"), Entry("b\\c", "B")})},
+        {"size no number", WithSizeField(one, 1, "00000000x1")},
+        {"size negative", WithSizeField(one, 1, "-000000001")},
+        {"size too large for 32 bits", WithSizeField(one, 1, "9999999999")},
+        {"data before the start of the file", WithSizeField(one, 1, pack::SizeField(2147483647))},
+        {"data one byte before the start", WithSizeField(Package("", {Entry("a.ttf", "AB")}), 1, pack::SizeField(3))},
+        {"chain runs before the start",
+         Package("", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, pack::CountField(3))},
+        {"count larger than the entries", Package(std::string(4000, 'x'), {Entry("a.ttf", "A")}, pack::CountField(90))},
+        {"name with a folder", Renamed(one, 1, "..\\a.ttf")},
+        {"name with a slash", Renamed(one, 1, "a/b.ttf")},
+        {"name with a drive", Renamed(one, 1, "C:a.ttf")},
+        {"name of a device", Renamed(one, 1, "con.ttf")},
+        {"parent folder as name", Renamed(one, 1, "..")},
+        {"empty name", WithNameField(one, 1, std::string(40, '\r'))},
+        {"NUL in a name", WithNameField(one, 1, std::string(39, '\r') + '\0')},
+        {"second entry's name damaged", Renamed(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}), 2, "b\\c")},
     };
     for (auto& c : cases) {
         Reader reader{c.bytes};

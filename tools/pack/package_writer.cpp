@@ -105,14 +105,18 @@ void CheckEntries(std::span<const Entry> entries) {
                std::to_string(MaxPosition));
 }
 
+std::string NameField(std::string_view name) { return LeftFilled(name, layout::NameLength, '\r'); }
+std::string SizeField(std::uint64_t size) { return LeftFilled(std::to_string(size), layout::SizeLength, '0'); }
+std::string CountField(std::size_t count) { return LeftFilled(std::to_string(count), layout::CountLength, '\r'); }
+
 void WriteEntries(std::span<const Entry> entries, const Sink& sink) {
     CheckEntries(entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         sink(entry->Data);
-        sink(LeftFilled(entry->Name, layout::NameLength, '\r'));
-        sink(LeftFilled(std::to_string(entry->Data.size()), layout::SizeLength, '0'));
+        sink(NameField(entry->Name));
+        sink(SizeField(entry->Data.size()));
     }
-    sink(LeftFilled(std::to_string(entries.size()), layout::CountLength, '\r'));
+    sink(CountField(entries.size()));
     sink(std::string(layout::TailLength - 2, '\t') + "\r\n");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -44,6 +45,12 @@ void CheckName(std::string_view name);
 // Refuses bad names, duplicate names (ASCII case ignored), too many entries and sizes or a
 // total that the installer's 32-bit positions cannot hold.
 void CheckEntries(std::span<const Entry> entries);
+
+// The directory's fields as an installer reads them (package/layout.h): a name left-filled with
+// CR to 40 bytes, a size in decimal left-filled with '0' to 10, the count left-filled with CR to 5.
+std::string NameField(std::string_view name);
+std::string SizeField(std::uint64_t size);
+std::string CountField(std::size_t count);
 
 // Checks, then writes entries N..1 (data, name field, size field), the count field and the tail.
 void WriteEntries(std::span<const Entry> entries, const Sink& sink);
