@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/package_writer.h"
 #include "package/layout.h"
 #include "platform/native/fake_platform.h"
 #include "ui/frm_main.h"
@@ -24,42 +25,20 @@ constexpr char MakerUrl[] = "https://maker.example/";
 using texts::Installed;
 using texts::InstalledRestart;
 
-struct Packed {
-    std::string name, data;
-};
-
-std::string LeftFilled(const std::string& text, std::size_t width, char fill) {
-    return std::string(width - text.size(), fill) + text;
-}
-
-// Entry 1 first, laid out as packages carry it.
-std::string Appended(const std::vector<Packed>& entries) {
-    std::string out;
-    for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
-        out += e->data;
-        out += LeftFilled(e->name, layout::NameLength, '\r');
-        out += LeftFilled(std::to_string(e->data.size()), layout::SizeLength, '0');
-    }
-    out += LeftFilled(std::to_string(entries.size()), layout::CountLength, '\r');
-    out += std::string(layout::TailLength - 2, '\t') + "\r\n";
-    return out;
-}
-
 struct Contents {
     bool licence = true;
     bool readme = true;
 };
 
 std::string Package(Contents c) {
-    auto field = [](const std::string& f) { return "\"" + f + "\"\r\n"; };
-    std::string descriptor = field(layout::Signature) + field(c.readme ? "Readme.txt" : layout::NoReadme) +
-                             field(c.licence ? "License.txt" : layout::NoLicense) + field("Sample Family") +
-                             field("https://fonts.example/") + field("Sample fonts");
-    std::vector<Packed> entries{{layout::DescriptorName, descriptor}};
-    if (c.licence) entries.push_back({"License.txt", "Use it kindly.\r\nThat is all."});
-    if (c.readme) entries.push_back({"Readme.txt", "Read me first.\r\n"});
-    entries.push_back({"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)});
-    return Appended(entries);
+    pack::PackageContents contents;
+    contents.Title = "Sample Family";
+    contents.Url = "https://fonts.example/";
+    contents.UrlTitle = "Sample fonts";
+    if (c.licence) contents.License = pack::PackedFile{"License.txt", "Use it kindly.\r\nThat is all."};
+    if (c.readme) contents.Readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
+    contents.Fonts = {{"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)}};
+    return pack::PackageBytes(contents);
 }
 
 std::string Name(Control c) { return std::to_string(static_cast<int>(c)); }
