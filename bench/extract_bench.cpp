@@ -2,16 +2,19 @@
 //   build/native/bench/extract_bench
 // Prints, per case, the best of two rounds of each way, the ratios and the peak memory.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "package/layout.h"
+#include "pack/package_writer.h"
 #include "package/self_extract.h"
 #include "platform/native/fake_platform.h"
 
@@ -49,19 +52,32 @@ void WriteEntryData(std::ofstream& out, int k, std::size_t size) {
 
 std::string Name(int k) { return "entry" + std::to_string(k) + ".ttf"; }
 
-std::string RightAligned(const std::string& text, std::size_t width, char fill) {
-    return std::string(width - text.size(), fill) + text;
-}
-
+// Written by the builder's own writer, in a child process: the writer takes every entry's bytes
+// whole, and the peak memory measured here must be the extraction's alone.
 void BuildPackage(const fs::path& exe, const Case& c) {
-    std::ofstream out(exe, std::ios::binary);
-    out << std::string(ImageSize, 'M');
-    for (int k = c.entries; k >= 1; --k) {
-        WriteEntryData(out, k, c.entrySize);
-        out << RightAligned(Name(k), layout::NameLength, '\r')
-            << RightAligned(std::to_string(c.entrySize), layout::SizeLength, '0');
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<std::string> names, data;
+        for (int k = 1; k <= c.entries; ++k) {
+            names.push_back(Name(k));
+            data.emplace_back(c.entrySize, '\0');
+            Fill(k, 0, data.back().data(), c.entrySize);
+        }
+        std::vector<pack::Entry> entries;
+        for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], data[i]});
+        std::ofstream out(exe, std::ios::binary);
+        out << std::string(ImageSize, 'M');
+        pack::WriteEntries(entries, [&](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        });
+        out.close();
+        _exit(out ? 0 : 1);
     }
-    out << RightAligned(std::to_string(c.entries), layout::CountLength, '\r') << std::string(512, '\t') << "\r\n";
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the package could not be written\n");
+        std::exit(2);
+    }
 }
 
 void BuildSources(const fs::path& folder, const Case& c) {
@@ -121,6 +137,7 @@ bool Run(const Case& c) {
     modSelfExtract self(fake.platform);
     std::vector<std::string> lstFiles;
     self.ScanPackage("C:\\Program\\", lstFiles);
+    self.MakeExtractFolder();
 
     double copy = 1e30, pieces = 1e30, extract = 1e30;
     for (int round = 0; round < 2; ++round) {
@@ -136,7 +153,7 @@ bool Run(const Case& c) {
     const double peak = PeakMiB();
 
     bool same = static_cast<int>(lstFiles.size()) == c.entries;
-    for (int k = 1; same && k <= c.entries; ++k) same = SameBytes(copies / Name(k), fake.files.Map("C:\\Temp\\" + Name(k)));
+    for (int k = 1; same && k <= c.entries; ++k) same = SameBytes(copies / Name(k), fake.files.Map(self.ExtractFolder + Name(k)));
 
     const double entryMiB = static_cast<double>(c.entrySize) / (1 << 20);
     std::printf("%s\n", c.what);
