@@ -33,7 +33,7 @@ public:
     HDC dc() const { return dc_.get(); }
 
 private:
-    MemoryDC dc_{WindowDC().get()};
+    MemoryDC dc_{CreateCompatibleDC(WindowDC().get())};
     GdiObject<HBITMAP> bitmap_;
     Selected selected_{dc_.get(), bitmap_.get()};
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <type_traits>
+
 #include "platform/win32/win32_api.h"
 
 #include <shlobj.h>
@@ -34,23 +37,22 @@ private:
     HANDLE h_;
 };
 
-// A GDI object deleted when it goes out of scope.
-template <class H>
-class GdiObject {
-public:
-    explicit GdiObject(H h = nullptr) : h_(h) {}
-    ~GdiObject() { Reset(); }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    H get() const { return h_; }
-    void Reset(H h = nullptr) {
-        if (h_) DeleteObject(h_);
-        h_ = h;
-    }
-
-private:
-    H h_;
+// Gives an object back to the system: DeleteObject, DeleteDC, CoTaskMemFree.
+template <class H, auto Release>
+struct Releaser {
+    void operator()(H h) const { Release(h); }
 };
+// An object the system made, given back when it goes out of scope; null is none.
+template <class H, auto Release>
+using Owned = std::unique_ptr<std::remove_pointer_t<H>, Releaser<H, Release>>;
+
+// A GDI object (font, brush, bitmap), deleted.
+template <class H>
+using GdiObject = Owned<H, DeleteObject>;
+// A memory device context (CreateCompatibleDC), deleted.
+using MemoryDC = Owned<HDC, DeleteDC>;
+// An item-id list from the shell, released through the shell's task allocator.
+using ItemIdList = Owned<LPITEMIDLIST, CoTaskMemFree>;
 
 // Selects an object into a device context for the scope's lifetime.
 class Selected {
@@ -79,37 +81,6 @@ public:
 private:
     HWND window_;
     HDC dc_;
-};
-
-// A memory device context like `like` (CreateCompatibleDC), deleted when out of scope.
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
-    ~MemoryDC() {
-        if (dc_) DeleteDC(dc_);
-    }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-// An item-id list from the shell, released through the shell's task allocator.
-class ItemIdList {
-public:
-    ItemIdList() = default;
-    ~ItemIdList() {
-        if (list_) CoTaskMemFree(list_);
-    }
-    ItemIdList(const ItemIdList&) = delete;
-    ItemIdList& operator=(const ItemIdList&) = delete;
-    LPITEMIDLIST* out() { return &list_; }
-    LPCITEMIDLIST get() const { return list_; }
-
-private:
-    LPITEMIDLIST list_ = nullptr;
 };
 
 }  // namespace typloom::win32

@@ -8,8 +8,9 @@
 
 namespace typloom::win32 {
 long Win32Shell::SpecialFolderPath(std::uintptr_t owner, int folder, std::string& path) {
-    ItemIdList list;
-    HRESULT result = SHGetSpecialFolderLocation(reinterpret_cast<HWND>(owner), folder, list.out());
+    LPITEMIDLIST made = nullptr;
+    HRESULT result = SHGetSpecialFolderLocation(reinterpret_cast<HWND>(owner), folder, &made);
+    ItemIdList list(made);
     if (result != S_OK) return result;
     // NULs, so that a call that writes nothing gives empty text.
     std::string buffer(512, '\0');

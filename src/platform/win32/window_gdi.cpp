@@ -7,7 +7,7 @@ HFONT Fonts::Get(const ui::FontRecord& record) {
         if (e.record == &record) return e.font.get();
         if (!e.record) {
             e.record = &record;
-            e.font.Reset(CreateFontA(-record.PixelHeight(), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+            e.font.reset(CreateFontA(-record.PixelHeight(), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                      DEFAULT_PITCH | FF_DONTCARE, record.face));
             return e.font.get();
@@ -21,7 +21,7 @@ HBRUSH Brushes::Get(std::uint32_t rgb) {
         if (e.brush.get() && e.rgb == rgb) return e.brush.get();
         if (!e.brush.get()) {
             e.rgb = rgb;
-            e.brush.Reset(CreateSolidBrush(ToColorRef(rgb)));
+            e.brush.reset(CreateSolidBrush(ToColorRef(rgb)));
             return e.brush.get();
         }
     }

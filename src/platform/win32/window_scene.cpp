@@ -69,7 +69,7 @@ ui::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fon
 void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t background, const Scene& scene,
                   Fonts& fonts, const std::optional<ui::PixelRect>& focus) {
     int width = client.right - client.left, height = client.bottom - client.top;
-    MemoryDC memory(target);
+    MemoryDC memory(CreateCompatibleDC(target));
     GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(target, width, height));
     HDC dc = memory.get();
     if (!dc || !bitmap.get()) return;
