@@ -49,7 +49,7 @@ TEST(InstallFonts, WizardOutcomes) {
          },
          pass, pass, pass, RestartText, 0},
         {"before stage 1", [](InstallBench& b) { b.fake.shell.result = 1; }, none, none, none,
-         "The system did not tell where its Fonts folder is", failure::FileAccess},
+         texts::NoFontsFolder, failure::FileAccess},
         {"stage 1", [](InstallBench& b) { b.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }, fail, none, none,
          "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
         {"stage 2", [](InstallBench& b) { b.fake.registry.refuseWrite = 5; }, pass, fail, none,

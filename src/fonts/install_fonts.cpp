@@ -33,7 +33,7 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
         const std::string fontsFolder = mgf::GetFontsFolder(p_);
         // Without it every copy would land in whatever the current folder happens to be.
         if (fontsFolder.empty())
-            throw Failure(failure::FileAccess, "The system did not tell where its Fonts folder is");
+            throw Failure(failure::FileAccess, texts::NoFontsFolder);
 
         InstallStage = 1;
         const std::vector<std::string>& fonts = state_.lstFonts;

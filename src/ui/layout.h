@@ -6,7 +6,7 @@
 
 #include "platform/controls.h"
 
-// The installer's three windows as data: every control with its place, colours, font, text and
+// The installer's two windows as data: every control with its place, colours, font, text and
 // initial state, in stacking order. The Win32 rendering and the tests read this table; no other
 // file repeats a place or a colour.
 namespace typloom::ui {

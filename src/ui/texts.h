@@ -52,6 +52,9 @@ inline constexpr char InstallFailed[] =
     "There was an error installing the fonts. Restart your computer and try again. If the problem "
     "persists, contact " TYPLOOM_SUPPORT_NAME " Technical Support. Error: ";
 
+// The failure of an installation that finds no Fonts folder.
+inline constexpr char NoFontsFolder[] = "The system did not tell where its Fonts folder is";
+
 // A failed silent installation's box: the first part, the failure's description, a line break
 // and the second part.
 inline constexpr char SilentFailed[] = "There was an error installing the fonts: ";
