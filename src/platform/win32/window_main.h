@@ -59,8 +59,7 @@ private:
     Fonts fonts_;
     Brushes brushes_;
     HWND savedFocus_ = nullptr;
-    ui::Raised pressed_{};
-    platform::Control pressedSurface_ = platform::Control::Count;
+    ui::ClickMatch clicks_;
     bool unloaded_ = false;
 };
 
