@@ -16,16 +16,19 @@ using fuzz::Require;
 
 namespace {
 
-void CheckFields(std::string_view text, std::vector<std::string>& fields) {
+// The first six fields of the text: all that the descriptor needs, and what is kept of them.
+std::vector<std::string> CheckFields(std::string_view text) {
     FieldReader reader(text);
+    std::vector<std::string> fields;
     std::string field;
-    while (reader.Next(field)) {
-        // Every field but the last ends at a separator of the text.
-        Require(fields.size() <= text.size(), "the field reader does not come to an end");
+    // A field ends at a separator of the text, or at its end: one more field than separators.
+    for (std::size_t read = 0; reader.Next(field); ++read) {
+        Require(read <= text.size(), "the field reader does not come to an end");
         Require(field.size() <= text.size() && text.find(field) != std::string_view::npos,
                 "a field is no piece of the text");
-        fields.push_back(field);
+        if (fields.size() < 6) fields.push_back(field);
     }
+    return fields;
 }
 
 void CheckDescriptor(std::string_view text, const std::vector<std::string>& fields) {
@@ -36,7 +39,7 @@ void CheckDescriptor(std::string_view text, const std::vector<std::string>& fiel
         Require(f.Number == failure::BadDescriptor, "the descriptor failed otherwise than as a bad descriptor");
         return;
     }
-    Require(fields.size() >= 6 && fields[0] == layout::Signature,
+    Require(fields.size() == 6 && fields[0] == layout::Signature,
             "a descriptor without the signature and five fields was accepted");
     Require(d.ReadmeFile == fields[1] && d.LicenseFile == fields[2] && d.PackageTitle == fields[3] &&
                 d.URL == fields[4] && d.URLTitle == fields[5],
@@ -74,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::Bytes(data, size);
     fuzz::AllocationWatch watch;
     try {
-        std::vector<std::string> fields;
-        CheckFields(text, fields);
-        CheckDescriptor(text, fields);
+        CheckDescriptor(text, CheckFields(text));
         if (!text.empty()) CheckLines(text);
         else Require(ReadLines(text).empty(), "an empty text has lines");
     } catch (const std::bad_alloc&) {

@@ -3,8 +3,9 @@
 // during the extraction or during the installation.
 // Every file the run touches lies in its own extraction folder, beside the executable (only a
 // copy for /E) or in the Fonts folder (only a copy when installing); every file it extracts or
-// copies holds exactly its entry's bytes; a package the scan finds damaged ends in the one
-// report; the temporary folder is left as it was found; nothing is allocated beyond the file.
+// copies holds exactly its entry's bytes; the wizard shows the readme's and licence's lines; a
+// package the scan finds damaged ends in the one report; the temporary folder is left as it was
+// found; nothing is allocated beyond the file.
 #include <map>
 #include <new>
 #include <optional>
@@ -189,6 +190,25 @@ void CheckCopies(const Run& r, const std::string& folder, const std::map<std::st
     }
 }
 
+// The readme and licence text boxes hold their files' lines, up to the first NUL as the system's
+// text boxes do; the fonts are the entries whose names end in TTF.
+void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
+    const PackageDescriptor d = ParseDescriptor(packaged.at(names::FileKey(layout::DescriptorName)));
+    auto shown = [&](const std::string& file, const char* none) {
+        if (file == none) return std::string();
+        const std::string lines = ReadLines(packaged.at(names::FileKey(file)));
+        return lines.substr(0, lines.find('\0'));
+    };
+    Require(r.window.GetText(platform::Control::txtReadme) == shown(d.ReadmeFile, layout::NoReadme),
+            "the readme page does not show the readme's lines");
+    Require(r.window.GetText(platform::Control::txtLicense) == shown(d.LicenseFile, layout::NoLicense),
+            "the licence page does not show the licence's lines");
+    std::vector<std::string> fonts;
+    for (const std::string& name : r.form.package.lstFiles)
+        if (NameEndsIn(name, "TTF")) fonts.push_back(name);
+    Require(r.form.package.lstFonts == fonts, "the fonts are not the entries whose names end in TTF");
+}
+
 void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map<std::string, std::string>>& packaged) {
     Run r(mode);
     r.disk.PutFolder("C:\\Temp");
@@ -223,6 +243,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
 
     if (mode == Mode::Wizard && !stopped) {
         Require(packaged.has_value(), "the wizard loaded a damaged package");
+        CheckTexts(r, *packaged);
         for (const std::string& name : r.form.package.lstFiles) {
             if (r.form.package.ExtractFailures.Find(name)) continue;
             Require(r.disk.Get(r.form.package.ExtractPath + name) == packaged->at(names::FileKey(name)),
