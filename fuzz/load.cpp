@@ -70,7 +70,8 @@ public:
         const bool installing = Installs(mode_) && IsIn(to, Fonts);
         Require(InRun(from) && (extracting || installing), "copied \"" + from + "\" to \"" + to + "\"");
         // The running executable is in use: the system copies nothing onto it.
-        if (to == Exe) throw Failure(32, "The process cannot access the file because it is being used by another process.");
+        if (to == Exe)
+            throw Failure(32, "The process cannot access the file because it is being used by another process.");
         disk_.CopyFile(from, to);
     }
     void DeleteFile(const std::string& path) override {
@@ -264,7 +265,8 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
         if (mode == Mode::Extract && stopped == 0)
             for (const std::string& name : r.form.package.lstFiles)
                 if (!NameEndsIn(name, "DAT"))
-                    Require(r.disk.Get(AppPath + name).has_value(), "/E ended with 0 but did not copy \"" + name + "\"");
+                    Require(r.disk.Get(AppPath + name).has_value(),
+                            "/E ended with 0 but did not copy \"" + name + "\"");
         if (Installs(mode) && stopped == 0)
             for (const std::string& name : r.form.package.lstFonts)
                 Require(r.disk.Get(Fonts + name).has_value(), "/I ended with 0 but did not install \"" + name + "\"");

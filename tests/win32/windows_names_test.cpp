@@ -37,7 +37,8 @@ bool SystemMakes(const std::string& name) {
 
 TEST(WindowsNames, WhatTheDoublesTakeTheSystemMakesUnderThatName) {
     for (const char* name : {"a.ttf", "Demo Sans.ttf", " a.ttf", "a..b", "COM10", "CONSOLE.txt", "NULL", "LPT",
-                             "x~TEMP.FOT", "a;b,c=d[e]f+g'h!", "#%&@^`{}~", "1234567890123456789012345678901234567890"}) {
+                             "x~TEMP.FOT", "a;b,c=d[e]f+g'h!", "#%&@^`{}~",
+                             "1234567890123456789012345678901234567890"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(native::UncreatablePath("C:\\Temp\\" + std::string(name)));
         EXPECT_TRUE(SystemMakes(name));

@@ -18,8 +18,8 @@ namespace {
 // Refuses, as the system does, a path that names no file Windows can create.
 void CheckCreatable(const std::string& path) {
     if (auto fault = UncreatablePath(path))
-        throw Failure(DiskFiles::InvalidName, "\"" + path + "\": The filename, directory name, or volume label syntax is "
-                                              "incorrect (" + *fault + ").");
+        throw Failure(DiskFiles::InvalidName, "\"" + path + "\": The filename, directory name, or volume label "
+                                              "syntax is incorrect (" + *fault + ").");
 }
 
 class DiskFile : public platform::ReadableFile {

@@ -16,11 +16,10 @@ void CheckCreatable(const std::string& path) {
                                                 "syntax is incorrect (" + *fault + ").");
 }
 
+// The last component of a file's path.
 std::string NameOf(const std::string& path) {
-    std::size_t end = path.find_last_not_of("\\/");
-    if (end == std::string::npos) return std::string();
-    std::size_t start = path.find_last_of("\\/", end);
-    return path.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 class MemoryReader : public platform::ReadableFile {
