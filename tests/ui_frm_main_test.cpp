@@ -48,6 +48,7 @@ std::string Appended(const std::vector<Packed>& entries) {
 struct Contents {
     bool licence = true;
     bool readme = true;
+    std::string licenceText = "Use it kindly.\r\nThat is all.";
 };
 
 std::string Package(Contents c) {
@@ -56,7 +57,7 @@ std::string Package(Contents c) {
                              field(c.licence ? "License.txt" : layout::NoLicense) + field("Sample Family") +
                              field("https://fonts.example/") + field("Sample fonts");
     std::vector<Packed> entries{{layout::DescriptorName, descriptor}};
-    if (c.licence) entries.push_back({"License.txt", "Use it kindly.\r\nThat is all."});
+    if (c.licence) entries.push_back({"License.txt", c.licenceText});
     if (c.readme) entries.push_back({"Readme.txt", "Read me first.\r\n"});
     entries.push_back({"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)});
     return Appended(entries);
@@ -184,6 +185,21 @@ TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
                                                   Shown(c.panel, true), "visible 1"}));
         EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{c.panel});
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
+    }
+}
+
+TEST(FrmMain, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
+    // The text box holds the text up to its first NUL: here nothing.
+    struct Case {
+        bool readme;
+        std::int16_t page;
+    } cases[] = {{true, 2}, {false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Session r;
+        r.Wizard({.licence = true, .readme = c.readme, .licenceText = std::string("\0Use it kindly.\r\n", 17)});
+        EXPECT_EQ(r.f.window.GetText(Control::txtLicense), "");
+        EXPECT_EQ(r.form.CurrentPage, c.page);
     }
 }
 
