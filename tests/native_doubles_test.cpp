@@ -191,14 +191,14 @@ TEST(FileDoubles, ARangeBeyondTheFileFailsWithoutAllocating) {
 TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {
     FakeWindow w;
     const std::string text("one\0two", 7);
-    for (Control c : {Control::txtLicense, Control::txtReadme, Control::optAccept}) {
+    for (Control c : {Control::txtLicense, Control::txtReadme, Control::optAccept, Control::lblInstall}) {
         w.SetText(c, text);
         EXPECT_EQ(w.GetText(c), "one");
     }
     w.SetCaption(text);
     EXPECT_EQ(w.caption, "one");
-    w.SetText(Control::lblInstall, text);  // drawn by the program, whole
-    EXPECT_EQ(w.GetText(Control::lblInstall), text);
+    w.SetText(Control::lblReady, text);  // drawn by the program, whole
+    EXPECT_EQ(w.GetText(Control::lblReady), text);
 }
 
 }  // namespace
