@@ -115,6 +115,8 @@ TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
         {"blank full name", Font(TrueTypeFont({WindowsName(u"   ")})), "is empty"},
         {"control character", Font(TrueTypeFont({WindowsName(u"Tab\tName")})), "holds a control character"},
         {"NUL in a Macintosh name", Font(TrueTypeFont({MacName(std::string("A\0B", 3))})), "holds a control character"},
+        {"DEL", Font(TrueTypeFont({WindowsName(u"Del\x7FName")})), "holds a control character"},
+        {"a C1 control", Font(TrueTypeFont({WindowsName(u"C1\x85Name")})), "holds a control character"},
         {"too long for a value name", Font(TrueTypeFont({WindowsName(std::u16string(16373, u'x'))})),
          "its full name is longer than a registry value name can be"},
         {"collection of no fonts", emptyCollection, "it is a collection of no fonts"},

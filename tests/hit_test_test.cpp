@@ -113,5 +113,57 @@ TEST(HitTest, RaiseCallsTheNamedHandler) {
     }
 }
 
+TEST(ClickMatch, AClickIsAPressAndAReleaseOverOneHandlerOnOneSurface) {
+    // Each step: 'p' press, 'd' second press of a double click, 'r' release; where, over what.
+    struct Step {
+        char what;
+        C surface;
+        Raised at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        Raised clicked;  // what the last release raises
+    };
+    const Case cases[] = {
+        {"press and release over Next", {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}},
+         On(C::cmdNext)},
+        {"released over Cancel", {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdCancel)}}, None},
+        {"released beside the button", {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, None}}, None},
+        {"pressed beside, released over it", {{'p', C::frmMain, None}, {'r', C::frmMain, On(C::cmdNext)}}, None},
+        {"a release with no press", {{'r', C::frmMain, On(C::cmdNext)}}, None},
+        {"released on another surface", {{'p', C::picInstall, On(C::Image3)}, {'r', C::frmMain, On(C::Image3)}},
+         None},
+        {"the maker link on its panel", {{'p', C::picInstall, On(C::Image3)}, {'r', C::picInstall, On(C::Image3)}},
+         On(C::Image3)},
+        {"the second press of a double click",
+         {{'p', C::frmMain, On(C::cmdNext)},
+          {'r', C::frmMain, On(C::cmdNext)},
+          {'d', C::frmMain, On(C::cmdNext)},
+          {'r', C::frmMain, On(C::cmdNext)}},
+         None},
+        {"one release ends the press",
+         {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}},
+         None},
+        {"a later press starts anew",
+         {{'p', C::frmMain, On(C::cmdCancel)}, {'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}},
+         On(C::cmdNext)},
+    };
+    for (const Case& c : cases) {
+        ClickMatch clicks;
+        Raised last{};
+        for (const Step& s : c.steps) {
+            if (s.what == 'p') {
+                EXPECT_EQ(clicks.Press(s.surface, s.at), s.at.kind != K::None) << c.name;
+            } else if (s.what == 'd') {
+                clicks.SecondPress();
+            } else {
+                last = clicks.Release(s.surface, s.at);
+            }
+        }
+        EXPECT_EQ(last, c.clicked) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace typloom::ui

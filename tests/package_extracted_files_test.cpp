@@ -22,10 +22,10 @@ struct Extracted : Installer {
 };
 
 TEST(ExtractFonts, CopiesAllButTheDatFilesNextToTheExecutable) {
-    Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF "});
+    Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF"});
     x.fake.files.Put("C:\\Program\\license.txt", std::string(60, 'o'));  // a longer copy from an earlier run
     EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
-    for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF "})
+    for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF"})
         EXPECT_EQ(x.fake.files.Get("C:\\Program\\" + copied), "bytes of " + copied) << copied;
     for (std::string skipped : {"kernbox.dat", "notes.dat", "more.DAT  "}) EXPECT_FALSE(x.NextToExe(skipped));
 }

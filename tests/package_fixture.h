@@ -10,6 +10,7 @@
 #include "common/failure.h"
 #include "platform/file_system.h"
 #include "platform/native/fake_platform.h"
+#include "platform/native/memory_files.h"
 
 // Packages for the package reader's tests, written by the builder's own writer.
 namespace typloom::package_test {
@@ -100,19 +101,7 @@ struct Example {
 };
 
 // A ReadableFile over bytes in memory.
-class MemoryFile : public platform::ReadableFile {
-public:
-    explicit MemoryFile(const std::string& bytes) : bytes_(bytes) {}
-    std::int64_t Length() override { return static_cast<std::int64_t>(bytes_.size()); }
-    std::string ReadAt(std::int64_t offset, std::size_t count) override {
-        if (offset < 0 || offset + static_cast<std::int64_t>(count) > Length())
-            throw Failure(failure::FileAccess, "read outside the file");
-        return bytes_.substr(static_cast<std::size_t>(offset), count);
-    }
-
-private:
-    const std::string& bytes_;
-};
+using native::MemoryFile;
 
 // The doubles with the installer at C:\Program\setup.exe and an empty C:\Temp; a run of
 // process 0x1234 extracts into C:\Temp\Typloom-00001234.

@@ -28,6 +28,7 @@ using texts::InstalledRestart;
 struct Contents {
     bool licence = true;
     bool readme = true;
+    std::string licenceText = "Use it kindly.\r\nThat is all.";
 };
 
 std::string Package(Contents c) {
@@ -35,7 +36,7 @@ std::string Package(Contents c) {
     contents.Title = "Sample Family";
     contents.Url = "https://fonts.example/";
     contents.UrlTitle = "Sample fonts";
-    if (c.licence) contents.License = pack::PackedFile{"License.txt", "Use it kindly.\r\nThat is all."};
+    if (c.licence) contents.License = pack::PackedFile{"License.txt", c.licenceText};
     if (c.readme) contents.Readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
     contents.Fonts = {{"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)}};
     return pack::PackageBytes(contents);
@@ -164,6 +165,21 @@ TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
                                                   Shown(c.panel, true), "visible 1"}));
         EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{c.panel});
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
+    }
+}
+
+TEST(FrmMain, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
+    // The text box holds the text up to its first NUL: here nothing.
+    struct Case {
+        bool readme;
+        std::int16_t page;
+    } cases[] = {{true, 2}, {false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Session r;
+        r.Wizard({.licence = true, .readme = c.readme, .licenceText = std::string("\0Use it kindly.\r\n", 17)});
+        EXPECT_EQ(r.f.window.GetText(Control::txtLicense), "");
+        EXPECT_EQ(r.form.CurrentPage, c.page);
     }
 }
 

@@ -8,6 +8,7 @@ typloom_packages=(
   xvfb xdotool imagemagick fontconfig
   python3-fonttools fonts-liberation
   osslsigncode openssl
+  clang libclang-rt-14-dev llvm-14
 )
 
 typloom_sudo() {

@@ -159,8 +159,12 @@ std::string FullNameIn(std::string_view table) {
     } else {
         name = FromMacRoman(bytes);
     }
-    for (unsigned char c : name)
-        if (c < 0x20) Unreadable("its full name (name ID 4) holds a control character");
+    // C0 controls, DEL, and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool c1 = c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0;
+        if (c < 0x20 || c == 0x7F || c1) Unreadable("its full name (name ID 4) holds a control character");
+    }
     if (name.find_first_not_of(' ') == std::string::npos) Unreadable("its full name (name ID 4) is empty");
     return name;
 }

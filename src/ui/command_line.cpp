@@ -5,6 +5,11 @@
 #include "package/text_routines.h"
 
 namespace typloom::ui {
+namespace {
+
+bool IsBlank(char c) { return c > 0 && c <= ' '; }
+
+}  // namespace
 
 CommandAction CommandLineAction(std::string_view tail) {
     if (tail.empty()) return CommandAction::None;
@@ -18,6 +23,19 @@ CommandAction CommandLineAction(std::string_view tail) {
     if (last == "/I") return CommandAction::Install;
     if (last == "/?") return CommandAction::Options;
     return CommandAction::None;
+}
+
+std::string_view TailAfterProgram(std::string_view commandLine) {
+    std::size_t i = 0;
+    while (i < commandLine.size() && IsBlank(commandLine[i])) ++i;
+    if (i < commandLine.size() && commandLine[i] == '"') {
+        std::size_t close = commandLine.find('"', i + 1);
+        i = close == std::string_view::npos ? commandLine.size() : close + 1;
+    } else {
+        while (i < commandLine.size() && !IsBlank(commandLine[i])) ++i;
+    }
+    while (i < commandLine.size() && IsBlank(commandLine[i])) ++i;
+    return commandLine.substr(i);
 }
 
 }  // namespace typloom::ui

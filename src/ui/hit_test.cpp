@@ -47,6 +47,18 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
     return {Raised::Kind::Control, *hit};
 }
 
+bool ClickMatch::Press(Control surface, Raised at) {
+    pressed_ = at;
+    surface_ = surface;
+    return at.kind != Raised::Kind::None;
+}
+
+Raised ClickMatch::Release(Control surface, Raised at) {
+    const bool click = pressed_.kind == Raised::Kind::Control && at == pressed_ && surface_ == surface;
+    pressed_ = {};
+    return click ? at : Raised{};
+}
+
 void Raise(platform::FormEvents& events, Raised raised, Pointer pointer) {
     if (raised.kind == Raised::Kind::Form) {
         if (pointer == Pointer::Move) events.Form_MouseMove();

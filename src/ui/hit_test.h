@@ -39,6 +39,23 @@ struct Raised {
 // area, raises nothing.
 Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer pointer);
 
+// Pairs presses with releases of the left button: a click is a press and a release over the same
+// control's click handler on the same window or panel.
+class ClickMatch {
+public:
+    // True when the press is on a click handler; the window then keeps the pointer until the
+    // release, so that the release is seen wherever it happens.
+    bool Press(Control surface, Raised at);
+    // The second press of a double click: it starts no click.
+    void SecondPress() { pressed_ = {}; }
+    // The handler the release raises: the pressed one when this completes a click, else none.
+    Raised Release(Control surface, Raised at);
+
+private:
+    Raised pressed_{};
+    Control surface_ = Control::Count;
+};
+
 // Calls the handler on the window's logic.
 void Raise(platform::FormEvents& events, Raised raised, Pointer pointer);
 

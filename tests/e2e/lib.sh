@@ -53,7 +53,9 @@ e2e_installer() {  # out, typloom-pack options and fonts...
 e2e_start() {
   local run=()
   [ "${e2e_unprivileged:-0}" = 1 ] && run=("${e2e_no_override[@]}")
-  (cd "$(dirname "$1")" && WINEDEBUG=-all,trace+msgbox exec "${run[@]}" wine "$@") >/dev/null 2>>"$e2e_dir/wine.log" &
+  local log=/dev/null
+  [ -n "${e2e_dir:-}" ] && log=$e2e_dir/wine.log
+  (cd "$(dirname "$1")" && WINEDEBUG=-all,trace+msgbox exec "${run[@]}" wine "$@") >/dev/null 2>>"$log" &
   e2e_pid=$!
 }
 e2e_no_override=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)

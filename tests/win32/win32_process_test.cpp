@@ -10,50 +10,6 @@
 namespace typloom::win32 {
 namespace {
 
-TEST(Win32CommandTail, IsWhatFollowsTheProgramAndItsBlanks) {
-    struct Case {
-        const char* commandLine;
-        const char* tail;
-    };
-    for (Case c : {
-             Case{"setup.exe", ""},
-             Case{"setup.exe /I", "/I"},
-             Case{"setup.exe   \t /E  ", "/E  "},
-             Case{"\"C:\\Program Files\\setup.exe\" /?", "/?"},
-             Case{"\"C:\\Program Files\\setup.exe\"/I", "/I"},
-             Case{"\"C:\\a b\\setup.exe\"", ""},
-             Case{"\"C:\\a b\\setup.exe\"\"/E\"", "\"/E\""},
-             Case{"\"\" /I", "/I"},
-             Case{"C:\\setup.exe \"two  words\"  /i", "\"two  words\"  /i"},
-             Case{"\"C:\\unclosed quote /I", ""},
-             Case{"  setup.exe /I", "/I"},
-             Case{"setup.exe\t/I", "/I"},
-             Case{"setup.exe\r\n/I\r\n", "/I\r\n"},
-             Case{"", ""},
-         }) {
-        EXPECT_EQ(TailAfterProgram(c.commandLine), c.tail) << c.commandLine;
-    }
-}
-
-TEST(Win32ExePath, FolderAndBaseNameAsTheSystemReportsThem) {
-    struct Case {
-        const char* path;
-        const char* folder;
-        const char* base;
-    };
-    for (Case c : {
-             Case{"C:\\Program Files\\Fonts\\setup.exe", "C:\\Program Files\\Fonts", "setup"},
-             Case{"C:\\setup.exe", "C:\\", "setup"},
-             Case{"C:\\a\\setup.v2.exe", "C:\\a", "setup.v2"},
-             Case{"C:\\a.b\\setup", "C:\\a.b", "setup"},
-             Case{"\\\\server\\share\\setup.exe", "\\\\server\\share", "setup"},
-             Case{"setup.exe", "", "setup"},
-         }) {
-        EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
-        EXPECT_EQ(BaseNameOf(c.path), c.base) << c.path;
-    }
-}
-
 TEST(Win32RunningExe, FolderAndBaseNameNameTheRunningExecutable) {
     Win32Process process;
     const std::string folder = process.ExeFolder(), base = process.ExeBaseName();

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "common/failure.h"
+#include "platform/native/windows_names.h"
 
 namespace typloom::native {
 namespace fs = std::filesystem;
@@ -14,6 +15,13 @@ namespace {
     throw Failure(failure::FileAccess, what + " \"" + path + "\" failed");
 }
 
+// Refuses, as the system does, a path that names no file Windows can create.
+void CheckCreatable(const std::string& path) {
+    if (auto fault = UncreatablePath(path))
+        throw Failure(DiskFiles::InvalidName, "\"" + path + "\": The filename, directory name, or volume label "
+                                              "syntax is incorrect (" + *fault + ").");
+}
+
 class DiskFile : public platform::ReadableFile {
 public:
     DiskFile(fs::path p, std::string shown) : path_(std::move(p)), shown_(std::move(shown)) {
@@ -22,7 +30,9 @@ public:
     }
     std::int64_t Length() override { return static_cast<std::int64_t>(fs::file_size(path_)); }
     std::string ReadAt(std::int64_t offset, std::size_t count) override {
-        if (offset < 0 || offset + static_cast<std::int64_t>(count) > Length()) Fail("Reading outside", shown_);
+        const std::int64_t length = Length();
+        if (offset < 0 || offset > length || count > static_cast<std::uint64_t>(length - offset))
+            Fail("Reading outside", shown_);
         std::string bytes(count, '\0');
         in_.seekg(offset);
         in_.read(bytes.data(), static_cast<std::streamsize>(count));
@@ -110,18 +120,21 @@ std::string DiskFiles::Get(const std::string& windowsPath) const {
 bool DiskFiles::Has(const std::string& windowsPath) const { return fs::is_regular_file(Map(windowsPath)); }
 
 std::unique_ptr<platform::ReadableFile> DiskFiles::OpenRead(const std::string& path) {
+    CheckCreatable(path);
     if (failOpen.count(path) || !Has(path)) Fail("Opening", path);
     return std::make_unique<DiskFile>(Map(path), path);
 }
 
 std::unique_ptr<platform::WritableFile> DiskFiles::Create(const std::string& path) {
     log.push_back("write " + path);
+    CheckCreatable(path);
     fs::path p = Map(path);
     if (failWrite.count(path) || !fs::is_directory(p.parent_path()) || fs::is_directory(p)) Fail("Writing", path);
     return std::make_unique<DiskWritable>(*this, p, path);
 }
 
 std::string DiskFiles::ReadBytes(const std::string& path) {
+    CheckCreatable(path);
     if (failOpen.count(path) || !Has(path)) Fail("Opening", path);
     return Get(path);
 }
@@ -130,8 +143,11 @@ std::string DiskFiles::ReadText(const std::string& path) { return ReadBytes(path
 
 void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     log.push_back("copy " + from + " " + to);
+    CheckCreatable(from);
+    CheckCreatable(to);
     fs::path dst = Map(to);
-    if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path())) Fail("Copying to", to);
+    if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path()) || fs::is_directory(dst))
+        Fail("Copying to", to);
     std::error_code ec;
     // Like the system's copy, a file is not copied onto itself (removing it first would lose it).
     if (fs::equivalent(Map(from), dst, ec)) Fail("Copying to", to);
@@ -143,14 +159,16 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
 
 void DiskFiles::DeleteFile(const std::string& path) {
     log.push_back("delete " + path);
+    CheckCreatable(path);
     if (failDelete.count(path) || !Has(path)) Fail("Deleting", path);
     fs::remove(Map(path));
 }
 
-bool DiskFiles::FileExists(const std::string& path) { return Has(path); }
+bool DiskFiles::FileExists(const std::string& path) { return !UncreatablePath(path) && Has(path); }
 
 bool DiskFiles::CreateFolder(const std::string& path) {
     log.push_back("mkdir " + path);
+    CheckCreatable(path);
     fs::path p = Map(path);
     if (failCreateFolder.count(path) || !fs::is_directory(p.parent_path())) Fail("Creating the folder", path);
     if (fs::exists(p)) return false;
@@ -160,6 +178,7 @@ bool DiskFiles::CreateFolder(const std::string& path) {
 }
 
 std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) {
+    CheckCreatable(folder);
     if (!fs::is_directory(Map(folder))) Fail("Listing the folder", folder);
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(Map(folder)))
@@ -169,6 +188,7 @@ std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) {
 
 void DiskFiles::RemoveFolder(const std::string& path) {
     log.push_back("rmdir " + path);
+    CheckCreatable(path);
     fs::path p = Map(path);
     std::error_code ec;
     if (!fs::is_directory(p) || !fs::is_empty(p) || !fs::remove(p, ec)) Fail("Removing the folder", path);

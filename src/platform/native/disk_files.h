@@ -11,7 +11,9 @@
 namespace typloom::native {
 
 // Real files below a root folder. Windows paths map into it: "C:\a\b" is root/C/a/b,
-// "\a" is root/C/a, and a bare name lies in root/C/cwd. Names can be made to fail.
+// "\a" is root/C/a, and a bare name lies in root/C/cwd. Names can be made to fail. A path
+// that Windows could not create (UncreatablePath) fails every operation with InvalidName, and
+// does not exist for FileExists; the test helpers Put, Get and Has take any path.
 class DiskFiles : public platform::FileSystem {
 public:
     explicit DiskFiles(std::filesystem::path root);
@@ -29,6 +31,7 @@ public:
     // Bytes that writes may still add, as on a disk that fills up; none: unlimited.
     std::optional<std::uint64_t> freeSpace;
     static constexpr long DiskFull = 112;  // the system's ERROR_DISK_FULL
+    static constexpr long InvalidName = 123;  // the system's ERROR_INVALID_NAME
 
     std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override;
     std::unique_ptr<platform::WritableFile> Create(const std::string& path) override;

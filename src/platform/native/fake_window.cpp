@@ -1,5 +1,6 @@
 #include "platform/native/fake_window.h"
 
+#include "ui/layout.h"
 #include "ui/texts.h"
 
 namespace typloom::native {
@@ -17,6 +18,19 @@ FakeWindow::FakeWindow() {
                      C::imgExitSmall, C::imgFail, C::imgPass, C::Image1, C::Image2, C::Image3, C::imgSide})
         (*this)[source].picture = source;
     (*this)[C::lblInstall].text = texts::InstallResultAtStart;
+}
+
+namespace {
+
+std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace
+
+void FakeWindow::SetCaption(const std::string& text) { caption = UpToNul(text); }
+
+void FakeWindow::SetText(Control c, const std::string& text) {
+    const bool window = c == Control::frmMain || c == Control::frmExtracting;
+    (*this)[c].text = window || ui::IsWindowed(ui::Record(c).kind) ? UpToNul(text) : text;
 }
 
 void FakeWindow::SetVisible(bool visible) {

@@ -8,7 +8,9 @@
 
 namespace typloom::native {
 
-// The main window's state in memory, every control as defined at creation.
+// The main window's state in memory, every control as defined at creation. Text boxes, option
+// buttons and the caption keep a text up to its first NUL, as the system's windows do; the
+// drawn labels keep it whole.
 class FakeWindow : public platform::MainWindow {
 public:
     using Control = platform::Control;
@@ -30,9 +32,9 @@ public:
     std::vector<std::string> log;  // "visible 0/1", "repaint", "picture <target> <source>"
 
     void SetVisible(bool visible) override;
-    void SetCaption(const std::string& text) override { caption = text; }
+    void SetCaption(const std::string& text) override;
     void Repaint() override;
-    void SetText(Control c, const std::string& text) override { (*this)[c].text = text; }
+    void SetText(Control c, const std::string& text) override;
     std::string GetText(Control c) override { return (*this)[c].text; }
     void SetTextColor(Control c, std::uint32_t rgb) override { (*this)[c].color = rgb; }
     void SetControlVisible(Control c, bool visible) override;

@@ -306,21 +306,16 @@ void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM l
             ui::Raise(*events_, ui::HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
             break;
         case WM_LBUTTONDOWN:
-            pressed_ = ui::HandlerAt(scene_.live, surface, x, y, Pointer::Click);
-            pressedSurface_ = surface;
-            if (pressed_.kind != ui::Raised::Kind::None) SetCapture(hwnd);
+            if (clicks_.Press(surface, ui::HandlerAt(scene_.live, surface, x, y, Pointer::Click))) SetCapture(hwnd);
             break;
-        case WM_LBUTTONDBLCLK:  // the second press of a double click is no click
-            pressed_ = {};
+        case WM_LBUTTONDBLCLK:
+            clicks_.SecondPress();
             break;
-        case WM_LBUTTONUP: {
+        case WM_LBUTTONUP:
             if (GetCapture() == hwnd) ReleaseCapture();
-            ui::Raised released = ui::HandlerAt(scene_.live, surface, x, y, Pointer::Click);
-            bool click = pressed_.kind == ui::Raised::Kind::Control && released == pressed_ && pressedSurface_ == surface;
-            pressed_ = {};
-            if (click) ui::Raise(*events_, released, Pointer::Click);
+            ui::Raise(*events_, clicks_.Release(surface, ui::HandlerAt(scene_.live, surface, x, y, Pointer::Click)),
+                      Pointer::Click);
             break;
-        }
         default:
             break;
     }

@@ -62,8 +62,7 @@ private:
     Scene scene_;
     Fonts fonts_;
     Brushes brushes_;
-    ui::Raised pressed_{};
-    platform::Control pressedSurface_ = platform::Control::Count;
+    ui::ClickMatch clicks_;
     bool unloaded_ = false;
     bool picturesLoaded_ = false;
 };

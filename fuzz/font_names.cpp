@@ -1,0 +1,54 @@
+// The OpenType name reader over any bytes: it gives a usable full name or refuses the bytes as
+// damaged, and never reads outside them or allocates beyond them.
+#include <new>
+
+#include "fonts/name_table.h"
+#include "common/failure.h"
+#include "support.h"
+
+using namespace typloom;
+using fuzz::Require;
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    fuzz::AllocationWatch watch;
+    modGetFontFilename::FontNames names;
+    try {
+        names = modGetFontFilename::ReadFontNames(bytes);
+    } catch (const Failure& f) {
+        Require(f.Number == failure::FontTablesUnreadable, "the reader failed with another number: " + f.Description);
+        Require(!f.Description.empty(), "a refusal without its cause");
+        Require(watch.Largest() <= fuzz::AllocationBound(size), "the reader allocated beyond the file");
+        return 0;
+    } catch (...) {
+        Require(false, "the reader threw something other than its failure");
+    }
+    Require(watch.Largest() <= fuzz::AllocationBound(size), "the reader allocated beyond the file");
+    Require(!names.FullName.empty(), "an accepted font without a full name");
+    Require(IsUtf8(names.FullName), "a full name that is not UTF-8");
+    for (std::size_t i = 0; i < names.FullName.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(names.FullName[i]);
+        const bool c1 = c == 0xC2 && static_cast<unsigned char>(names.FullName[i + 1]) < 0xA0;
+        Require(c >= 0x20 && c != 0x7F && !c1, "a full name with a control character");
+    }
+    Require(!(names.Collection && names.PostScript), "a collection said to have PostScript outlines");
+    const std::string type = modGetFontFilename::TypeOf(names);
+    Require(type == (names.PostScript ? "OpenType" : "TrueType"), "the value's type does not follow the outlines");
+    return 0;
+}

@@ -1,0 +1,295 @@
+// The whole load of an installer file, as the program runs it: frmMain's Form_Load over the
+// doubles (files in memory), then the close command, /E, /I, and /I on a disk that fills up
+// during the extraction or during the installation.
+// Every file the run touches lies in its own extraction folder, beside the executable (only a
+// copy for /E) or in the Fonts folder (only a copy when installing); every file it extracts or
+// copies holds exactly its entry's bytes; the wizard shows the readme's and licence's lines; a
+// package the scan finds damaged ends in the one report; the temporary folder is left as it was
+// found; nothing is allocated beyond the file.
+#include <map>
+#include <new>
+#include <optional>
+
+#include "package/descriptor.h"
+#include "package/file_names.h"
+#include "package/layout.h"
+#include "package/package_end.h"
+#include "package/trailer.h"
+#include "common/failure.h"
+#include "platform/native/fake_fonts.h"
+#include "platform/native/fake_process.h"
+#include "platform/native/fake_registry.h"
+#include "platform/native/fake_toolkit.h"
+#include "platform/native/fake_window.h"
+#include "platform/native/memory_files.h"
+#include "support.h"
+#include "ui/frm_main.h"
+#include "ui/texts.h"
+
+using namespace typloom;
+using fuzz::Require;
+
+namespace {
+
+constexpr char Exe[] = "C:\\Program\\setup.exe";
+constexpr char AppPath[] = "C:\\Program\\";
+constexpr char Temp[] = "C:\\Temp\\";
+constexpr char Fonts[] = "C:\\Windows\\Fonts\\";
+
+enum class Mode { Wizard, Extract, Install, FullWhileExtracting, FullWhileInstalling };
+
+bool Installs(Mode mode) { return mode != Mode::Wizard && mode != Mode::Extract; }
+
+bool IsIn(const std::string& path, const std::string& folder) {
+    return !folder.empty() && path.starts_with(folder) && names::IsBareFileName(path.substr(folder.size()));
+}
+
+// The files in memory, each path checked against the places this run may touch.
+class WatchedFiles : public platform::FileSystem {
+public:
+    WatchedFiles(native::MemoryFiles& disk, Mode mode) : disk_(disk), mode_(mode) {}
+    std::string runFolder;  // the run's own folder, ending in "\", once made
+
+    std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override {
+        Require(path == Exe || InRun(path), "opened \"" + path + "\"");
+        return disk_.OpenRead(path);
+    }
+    std::unique_ptr<platform::WritableFile> Create(const std::string& path) override {
+        Require(InRun(path), "created \"" + path + "\"");
+        return disk_.Create(path);
+    }
+    std::string ReadBytes(const std::string& path) override {
+        Require(InRun(path), "read \"" + path + "\"");
+        return disk_.ReadBytes(path);
+    }
+    std::string ReadText(const std::string& path) override {
+        Require(InRun(path), "read \"" + path + "\"");
+        return disk_.ReadText(path);
+    }
+    void CopyFile(const std::string& from, const std::string& to) override {
+        const bool extracting = mode_ == Mode::Extract && IsIn(to, AppPath);
+        const bool installing = Installs(mode_) && IsIn(to, Fonts);
+        Require(InRun(from) && (extracting || installing), "copied \"" + from + "\" to \"" + to + "\"");
+        // The running executable is in use: the system copies nothing onto it.
+        if (to == Exe)
+            throw Failure(32, "The process cannot access the file because it is being used by another process.");
+        disk_.CopyFile(from, to);
+    }
+    void DeleteFile(const std::string& path) override {
+        Require(InRun(path), "deleted \"" + path + "\"");
+        disk_.DeleteFile(path);
+    }
+    bool FileExists(const std::string& path) override {
+        Require(InRun(path), "looked for \"" + path + "\"");
+        return disk_.FileExists(path);
+    }
+    bool CreateFolder(const std::string& path) override {
+        Require(runFolder.empty() && IsIn(path, Temp), "made the folder \"" + path + "\"");
+        const bool made = disk_.CreateFolder(path);
+        if (made) runFolder = path + "\\";
+        return made;
+    }
+    std::vector<std::string> FilesIn(const std::string& folder) override {
+        Require(folder + "\\" == runFolder, "listed the folder \"" + folder + "\"");
+        return disk_.FilesIn(folder);
+    }
+    void RemoveFolder(const std::string& path) override {
+        Require(path + "\\" == runFolder, "removed the folder \"" + path + "\"");
+        disk_.RemoveFolder(path);
+    }
+    std::string FromAnsi(std::string_view bytes) override { return disk_.FromAnsi(bytes); }
+    std::string ToAnsi(std::string_view text) override { return disk_.ToAnsi(text); }
+
+private:
+    bool InRun(const std::string& path) const { return IsIn(path, runFolder); }
+    native::MemoryFiles& disk_;
+    Mode mode_;
+};
+
+// The font layer: the probe file it makes for a font holds the font's own bytes, so that the
+// input decides the face; like the system, it never replaces a file.
+class ProbingFonts : public platform::FontSystem {
+public:
+    ProbingFonts(native::MemoryFiles& disk, const WatchedFiles& files) : disk_(disk), files_(files) {}
+    int CreateScalableFontResource(std::uint32_t, const std::string& resourceFile,
+                                   const std::string& fontFile) override {
+        Require(IsIn(resourceFile, files_.runFolder) && IsIn(fontFile, files_.runFolder),
+                "probed \"" + fontFile + "\" into \"" + resourceFile + "\"");
+        std::optional<std::string> font = disk_.Get(fontFile);
+        if (!font || disk_.Get(resourceFile)) return 0;
+        disk_.Put(resourceFile, *font);
+        return 1;
+    }
+    int AddFontResource(const std::string& path) override {
+        Require(IsIn(path, Fonts), "added the font \"" + path + "\"");
+        return 1;
+    }
+    void BroadcastFontChange() override {}
+    int RestartDialog(std::uintptr_t, const std::string&, std::uint32_t) override { return 0; }
+
+private:
+    native::MemoryFiles& disk_;
+    const WatchedFiles& files_;
+};
+
+// The entries' bytes by file key, as the scan reads them; none for a package it finds damaged.
+std::optional<std::map<std::string, std::string>> PackagedFiles(std::string_view installer) {
+    try {
+        native::MemoryFile file(installer);
+        const std::int64_t end = PackageEnd(file);
+        std::map<std::string, std::string> files;
+        for (const auto& e : trailer::ReadDirectory(
+                 [&] { return OpenPackage(std::make_unique<native::MemoryFile>(installer)); })) {
+            const std::int64_t at = end - layout::NameBack + e.BackOffset - e.Size;
+            files[names::FileKey(e.Name)] = std::string(installer.substr(static_cast<std::size_t>(at), e.Size));
+        }
+        return files;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+// One run of the installer over fresh doubles.
+struct Run {
+    explicit Run(Mode mode) : mode(mode), files(disk, mode), fonts(disk, files) {}
+
+    Mode mode;
+    native::MemoryFiles disk;
+    WatchedFiles files;
+    native::FakeProcess process;
+    native::FakeToolkit toolkit;
+    native::FakeWindow window;
+    native::FakeRegistry registry;
+    ProbingFonts fonts;
+    native::FakeSystemInfo system;
+    native::FakeShell shell;
+    platform::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
+                         .registry = registry, .fonts = fonts, .system = system, .shell = shell};
+    frmMain form{p, "https://vendor.example/", "https://maker.example/"};
+};
+
+const char* Named(Mode mode) {
+    switch (mode) {
+        case Mode::Wizard: return "the wizard";
+        case Mode::Extract: return "/E";
+        case Mode::Install: return "/I";
+        case Mode::FullWhileExtracting: return "/I on a disk that fills up while extracting";
+        case Mode::FullWhileInstalling: return "/I on a disk that fills up while installing";
+    }
+    return "";
+}
+
+// The files directly in `folder` but `except`, each an entry's name, holding its entry's bytes.
+void CheckCopies(const Run& r, const std::string& folder, const std::map<std::string, std::string>& packaged,
+                 const std::string& except) {
+    for (const std::string& path : r.disk.AllFiles()) {
+        if (!path.starts_with(folder) || path == except || path.find('\\', folder.size()) != std::string::npos)
+            continue;
+        const std::string name = path.substr(folder.size());
+        auto entry = packaged.find(names::FileKey(name));
+        Require(entry != packaged.end(), std::string(Named(r.mode)) + " left \"" + path + "\", which is no entry");
+        Require(r.disk.Get(path) == entry->second,
+                std::string(Named(r.mode)) + " left \"" + path + "\" with other bytes than its entry");
+    }
+}
+
+// The readme and licence text boxes hold their files' lines, up to the first NUL as the system's
+// text boxes do; the fonts are the entries whose names end in TTF.
+void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
+    const PackageDescriptor d = ParseDescriptor(packaged.at(names::FileKey(layout::DescriptorName)));
+    auto shown = [&](const std::string& file, const char* none) {
+        if (file == none) return std::string();
+        const std::string lines = ReadLines(packaged.at(names::FileKey(file)));
+        return lines.substr(0, lines.find('\0'));
+    };
+    Require(r.window.GetText(platform::Control::txtReadme) == shown(d.ReadmeFile, layout::NoReadme),
+            "the readme page does not show the readme's lines");
+    Require(r.window.GetText(platform::Control::txtLicense) == shown(d.LicenseFile, layout::NoLicense),
+            "the licence page does not show the licence's lines");
+    std::vector<std::string> fonts;
+    for (const std::string& name : r.form.package.lstFiles)
+        if (NameEndsIn(name, "TTF")) fonts.push_back(name);
+    Require(r.form.package.lstFonts == fonts, "the fonts are not the entries whose names end in TTF");
+}
+
+void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map<std::string, std::string>>& packaged) {
+    Run r(mode);
+    r.disk.PutFolder("C:\\Temp");
+    r.disk.PutFolder("C:\\Windows\\Fonts");
+    r.disk.Put(Exe, installer);
+    r.process.commandTail = mode == Mode::Wizard ? "" : mode == Mode::Extract ? "/E" : "/I";
+    // The disk takes all but the last byte of the package's files, or of them and the fonts' copies.
+    std::uint64_t extracted = 0, installed = 0;
+    if (packaged)
+        for (const auto& [key, bytes] : *packaged) {
+            extracted += bytes.size();
+            if (NameEndsIn(key, "TTF")) installed += bytes.size();
+        }
+    if (mode == Mode::FullWhileExtracting && extracted > 0) r.disk.freeSpace = extracted - 1;
+    if (mode == Mode::FullWhileInstalling && extracted + installed > 0) r.disk.freeSpace = extracted + installed - 1;
+    const std::string what = Named(mode);
+
+    std::optional<int> stopped;
+    try {
+        r.form.Form_Initialize();
+        r.form.Form_Load();
+    } catch (const native::Stopped& s) {
+        stopped = s.exitCode;
+    } catch (const Failure& f) {
+        Require(false, what + ": a failure left Form_Load: " + f.Description);
+    } catch (const std::bad_alloc&) {
+        Require(false, what + ": Form_Load ran out of memory");
+    }
+    // The report's first line, then its cause below an empty line.
+    const bool reported =
+        !r.toolkit.boxes.empty() && r.toolkit.boxes.front().text.rfind(texts::NoFonts + std::string("\r\n\r\n"), 0) == 0;
+    if (!packaged) Require(stopped == 1 && reported, what + ": a package the scan finds damaged was not reported");
+    if (reported) Require(stopped == 1, what + ": the report of a package that cannot be loaded did not stop with 1");
+
+    if (mode == Mode::Wizard && !stopped) {
+        Require(packaged.has_value(), "the wizard loaded a damaged package");
+        CheckTexts(r, *packaged);
+        for (const std::string& name : r.form.package.lstFiles) {
+            if (r.form.package.ExtractFailures.Find(name)) continue;
+            Require(r.disk.Get(r.form.package.ExtractPath + name) == packaged->at(names::FileKey(name)),
+                    "the extracted \"" + name + "\" does not hold its entry's bytes");
+        }
+        try {
+            std::int16_t cancel = 0;
+            r.form.Form_Unload(cancel);  // the close command
+        } catch (...) {
+            Require(false, "the close command let something escape");
+        }
+    } else {
+        Require(stopped.has_value(), what + " did not stop the program");
+    }
+    if (packaged && !reported) {
+        CheckCopies(r, AppPath, *packaged, Exe);
+        CheckCopies(r, Fonts, *packaged, "");
+        if (mode == Mode::Extract && stopped == 0)
+            for (const std::string& name : r.form.package.lstFiles)
+                if (!NameEndsIn(name, "DAT"))
+                    Require(r.disk.Get(AppPath + name).has_value(),
+                            "/E ended with 0 but did not copy \"" + name + "\"");
+        if (Installs(mode) && stopped == 0)
+            for (const std::string& name : r.form.package.lstFonts)
+                Require(r.disk.Get(Fonts + name).has_value(), "/I ended with 0 but did not install \"" + name + "\"");
+    }
+    Require(r.disk.Get(Exe) == std::string(installer), what + " changed the executable");
+    for (const std::string& path : r.disk.AllFiles())
+        Require(!path.starts_with(Temp), what + " left \"" + path + "\" in the temporary folder");
+    for (const std::string& path : r.disk.AllFolders())
+        Require(!path.starts_with(Temp), what + " left the folder \"" + path + "\" in the temporary folder");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view installer = fuzz::Bytes(data, size);
+    fuzz::AllocationWatch watch;
+    const auto packaged = PackagedFiles(installer);
+    for (Mode mode : {Mode::Wizard, Mode::Extract, Mode::Install, Mode::FullWhileExtracting, Mode::FullWhileInstalling})
+        RunOnce(installer, mode, packaged);
+    Require(watch.Largest() <= fuzz::AllocationBound(size), "the load allocated beyond the file's length");
+    return 0;
+}

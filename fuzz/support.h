@@ -1,0 +1,32 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What every fuzz target shares: how a broken promise ends the run, and the watch on memory.
+namespace typloom::fuzz {
+
+// Ends the run with `what` when `holds` is false: libFuzzer keeps the input as a finding.
+void Require(bool holds, const std::string& what);
+
+// The largest single allocation made while a watch is alive. One watch at a time.
+class AllocationWatch {
+public:
+    AllocationWatch();
+    ~AllocationWatch();
+    AllocationWatch(const AllocationWatch&) = delete;
+    AllocationWatch& operator=(const AllocationWatch&) = delete;
+    std::size_t Largest() const;
+};
+
+// The most that reading `fileLength` bytes may take in one allocation: a text's lines may be
+// twice its bytes (every CR gains an LF), and a growing string doubles its room once more.
+inline std::size_t AllocationBound(std::size_t fileLength) { return 4 * fileLength + 64 * 1024; }
+
+// The input as text, for the targets that take bytes.
+inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace typloom::fuzz

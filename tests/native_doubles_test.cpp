@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/failure.h"
+#include "platform/native/disk_files.h"
+#include "platform/native/fake_window.h"
+#include "platform/native/memory_files.h"
+#include "platform/native/windows_names.h"
+
+// The doubles take only what the system takes.
+namespace typloom::native {
+namespace {
+
+using platform::Control;
+
+TEST(WindowsNames, WhatTheSystemCannotCreate) {
+    struct Case {
+        const char* path;
+        bool creatable;
+    };
+    const Case cases[] = {
+        {"C:\\Temp\\a.ttf", true},
+        {"C:\\Program Files\\Prontel Sans\\setup.exe", true},
+        {"C:\\Temp\\\\a.ttf", true},  // a doubled backslash collapses
+        {"C:\\Temp\\caf\xE9.ttf", true},
+        {"C:\\Temp\\ a.ttf", true},  // leading blanks stay
+        {"C:\\Temp\\a..b", true},
+        {"C:\\Temp\\COM10", true},
+        {"C:\\Temp\\COM0", true},
+        {"C:\\Temp\\CONSOLE.txt", true},
+        {"C:\\Temp\\a*.ttf", false},
+        {"C:\\Temp\\a?.ttf", false},
+        {"C:\\Temp\\\"a\".ttf", false},
+        {"C:\\Temp\\<a>", false},
+        {"C:\\Temp\\a|b", false},
+        {"C:\\Temp\\a:b", false},  // a stream, not a file of that name
+        {"C:\\Temp\\a\tb", false},
+        {"C:\\Temp\\a\x1F", false},
+        {"C:\\Temp\\a.ttf.", false},
+        {"C:\\Temp\\a.ttf ", false},
+        {"C:\\Temp\\..", false},
+        {"C:\\Temp.\\a.ttf", false},  // any component counts
+        {"C:\\Temp\\nul", false},
+        {"C:\\Temp\\Con.txt", false},
+        {"C:\\Temp\\AUX .ttf", false},
+        {"C:\\Temp\\com1.ttf", false},
+        {"C:\\Temp\\LPT9", false},
+        {"C:\\Temp\\LPT\xB9.ttf", false},
+        {"C:\\Temp\\COM\xC2\xB2", false},
+        {"C:\\Temp\\CONOUT$", false},
+        {"C:\\Temp/prn/a.ttf", false},  // "/" separates too
+    };
+    for (const Case& c : cases) EXPECT_EQ(!UncreatablePath(c.path), c.creatable) << c.path;
+    EXPECT_TRUE(UncreatablePath(std::string("C:\\Temp\\a\0b", 11)));  // the system would see "C:\Temp\a"
+}
+
+// One operation on a file system double: what it gave, or the number of its failure.
+using Operation = std::function<std::string(platform::FileSystem&)>;
+
+std::string Outcome(platform::FileSystem& files, const Operation& op) {
+    try {
+        return op(files);
+    } catch (const Failure& f) {
+        return "failure " + std::to_string(f.Number);
+    }
+}
+
+TEST(FileDoubles, DiskAndMemoryAgree) {
+    struct Step {
+        const char* what;
+        Operation op;
+        const char* outcome;
+    };
+    auto write = [](const std::string& path, const std::string& bytes) {
+        return [=](platform::FileSystem& f) {
+            f.WriteFile(path, bytes);
+            return std::string("ok");
+        };
+    };
+    auto read = [](const std::string& path) { return [=](platform::FileSystem& f) { return f.ReadBytes(path); }; };
+    auto exists = [](const std::string& path) {
+        return [=](platform::FileSystem& f) { return std::string(f.FileExists(path) ? "yes" : "no"); };
+    };
+    auto mkdir = [](const std::string& path) {
+        return [=](platform::FileSystem& f) { return std::string(f.CreateFolder(path) ? "made" : "there"); };
+    };
+    auto list = [](const std::string& path) {
+        return [=](platform::FileSystem& f) {
+            std::string names;
+            for (const std::string& n : f.FilesIn(path)) names += n + ";";
+            return names;
+        };
+    };
+    auto copy = [](const std::string& from, const std::string& to) {
+        return [=](platform::FileSystem& f) {
+            f.CopyFile(from, to);
+            return std::string("ok");
+        };
+    };
+    auto remove = [](const std::string& path) {
+        return [=](platform::FileSystem& f) {
+            f.DeleteFile(path);
+            return std::string("ok");
+        };
+    };
+    auto rmdir = [](const std::string& path) {
+        return [=](platform::FileSystem& f) {
+            f.RemoveFolder(path);
+            return std::string("ok");
+        };
+    };
+    const std::string bad = "failure " + std::to_string(DiskFiles::InvalidName);
+    const std::vector<Step> steps = {
+        {"a folder in a folder that is there", mkdir("C:\\Temp\\Run"), "made"},
+        {"the same again", mkdir("C:\\Temp\\Run"), "there"},
+        {"a folder in one that is not", mkdir("C:\\Nowhere\\Run"), "failure 130"},
+        {"a file", write("C:\\Temp\\Run\\a.ttf", "font"), "ok"},
+        {"read back", read("C:\\Temp\\Run\\a.ttf"), "font"},
+        {"replaced by a shorter one", write("C:\\Temp\\Run\\a.ttf", "f"), "ok"},
+        {"read again", read("C:\\Temp\\Run\\a.ttf"), "f"},
+        {"a file in no folder", write("C:\\Nowhere\\a.ttf", "x"), "failure 130"},
+        {"a file where a folder is", write("C:\\Temp\\Run", "x"), "failure 130"},
+        {"a name with a question mark", write("C:\\Temp\\Run\\a?.ttf", "x"), bad.c_str()},
+        {"a name with a trailing dot", write("C:\\Temp\\Run\\a.ttf.", "x"), bad.c_str()},
+        {"its file is not opened", read("C:\\Temp\\Run\\a.ttf."), bad.c_str()},
+        {"nor is it there", exists("C:\\Temp\\Run\\a.ttf."), "no"},
+        {"a device", write("C:\\Temp\\Run\\NUL.txt", "x"), bad.c_str()},
+        {"a control byte", write("C:\\Temp\\Run\\a\x01", "x"), bad.c_str()},
+        {"a folder of such a name", mkdir("C:\\Temp\\Run\\b "), bad.c_str()},
+        {"the file is there", exists("C:\\Temp\\Run\\a.ttf"), "yes"},
+        {"an absent one is not", exists("C:\\Temp\\Run\\b.ttf"), "no"},
+        {"copied", copy("C:\\Temp\\Run\\a.ttf", "C:\\Temp\\b.ttf"), "ok"},
+        {"the copy", read("C:\\Temp\\b.ttf"), "f"},
+        {"onto itself", copy("C:\\Temp\\b.ttf", "C:\\Temp\\b.ttf"), "failure 130"},
+        {"onto a folder", copy("C:\\Temp\\b.ttf", "C:\\Temp\\Run"), "failure 130"},
+        {"from nothing", copy("C:\\Temp\\c.ttf", "C:\\Temp\\d.ttf"), "failure 130"},
+        {"to a bad name", copy("C:\\Temp\\b.ttf", "C:\\Temp\\d<.ttf"), bad.c_str()},
+        {"the folder's files", list("C:\\Temp\\Run"), "a.ttf;"},
+        {"a folder that holds a file stays", rmdir("C:\\Temp\\Run"), "failure 130"},
+        {"deleted", remove("C:\\Temp\\Run\\a.ttf"), "ok"},
+        {"deleted twice", remove("C:\\Temp\\Run\\a.ttf"), "failure 130"},
+        {"an empty folder goes", rmdir("C:\\Temp\\Run"), "ok"},
+        {"and cannot be listed", list("C:\\Temp\\Run"), "failure 130"},
+    };
+    DiskFiles disk{MakeScratchRoot()};
+    std::filesystem::create_directories(disk.Map("C:\\Temp"));
+    MemoryFiles memory;
+    memory.PutFolder("C:\\Temp");
+    for (const Step& s : steps) {
+        EXPECT_EQ(Outcome(disk, s.op), s.outcome) << "on disk: " << s.what;
+        EXPECT_EQ(Outcome(memory, s.op), s.outcome) << "in memory: " << s.what;
+    }
+}
+
+TEST(FileDoubles, ARangeBeyondTheFileFailsWithoutAllocating) {
+    const std::string bytes = "0123456789";
+    DiskFiles disk{MakeScratchRoot()};
+    disk.Put("C:\\f", bytes);
+    auto onDisk = disk.OpenRead("C:\\f");
+    MemoryFile inMemory(bytes);
+    const std::size_t most = std::numeric_limits<std::size_t>::max();
+    const std::int64_t far = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t offset;
+        std::size_t count;
+        std::optional<std::string> read;
+    };
+    const Case cases[] = {
+        {0, 10, bytes}, {10, 0, ""}, {4, 2, "45"}, {9, 2, std::nullopt}, {11, 0, std::nullopt},
+        {-1, 1, std::nullopt}, {1, most, std::nullopt}, {far, 1, std::nullopt}, {far, most, std::nullopt},
+    };
+    for (platform::ReadableFile* file : {static_cast<platform::ReadableFile*>(onDisk.get()),
+                                         static_cast<platform::ReadableFile*>(&inMemory)})
+        for (const Case& c : cases) {
+            std::optional<std::string> read;
+            try {
+                read = file->ReadAt(c.offset, c.count);
+            } catch (const Failure&) {
+            }
+            EXPECT_EQ(read, c.read) << c.offset << " " << c.count;
+        }
+}
+
+TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {
+    FakeWindow w;
+    const std::string text("one\0two", 7);
+    for (Control c : {Control::txtLicense, Control::txtReadme, Control::optAccept, Control::lblInstall}) {
+        w.SetText(c, text);
+        EXPECT_EQ(w.GetText(c), "one");
+    }
+    w.SetCaption(text);
+    EXPECT_EQ(w.caption, "one");
+    w.SetText(Control::lblReady, text);  // drawn by the program, whole
+    EXPECT_EQ(w.GetText(Control::lblReady), text);
+}
+
+}  // namespace
+}  // namespace typloom::native
