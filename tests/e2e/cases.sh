@@ -433,13 +433,15 @@ case_wizard_restart() {
   e2e_end
 }
 
-# The notice shows while a large package is extracted.
+# The notice shows while a large package is extracted: 3,000 small files, each a file to create,
+# keep it on the screen for some seconds.
 case_notice() {
   e2e_begin notice
   local exe=$e2e_dir/app/Setup.exe id
-  head -c 300000000 /dev/zero > "$e2e_dir/big.ttf"
-  e2e_installer "$exe" --title "$title" "$e2e_dir/big.ttf"
-  rm -f "$e2e_dir/big.ttf"
+  mkdir -p "$e2e_dir/many"
+  head -c 300000 /dev/zero | split -a 4 -d -b 100 - "$e2e_dir/many/f"
+  (cd "$e2e_dir/many" && e2e_installer "$exe" --title "$title" -- *)
+  rm -rf "$e2e_dir/many"
   e2e_start "$exe" /?
   if id=$(e2e_window "Extracting" 30); then
     e2e_shot "$id" notice

@@ -133,7 +133,14 @@ e2e_click_control() {  # window, control
 e2e_shot() {  # window, name
   mkdir -p "$e2e_shots"
   sleep 0.3
-  import -window "$1" "$e2e_shots/$2.png" 2>/dev/null || import -window root "$e2e_shots/$2.png"
+  # The screen under the window, cut out: import of the window itself now and then waits for
+  # ever on a window that is going away (the notice), and a shot of the screen does not.
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  if eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" && [ -n "${WIDTH:-}" ]; then
+    timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$e2e_shots/$2.png"
+  else
+    timeout 20 import -window root "$e2e_shots/$2.png"
+  fi
 }
 # The colour of one client pixel of a screenshot, as srgb(r,g,b).
 e2e_pixel() {  # shot, client x, client y
