@@ -440,7 +440,8 @@ case_notice() {
   local exe=$e2e_dir/app/Setup.exe id
   mkdir -p "$e2e_dir/many"
   head -c 300000 /dev/zero | split -a 4 -d -b 100 - "$e2e_dir/many/f"
-  (cd "$e2e_dir/many" && e2e_installer "$exe" --title "$title" -- *)
+  # None of them is a font: the builder's warning for each is of no interest here.
+  (cd "$e2e_dir/many" && e2e_installer "$exe" --title "$title" -- * 2>/dev/null)
   rm -rf "$e2e_dir/many"
   e2e_start "$exe" /?
   if id=$(e2e_window "Extracting" 30); then
