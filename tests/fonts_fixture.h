@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -16,12 +17,17 @@ inline const std::string ExtractPath = "C:\\Temp\\pkg\\";
 inline const std::string FontsFolder = "C:\\Windows\\Fonts\\";
 inline const std::string Probe = ExtractPath + "~TEMP.FOT";
 
-// A main window whose picture copy from `imgPass` to `failOn` throws, for failures late in a run.
+// A main window whose picture copy from `imgPass` to `failOn` throws, for failures late in a run:
+// a Failure, or running out of memory.
 class BreakableWindow : public native::FakeWindow {
 public:
     std::optional<Control> failOn;
+    bool outOfMemory = false;
     void CopyPicture(Control target, Control source) override {
-        if (failOn == target && source == Control::imgPass) throw Failure(999, "The window could not be drawn");
+        if (failOn == target && source == Control::imgPass) {
+            if (outOfMemory) throw std::bad_alloc();
+            throw Failure(999, "The window could not be drawn");
+        }
         FakeWindow::CopyPicture(target, source);
     }
 };

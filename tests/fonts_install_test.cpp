@@ -273,6 +273,21 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
     EXPECT_EQ(b.window[Control::lblInstall].color, Black);
 }
 
+// Running out of memory is the failure of the step that ran out, reported as any other.
+TEST(InstallFonts, RunningOutOfMemoryFailsItsStage) {
+    for (std::int16_t silent : {0, -1}) {
+        InstallBench b;
+        b.window.failOn = Control::imgLinks;
+        b.window.outOfMemory = true;
+        EXPECT_FALSE(b.installer.InstallFonts(silent)) << silent;
+        const std::string& shown = silent ? b.fake.toolkit.boxes.at(0).text : b.window[Control::lblInstall].text;
+        EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
+        if (!silent) {
+            EXPECT_EQ(b.window[Control::imgLinks].picture, Control::imgFail);
+        }
+    }
+}
+
 // A font's bytes do not change while the installer runs: the system is asked for its face, and
 // the shell for the Fonts folder, once per run.
 TEST(InstallFonts, ProbesEachFontOnceAndFindsTheFontsFolderOnce) {

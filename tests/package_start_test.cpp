@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "package/start.h"
 #include "package_fixture.h"
 #include "ui/texts.h"
@@ -185,6 +187,32 @@ TEST(Start, RemovesItsFolderBeforeTheFailureBoxAndTouchesNothingElseInTheTempora
     EXPECT_EQ(load.TempContents(), (std::vector<std::string>{"kernbox.dat", "r.txt"}));
     EXPECT_EQ(load.fake.files.Get("C:\\Temp\\kernbox.dat"), "another program's");
     EXPECT_EQ(load.fake.files.Get("C:\\Temp\\r.txt"), "another program's");
+}
+
+// Running out of memory in any step is the load's failure: the one report, exit 1, and the
+// run's folder removed.
+TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
+    struct HungryWindow : native::FakeWindow {
+        void SetText(Control, const std::string&) override { throw std::bad_alloc(); }
+    } window;
+    Example example;
+    Installer x(example.Bytes());
+    platform::Platform p{.files = x.fake.files, .process = x.fake.process, .toolkit = x.fake.toolkit,
+                         .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
+                         .system = x.fake.system, .shell = x.fake.shell};
+    modSelfExtract self{p};
+    PackageState state;
+    state.AppPath = "C:\\Program\\";
+    std::optional<int> stopped;
+    try {
+        Start(p, self, state);
+    } catch (const native::Stopped& s) {
+        stopped = s.exitCode;
+    }
+    EXPECT_EQ(stopped, 1);
+    ASSERT_EQ(x.fake.toolkit.boxes.size(), 1u);
+    EXPECT_EQ(x.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + OutOfMemory().Description));
+    EXPECT_TRUE(x.TempContents().empty());
 }
 
 // On a full disk the files of an earlier run must not stand in for this package's.

@@ -7,23 +7,15 @@
 
 namespace typloom {
 
-// Why packaged files could not be extracted, by name; a handful at most, so kept in a list.
+// Why packaged files could not be extracted, by name (the scan lets no name stand twice); a
+// handful at most, so kept in a list.
 class FailedFiles {
 public:
-    void Note(const std::string& name, const Failure& failure) {
-        if (Failure* known = Find(name)) {
-            *known = failure;
-        } else {
-            items_.emplace_back(name, failure);
-        }
-    }
+    void Note(const std::string& name, const Failure& failure) { items_.emplace_back(name, failure); }
     const Failure* Find(const std::string& name) const {
         for (const auto& item : items_)
             if (item.first == name) return &item.second;
         return nullptr;
-    }
-    Failure* Find(const std::string& name) {
-        return const_cast<Failure*>(static_cast<const FailedFiles&>(*this).Find(name));
     }
     bool empty() const { return items_.empty(); }
     std::size_t size() const { return items_.size(); }

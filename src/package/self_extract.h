@@ -19,7 +19,8 @@ public:
     std::string ExtractFolder;
     std::string ReadmeFile;
     std::string LicenseFile;
-    // Why an entry could not be extracted whole, by its name; such an entry left no file.
+    // Why an entry could not be extracted whole, by its name; such an entry left no file. Start
+    // hands it on to the package state.
     FailedFiles ExtractFailures;
 
     // Reads the trailer of the executable at AppPath: FileCount and the names, entry 1 first,

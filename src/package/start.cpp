@@ -1,6 +1,7 @@
 #include "package/start.h"
 
 #include <new>
+#include <utility>
 
 #include "fonts/font_kind.h"
 #include "package/descriptor.h"
@@ -39,7 +40,7 @@ void Start(platform::Platform& p, modSelfExtract& self, PackageState& state) {
         self.ScanPackage(state.AppPath, state.lstFiles);
         self.MakeExtractFolder();
         self.ExtractPackage();
-        state.ExtractFailures = self.ExtractFailures;
+        state.ExtractFailures = std::move(self.ExtractFailures);
 
         RequireExtracted(state, layout::DescriptorName);
         PackageDescriptor d = ParseDescriptor(p.files.ReadText(self.ExtractFolder + layout::DescriptorName));
