@@ -16,7 +16,9 @@
 
 #include "pack/package_writer.h"
 #include "package/self_extract.h"
-#include "platform/native/fake_platform.h"
+#include "backends/doubles/fake_platform.h"
+
+using namespace typloom::package;
 
 namespace {
 namespace fs = std::filesystem;
@@ -122,7 +124,7 @@ double PeakMiB() {
 }
 
 bool Run(const Case& c) {
-    native::FakePlatform fake;
+    doubles::FakePlatform fake;
     fake.process.exeFolder = "C:\\Program";
     fake.process.exeBaseName = "setup";
     fake.process.tempPath = "C:\\Temp\\";

@@ -8,8 +8,10 @@
 #include "package/descriptor.h"
 #include "package/file_names.h"
 #include "package/layout.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
 #include "support.h"
+
+using namespace typloom::package;
 
 using namespace typloom;
 using fuzz::Require;

@@ -8,10 +8,12 @@
 #include "package/layout.h"
 #include "package/package_end.h"
 #include "package/trailer.h"
-#include "common/failure.h"
-#include "platform/native/memory_files.h"
-#include "platform/native/windows_names.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/memory_files.h"
+#include "backends/doubles/windows_names.h"
 #include "support.h"
+
+using namespace typloom::package;
 
 using namespace typloom;
 using fuzz::Require;
@@ -23,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int16_t count = 0;
     std::int64_t end = 0;
     try {
-        native::MemoryFile whole(file);
+        doubles::MemoryFile whole(file);
         end = PackageEnd(whole);
-        entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<native::MemoryFile>(file)); },
+        entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<doubles::MemoryFile>(file)); },
                                          count);
     } catch (const Failure& f) {
         // A read outside the file would fail with the memory file's own number.
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(e.Name == field, "an entry's name is not its name field without CR and LF");
         Require(names::IsBareFileName(e.Name), "an accepted name is not a bare file name: \"" + e.Name + "\"");
         // What the reader accepts, the system must be able to create in the run's folder.
-        Require(!native::UncreatablePath("C:\\Temp\\Typloom-00001234\\" + e.Name),
+        Require(!doubles::UncreatablePath("C:\\Temp\\Typloom-00001234\\" + e.Name),
                 "Windows could not create the accepted name \"" + e.Name + "\"");
         Require(keys.insert(names::FileKey(e.Name)).second, "two accepted entries open one file");
         if (names::FileKey(e.Name) == names::FileKey(layout::DescriptorName))

@@ -5,6 +5,8 @@
 #include "fonts/face_name.h"
 #include "support.h"
 
+using namespace typloom::fonts::modGetFontFilename;
+
 using namespace typloom;
 using fuzz::Require;
 

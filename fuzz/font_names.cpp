@@ -3,8 +3,10 @@
 #include <new>
 
 #include "fonts/name_table.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
 #include "support.h"
+
+using namespace typloom::fonts::modGetFontFilename;
 
 using namespace typloom;
 using fuzz::Require;

@@ -15,16 +15,19 @@
 #include "package/layout.h"
 #include "package/package_end.h"
 #include "package/trailer.h"
-#include "common/failure.h"
-#include "platform/native/fake_fonts.h"
-#include "platform/native/fake_process.h"
-#include "platform/native/fake_registry.h"
-#include "platform/native/fake_toolkit.h"
-#include "platform/native/fake_window.h"
-#include "platform/native/memory_files.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/fake_fonts.h"
+#include "backends/doubles/fake_process.h"
+#include "backends/doubles/fake_registry.h"
+#include "backends/doubles/fake_toolkit.h"
+#include "backends/doubles/fake_window.h"
+#include "backends/doubles/memory_files.h"
 #include "support.h"
 #include "ui/frm_main.h"
-#include "ui/texts.h"
+#include "interfaces/texts.h"
+
+using namespace typloom::package;
+using namespace typloom::ui;
 
 using namespace typloom;
 using fuzz::Require;
@@ -45,16 +48,16 @@ bool IsIn(const std::string& path, const std::string& folder) {
 }
 
 // The files in memory, each path checked against the places this run may touch.
-class WatchedFiles : public platform::FileSystem {
+class WatchedFiles : public interfaces::FileSystem {
 public:
-    WatchedFiles(native::MemoryFiles& disk, Mode mode) : disk_(disk), mode_(mode) {}
+    WatchedFiles(doubles::MemoryFiles& disk, Mode mode) : disk_(disk), mode_(mode) {}
     std::string runFolder;  // the run's own folder, ending in "\", once made
 
-    std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override {
+    std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override {
         Require(path == Exe || InRun(path), "opened \"" + path + "\"");
         return disk_.OpenRead(path);
     }
-    std::unique_ptr<platform::WritableFile> Create(const std::string& path) override {
+    std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override {
         Require(InRun(path), "created \"" + path + "\"");
         return disk_.Create(path);
     }
@@ -102,15 +105,15 @@ public:
 
 private:
     bool InRun(const std::string& path) const { return IsIn(path, runFolder); }
-    native::MemoryFiles& disk_;
+    doubles::MemoryFiles& disk_;
     Mode mode_;
 };
 
 // The font layer: the probe file it makes for a font holds the font's own bytes, so that the
 // input decides the face; like the system, it never replaces a file.
-class ProbingFonts : public platform::FontSystem {
+class ProbingFonts : public interfaces::FontSystem {
 public:
-    ProbingFonts(native::MemoryFiles& disk, const WatchedFiles& files) : disk_(disk), files_(files) {}
+    ProbingFonts(doubles::MemoryFiles& disk, const WatchedFiles& files) : disk_(disk), files_(files) {}
     int CreateScalableFontResource(std::uint32_t, const std::string& resourceFile,
                                    const std::string& fontFile) override {
         Require(IsIn(resourceFile, files_.runFolder) && IsIn(fontFile, files_.runFolder),
@@ -128,18 +131,18 @@ public:
     int RestartDialog(std::uintptr_t, const std::string&, std::uint32_t) override { return 0; }
 
 private:
-    native::MemoryFiles& disk_;
+    doubles::MemoryFiles& disk_;
     const WatchedFiles& files_;
 };
 
 // The entries' bytes by file key, as the scan reads them; none for a package it finds damaged.
 std::optional<std::map<std::string, std::string>> PackagedFiles(std::string_view installer) {
     try {
-        native::MemoryFile file(installer);
+        doubles::MemoryFile file(installer);
         const std::int64_t end = PackageEnd(file);
         std::map<std::string, std::string> files;
         for (const auto& e : trailer::ReadDirectory(
-                 [&] { return OpenPackage(std::make_unique<native::MemoryFile>(installer)); })) {
+                 [&] { return OpenPackage(std::make_unique<doubles::MemoryFile>(installer)); })) {
             const std::int64_t at = end - layout::NameBack + e.BackOffset - e.Size;
             files[names::FileKey(e.Name)] = std::string(installer.substr(static_cast<std::size_t>(at), e.Size));
         }
@@ -154,16 +157,16 @@ struct Run {
     explicit Run(Mode mode) : mode(mode), files(disk, mode), fonts(disk, files) {}
 
     Mode mode;
-    native::MemoryFiles disk;
+    doubles::MemoryFiles disk;
     WatchedFiles files;
-    native::FakeProcess process;
-    native::FakeToolkit toolkit;
-    native::FakeWindow window;
-    native::FakeRegistry registry;
+    doubles::FakeProcess process;
+    doubles::FakeToolkit toolkit;
+    doubles::FakeWindow window;
+    doubles::FakeRegistry registry;
     ProbingFonts fonts;
-    native::FakeSystemInfo system;
-    native::FakeShell shell;
-    platform::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
+    doubles::FakeSystemInfo system;
+    doubles::FakeShell shell;
+    interfaces::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
                          .registry = registry, .fonts = fonts, .system = system, .shell = shell};
     frmMain form{p, "https://vendor.example/", "https://maker.example/"};
 };
@@ -202,9 +205,9 @@ void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
         const std::string lines = ReadLines(packaged.at(names::FileKey(file)));
         return lines.substr(0, lines.find('\0'));
     };
-    Require(r.window.GetText(platform::Control::txtReadme) == shown(d.ReadmeFile, layout::NoReadme),
+    Require(r.window.GetText(interfaces::Control::txtReadme) == shown(d.ReadmeFile, layout::NoReadme),
             "the readme page does not show the readme's lines");
-    Require(r.window.GetText(platform::Control::txtLicense) == shown(d.LicenseFile, layout::NoLicense),
+    Require(r.window.GetText(interfaces::Control::txtLicense) == shown(d.LicenseFile, layout::NoLicense),
             "the licence page does not show the licence's lines");
     std::vector<std::string> fonts;
     for (const std::string& name : r.form.package.lstFiles)
@@ -233,7 +236,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     try {
         r.form.Form_Initialize();
         r.form.Form_Load();
-    } catch (const native::Stopped& s) {
+    } catch (const doubles::Stopped& s) {
         stopped = s.exitCode;
     } catch (const Failure& f) {
         Require(false, what + ": a failure left Form_Load: " + f.Description);

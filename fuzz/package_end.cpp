@@ -4,9 +4,11 @@
 #include <new>
 
 #include "package/package_end.h"
-#include "common/failure.h"
-#include "platform/native/memory_files.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/memory_files.h"
 #include "support.h"
+
+using namespace typloom::package;
 
 using namespace typloom;
 using fuzz::Require;
@@ -18,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int64_t end = 0;
     bool table = false;
     try {
-        native::MemoryFile f(file);
+        doubles::MemoryFile f(file);
         end = PackageEnd(f);
         table = HasCertificateTable(f);
-        auto view = OpenPackage(std::make_unique<native::MemoryFile>(file));
+        auto view = OpenPackage(std::make_unique<doubles::MemoryFile>(file));
         Require(view->Length() == end, "the package's view does not end where the package ends");
         if (end > 0) Require(view->ReadAt(end - 1, 1) == file.substr(end - 1, 1), "the view reads other bytes");
     } catch (const Failure& f) {

@@ -3,10 +3,10 @@
 #include "fonts/face_name.h"
 #include "fonts_fixture.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 namespace {
 using namespace std::string_view_literals;
-using namespace fonts_test;
+using namespace fonts::test;
 
 TEST(ProbeParsing, TakesTheBytesAfterTheFirstMarkerUpToTheNextNul) {
     struct Case {
@@ -97,4 +97,4 @@ TEST(FontFaceName, FailuresNameTheFontAndLeaveNoProbeBehind) {
 }
 
 }  // namespace
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "package/package_state.h"
-#include "common/failure.h"
-#include "platform/native/fake_platform.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/fake_platform.h"
 
-namespace typloom::fonts_test {
+namespace typloom::fonts::test {
 
 inline const std::string NtFontsKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 inline const std::string NineFiveFontsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Fonts";
@@ -19,12 +19,12 @@ inline const std::string Probe = ExtractPath + "~TEMP.FOT";
 
 // A main window whose picture copy from `imgPass` to `failOn` throws, for failures late in a run:
 // a Failure, or running out of memory.
-class BreakableWindow : public native::FakeWindow {
+class BreakableWindow : public doubles::FakeWindow {
 public:
-    std::optional<Control> failOn;
+    std::optional<interfaces::Control> failOn;
     bool outOfMemory = false;
-    void CopyPicture(Control target, Control source) override {
-        if (failOn == target && source == Control::imgPass) {
+    void CopyPicture(interfaces::Control target, interfaces::Control source) override {
+        if (failOn == target && source == interfaces::Control::imgPass) {
             if (outOfMemory) throw std::bad_alloc();
             throw Failure(999, "The window could not be drawn");
         }
@@ -34,11 +34,11 @@ public:
 
 // The doubles with a Fonts folder on disk and a package extracted to ExtractPath.
 struct FontBench {
-    native::FakePlatform fake;
+    doubles::FakePlatform fake;
     BreakableWindow window;
-    platform::Platform p{.files = fake.files, .process = fake.process, .toolkit = fake.toolkit, .window = window,
+    interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = fake.toolkit, .window = window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
-    PackageState state;
+    package::PackageState state;
 
     FontBench() {
         std::filesystem::create_directories(fake.files.Map(FontsFolder));
@@ -46,13 +46,13 @@ struct FontBench {
     }
     // A packaged font, extracted, whose face the font layer reports as `face`.
     void AddFont(const std::string& name, const std::string& face) {
-        state.lstFonts.push_back(name);
+        state.lstFonts.push_back({name, package::FontKind::TrueType});
         fake.files.Put(ExtractPath + name, "new " + name);
         fake.fonts.faces[ExtractPath + name] = face;
     }
     // A packaged font, extracted, of the given bytes (an OpenType font or a collection).
     void AddFile(const std::string& name, const std::string& bytes) {
-        state.lstFonts.push_back(name);
+        state.lstFonts.push_back({name, *package::FontKindOf(name)});
         fake.files.Put(ExtractPath + name, bytes);
     }
     // `face` registered to `file` as a font installed earlier, its file in the Fonts folder.
@@ -72,4 +72,4 @@ inline std::optional<Failure> FailureOf(const std::function<void()>& run) {
     return std::nullopt;
 }
 
-}  // namespace typloom::fonts_test
+}  // namespace typloom::fonts::test

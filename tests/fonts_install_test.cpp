@@ -5,13 +5,15 @@
 #include "font_bytes.h"
 #include "fonts/install_fonts.h"
 #include "fonts_fixture.h"
-#include "ui/texts.h"
+#include "interfaces/texts.h"
+
+using namespace typloom::fonts;
 
 namespace typloom {
 namespace {
-using namespace fonts_test;
-using platform::Control;
-namespace mb = platform::mb;
+using namespace fonts::test;
+using interfaces::Control;
+namespace mb = interfaces::mb;
 
 const std::string ReadyText = texts::Installed;
 const std::string RestartText = texts::InstalledRestart;

@@ -6,10 +6,10 @@
 #include "fonts/name_table.h"
 #include "fonts_fixture.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 namespace {
 using namespace font_bytes;
-using fonts_test::FailureOf;
+using fonts::test::FailureOf;
 
 // The font's bytes with four bytes at `at` replaced by `value`.
 std::string Patched(std::string bytes, std::size_t at, std::uint32_t value) {
@@ -152,4 +152,4 @@ TEST(NameTable, EveryCutShortOfTheLastNameFails) {
 }
 
 }  // namespace
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

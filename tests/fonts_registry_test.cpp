@@ -4,12 +4,12 @@
 #include "fonts/font_registry.h"
 #include "fonts_fixture.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 namespace {
 using namespace std::string_view_literals;
-using namespace fonts_test;
-using platform::LocalMachine;
-namespace reg = platform::reg;
+using namespace fonts::test;
+using interfaces::LocalMachine;
+namespace reg = interfaces::reg;
 
 TEST(FontRegistry, KeyFollowsThePlatformFamily) {
     struct Case {
@@ -218,4 +218,4 @@ TEST(FontFolders, AddBackslashChangesThePathInPlace) {
 }
 
 }  // namespace
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

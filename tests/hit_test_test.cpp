@@ -1,13 +1,14 @@
-#include "ui/hit_test.h"
+#include "interfaces/hit_test.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/native/recording_events.h"
+#include "backends/doubles/recording_events.h"
 
-namespace typloom::ui {
+
+namespace typloom::interfaces {
 namespace {
 
 using C = Control;
@@ -80,7 +81,7 @@ TEST(HitTest, PanelsAreNoDrawnControlsOfTheWindow) {
     Check(InitialControls(), {{"page area", C::frmMain, 200, 100, Form, None}});
 }
 
-using Recorder = native::RecordingEvents;
+using Recorder = doubles::RecordingEvents;
 
 TEST(HitTest, RaiseCallsTheNamedHandler) {
     struct Case {
@@ -166,4 +167,4 @@ TEST(ClickMatch, AClickIsAPressAndAReleaseOverOneHandlerOnOneSurface) {
 }
 
 }  // namespace
-}  // namespace typloom::ui
+}  // namespace typloom::interfaces

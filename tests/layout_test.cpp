@@ -1,5 +1,5 @@
-#include "ui/layout.h"
-#include "ui/texts.h"
+#include "interfaces/window_layout.h"
+#include "interfaces/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using namespace typloom::interfaces;
 
 namespace typloom::ui {
 namespace {

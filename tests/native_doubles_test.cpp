@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
-#include "platform/native/disk_files.h"
-#include "platform/native/fake_window.h"
-#include "platform/native/memory_files.h"
-#include "platform/native/windows_names.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/disk_files.h"
+#include "backends/doubles/fake_window.h"
+#include "backends/doubles/memory_files.h"
+#include "backends/doubles/windows_names.h"
 
 // The doubles take only what the system takes.
-namespace typloom::native {
+namespace typloom::doubles {
 namespace {
 
-using platform::Control;
+using interfaces::Control;
 
 TEST(WindowsNames, WhatTheSystemCannotCreate) {
     struct Case {
@@ -62,9 +62,9 @@ TEST(WindowsNames, WhatTheSystemCannotCreate) {
 }
 
 // One operation on a file system double: what it gave, or the number of its failure.
-using Operation = std::function<std::string(platform::FileSystem&)>;
+using Operation = std::function<std::string(interfaces::FileSystem&)>;
 
-std::string Outcome(platform::FileSystem& files, const Operation& op) {
+std::string Outcome(interfaces::FileSystem& files, const Operation& op) {
     try {
         return op(files);
     } catch (const Failure& f) {
@@ -79,39 +79,39 @@ TEST(FileDoubles, DiskAndMemoryAgree) {
         const char* outcome;
     };
     auto write = [](const std::string& path, const std::string& bytes) {
-        return [=](platform::FileSystem& f) {
+        return [=](interfaces::FileSystem& f) {
             f.WriteFile(path, bytes);
             return std::string("ok");
         };
     };
-    auto read = [](const std::string& path) { return [=](platform::FileSystem& f) { return f.ReadBytes(path); }; };
+    auto read = [](const std::string& path) { return [=](interfaces::FileSystem& f) { return f.ReadBytes(path); }; };
     auto exists = [](const std::string& path) {
-        return [=](platform::FileSystem& f) { return std::string(f.FileExists(path) ? "yes" : "no"); };
+        return [=](interfaces::FileSystem& f) { return std::string(f.FileExists(path) ? "yes" : "no"); };
     };
     auto mkdir = [](const std::string& path) {
-        return [=](platform::FileSystem& f) { return std::string(f.CreateFolder(path) ? "made" : "there"); };
+        return [=](interfaces::FileSystem& f) { return std::string(f.CreateFolder(path) ? "made" : "there"); };
     };
     auto list = [](const std::string& path) {
-        return [=](platform::FileSystem& f) {
+        return [=](interfaces::FileSystem& f) {
             std::string names;
             for (const std::string& n : f.FilesIn(path)) names += n + ";";
             return names;
         };
     };
     auto copy = [](const std::string& from, const std::string& to) {
-        return [=](platform::FileSystem& f) {
+        return [=](interfaces::FileSystem& f) {
             f.CopyFile(from, to);
             return std::string("ok");
         };
     };
     auto remove = [](const std::string& path) {
-        return [=](platform::FileSystem& f) {
+        return [=](interfaces::FileSystem& f) {
             f.DeleteFile(path);
             return std::string("ok");
         };
     };
     auto rmdir = [](const std::string& path) {
-        return [=](platform::FileSystem& f) {
+        return [=](interfaces::FileSystem& f) {
             f.RemoveFolder(path);
             return std::string("ok");
         };
@@ -176,8 +176,8 @@ TEST(FileDoubles, ARangeBeyondTheFileFailsWithoutAllocating) {
         {0, 10, bytes}, {10, 0, ""}, {4, 2, "45"}, {9, 2, std::nullopt}, {11, 0, std::nullopt},
         {-1, 1, std::nullopt}, {1, most, std::nullopt}, {far, 1, std::nullopt}, {far, most, std::nullopt},
     };
-    for (platform::ReadableFile* file : {static_cast<platform::ReadableFile*>(onDisk.get()),
-                                         static_cast<platform::ReadableFile*>(&inMemory)})
+    for (interfaces::ReadableFile* file : {static_cast<interfaces::ReadableFile*>(onDisk.get()),
+                                         static_cast<interfaces::ReadableFile*>(&inMemory)})
         for (const Case& c : cases) {
             std::optional<std::string> read;
             try {
@@ -202,4 +202,4 @@ TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {
 }
 
 }  // namespace
-}  // namespace typloom::native
+}  // namespace typloom::doubles

@@ -10,8 +10,8 @@
 #include "pack/local_files.h"
 #include "pack/package_writer.h"
 #include "package/trailer.h"
-#include "common/failure.h"
-#include "platform/native/disk_files.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/disk_files.h"
 #include "font_bytes.h"
 #include "package_fixture.h"
 #include "pe_fixture.h"
@@ -28,7 +28,7 @@ std::string Pattern(std::size_t size, char seed) {
     return bytes;
 }
 
-using package_test::MemoryFile;
+using package::test::MemoryFile;
 
 std::vector<trailer::PackageEntry> ReadBack(const std::string& file) {
     return trailer::ReadDirectory([&] { return std::make_unique<MemoryFile>(file); });
@@ -350,7 +350,7 @@ protected:
         return o;
     }
 
-    native::DiskFiles files_{native::MakeScratchRoot()};
+    doubles::DiskFiles files_{doubles::MakeScratchRoot()};
     std::ostringstream report_, warnings_;
 };
 

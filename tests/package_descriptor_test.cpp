@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "package/descriptor.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
+
+using namespace typloom::package;
 
 namespace typloom {
 namespace {

@@ -5,9 +5,11 @@
 #include "package_fixture.h"
 #include "pe_fixture.h"
 
+using namespace typloom::package;
+
 namespace typloom {
 namespace {
-using namespace package_test;
+using namespace package::test;
 using namespace pe_test;
 
 // An image, a package, `padding` zero bytes and a certificate table of `table` bytes, the

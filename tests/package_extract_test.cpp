@@ -3,14 +3,16 @@
 #include "package/self_extract.h"
 #include "package_fixture.h"
 
+using namespace typloom::package;
+
 namespace typloom {
 namespace {
-using namespace package_test;
+using namespace package::test;
 
 // Notes at every yield how many files were written and how often the temporary folder was asked.
-class TracingToolkit : public native::FakeToolkit {
+class TracingToolkit : public doubles::FakeToolkit {
 public:
-    TracingToolkit(native::DiskFiles& files, native::FakeProcess& process) : files_(files), process_(process) {}
+    TracingToolkit(doubles::DiskFiles& files, doubles::FakeProcess& process) : files_(files), process_(process) {}
     std::vector<std::pair<int, int>> trace;  // (writes, temporary folder requests) per yield
     void ProcessMessages() override {
         FakeToolkit::ProcessMessages();
@@ -18,13 +20,13 @@ public:
     }
 
 private:
-    native::DiskFiles& files_;
-    native::FakeProcess& process_;
+    doubles::DiskFiles& files_;
+    doubles::FakeProcess& process_;
 };
 
 struct Extraction : Installer {
     TracingToolkit toolkit{fake.files, fake.process};
-    platform::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
+    interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     modSelfExtract self{p};
     std::vector<std::string> lstFiles;
@@ -173,7 +175,7 @@ TEST(ExtractPackage, KeepsTheSystemsReasonForAFileThatDidNotFit) {
     x.ScanAndExtract();
     ASSERT_TRUE(x.self.ExtractFailures.Find("a.ttf"));
     const Failure& f = *x.self.ExtractFailures.Find("a.ttf");
-    EXPECT_EQ(f.Number, native::DiskFiles::DiskFull);
+    EXPECT_EQ(f.Number, doubles::DiskFiles::DiskFull);
     EXPECT_NE(f.Description.find("not enough space on the disk"), std::string::npos) << f.Description;
     EXPECT_NE(f.Description.find("a.ttf"), std::string::npos) << f.Description;
     EXPECT_FALSE(x.Has("a.ttf"));

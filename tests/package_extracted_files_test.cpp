@@ -3,9 +3,11 @@
 #include "package/extracted_files.h"
 #include "package_fixture.h"
 
+using namespace typloom::package;
+
 namespace typloom {
 namespace {
-using namespace package_test;
+using namespace package::test;
 
 struct Extracted : Installer {
     PackageState state;

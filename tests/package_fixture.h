@@ -7,13 +7,13 @@
 
 #include "pack/package_writer.h"
 #include "package/layout.h"
-#include "common/failure.h"
-#include "platform/file_system.h"
-#include "platform/native/fake_platform.h"
-#include "platform/native/memory_files.h"
+#include "interfaces/failure.h"
+#include "interfaces/file_system.h"
+#include "backends/doubles/fake_platform.h"
+#include "backends/doubles/memory_files.h"
 
 // Packages for the package reader's tests, written by the builder's own writer.
-namespace typloom::package_test {
+namespace typloom::package::test {
 
 // `text` right-aligned in `width` bytes, filled on the left with `fill`: a field of a damaged form.
 inline std::string RightAligned(const std::string& text, std::size_t width, char fill) {
@@ -101,12 +101,12 @@ struct Example {
 };
 
 // A ReadableFile over bytes in memory.
-using native::MemoryFile;
+using doubles::MemoryFile;
 
 // The doubles with the installer at C:\Program\setup.exe and an empty C:\Temp; a run of
 // process 0x1234 extracts into C:\Temp\Typloom-00001234.
 struct Installer {
-    native::FakePlatform fake;
+    doubles::FakePlatform fake;
     static constexpr const char* Exe = "C:\\Program\\setup.exe";
     static constexpr const char* Temp = "C:\\Temp\\";
     static constexpr const char* Folder = "C:\\Temp\\Typloom-00001234\\";
@@ -125,4 +125,4 @@ struct Installer {
     }
 };
 
-}  // namespace typloom::package_test
+}  // namespace typloom::package::test

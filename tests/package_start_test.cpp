@@ -4,12 +4,14 @@
 
 #include "package/start.h"
 #include "package_fixture.h"
-#include "ui/texts.h"
+#include "interfaces/texts.h"
+
+using namespace typloom::package;
 
 namespace typloom {
 namespace {
-using namespace package_test;
-using platform::Control;
+using namespace package::test;
+using interfaces::Control;
 
 struct Load : Installer {
     modSelfExtract self{fake.platform};
@@ -20,7 +22,7 @@ struct Load : Installer {
     std::optional<int> Run() {
         try {
             Start(fake.platform, self, state);
-        } catch (const native::Stopped& stopped) {
+        } catch (const doubles::Stopped& stopped) {
             return stopped.exitCode;
         }
         return std::nullopt;
@@ -149,7 +151,7 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         const std::string first = texts::NoFonts + std::string("\r\n\r\n");
         EXPECT_EQ(load.fake.toolkit.boxes[0].text.substr(0, first.size()), first) << c.what;
         EXPECT_GT(load.fake.toolkit.boxes[0].text.size(), first.size()) << c.what;
-        EXPECT_EQ(load.fake.toolkit.boxes[0].style, platform::mb::OkExclamation);
+        EXPECT_EQ(load.fake.toolkit.boxes[0].style, interfaces::mb::OkExclamation);
         EXPECT_EQ(load.fake.toolkit.boxes[0].title, texts::NoFontsTitle);
         EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box " + std::string(texts::NoFontsTitle)}))
             << c.what;
@@ -192,12 +194,12 @@ TEST(Start, RemovesItsFolderBeforeTheFailureBoxAndTouchesNothingElseInTheTempora
 // Running out of memory in any step is the load's failure: the one report, exit 1, and the
 // run's folder removed.
 TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
-    struct HungryWindow : native::FakeWindow {
+    struct HungryWindow : doubles::FakeWindow {
         void SetText(Control, const std::string&) override { throw std::bad_alloc(); }
     } window;
     Example example;
     Installer x(example.Bytes());
-    platform::Platform p{.files = x.fake.files, .process = x.fake.process, .toolkit = x.fake.toolkit,
+    interfaces::Platform p{.files = x.fake.files, .process = x.fake.process, .toolkit = x.fake.toolkit,
                          .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
                          .system = x.fake.system, .shell = x.fake.shell};
     modSelfExtract self{p};
@@ -206,7 +208,7 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
     std::optional<int> stopped;
     try {
         Start(p, self, state);
-    } catch (const native::Stopped& s) {
+    } catch (const doubles::Stopped& s) {
         stopped = s.exitCode;
     }
     EXPECT_EQ(stopped, 1);

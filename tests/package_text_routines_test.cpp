@@ -2,6 +2,8 @@
 
 #include "package/text_routines.h"
 
+using namespace typloom::package;
+
 namespace typloom {
 namespace {
 
@@ -17,7 +19,7 @@ TEST(ReplaceAll, RemovesEveryOccurrenceInPlace) {
     };
     for (auto& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(text::ReplaceAll(text, c.find, c.replacement), c.expected) << c.text;
+        EXPECT_EQ(ReplaceAll(text, c.find, c.replacement), c.expected) << c.text;
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -27,7 +29,7 @@ TEST(StripLineBreaks, RemovesCrAndLfAnywhereAndKeepsOtherBytes) {
     name.push_back('\0');
     std::string expected = " font.ttf";
     expected.push_back('\0');
-    EXPECT_EQ(text::StripLineBreaks(name), expected);
+    EXPECT_EQ(StripLineBreaks(name), expected);
     EXPECT_EQ(name, expected);
 }
 

@@ -8,7 +8,7 @@
 
 namespace typloom::trailer {
 namespace {
-using namespace package_test;
+using namespace package::test;
 
 // Reads the directory of `bytes`, counting how often the file is opened.
 struct Reader {

@@ -2,6 +2,8 @@
 
 #include "ui/command_line.h"
 
+using namespace typloom::ui;
+
 namespace typloom::ui {
 namespace {
 

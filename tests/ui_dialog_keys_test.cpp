@@ -1,6 +1,8 @@
-#include "ui/dialog_keys.h"
+#include "interfaces/dialog_keys.h"
 
 #include <gtest/gtest.h>
+
+using namespace typloom::interfaces;
 
 namespace typloom::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/exe_path.h"
+#include "backends/win32/conventions.h"
 
 #include <gtest/gtest.h>
 

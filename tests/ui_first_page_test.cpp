@@ -2,6 +2,8 @@
 
 #include "ui/first_page.h"
 
+using namespace typloom::ui;
+
 namespace typloom::ui {
 namespace {
 

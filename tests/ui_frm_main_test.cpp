@@ -9,15 +9,17 @@
 
 #include "pack/package_writer.h"
 #include "package/layout.h"
-#include "platform/native/fake_platform.h"
+#include "backends/doubles/fake_platform.h"
 #include "ui/frm_main.h"
-#include "ui/texts.h"
+#include "interfaces/texts.h"
+
+using namespace typloom::ui;
 
 namespace typloom {
 namespace {
 
-using platform::Control;
-namespace mb = platform::mb;
+using interfaces::Control;
+namespace mb = interfaces::mb;
 
 constexpr char FontsKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 constexpr char VendorUrl[] = "https://vendor.example/";
@@ -48,9 +50,9 @@ std::string Picture(Control target, Control source) { return "picture " + Name(t
 
 // The font layer, with the restart question recorded in the file log so that its order
 // against the deletions can be seen.
-class OrderedFonts : public platform::FontSystem {
+class OrderedFonts : public interfaces::FontSystem {
 public:
-    OrderedFonts(native::FakeFonts& inner, std::vector<std::string>& log) : inner_(inner), log_(log) {}
+    OrderedFonts(doubles::FakeFonts& inner, std::vector<std::string>& log) : inner_(inner), log_(log) {}
     int CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
                                    const std::string& fontFile) override {
         return inner_.CreateScalableFontResource(hidden, resourceFile, fontFile);
@@ -63,7 +65,7 @@ public:
     }
 
 private:
-    native::FakeFonts& inner_;
+    doubles::FakeFonts& inner_;
     std::vector<std::string>& log_;
 };
 
@@ -74,7 +76,7 @@ const std::string Folder = "C:\\Temp\\Typloom-00001234\\";  // the run's own, in
 std::optional<int> StopOf(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const native::Stopped& s) {
+    } catch (const doubles::Stopped& s) {
         return s.exitCode;
     }
     return std::nullopt;
@@ -131,9 +133,9 @@ struct Session {
         f.toolkit.answers.push_back(answer);
     }
 
-    native::FakePlatform f;
+    doubles::FakePlatform f;
     OrderedFonts fonts{f.fonts, f.files.log};
-    platform::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
+    interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
                          .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};
     frmMain form{p, VendorUrl, MakerUrl};
 };

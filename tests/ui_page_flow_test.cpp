@@ -2,10 +2,12 @@
 
 #include "ui/page_flow.h"
 
+using namespace typloom::ui;
+
 namespace typloom::ui {
 namespace {
 
-using platform::Control;
+using interfaces::Control;
 using E = WizardEvent;
 using L = LicenceChoice;
 constexpr std::optional<Control> none = std::nullopt;

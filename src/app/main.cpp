@@ -1,16 +1,16 @@
 #include <memory>
 
-#include "common/failure.h"
-#include "platform/platform.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_fonts.h"
-#include "platform/win32/win32_process.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_shell.h"
-#include "platform/win32/win32_system.h"
-#include "platform/win32/window_class.h"
-#include "platform/win32/window_main.h"
-#include "platform/win32/window_toolkit.h"
+#include "interfaces/failure.h"
+#include "interfaces/platform.h"
+#include "backends/win32/win32_files.h"
+#include "backends/win32/win32_fonts.h"
+#include "backends/win32/win32_process.h"
+#include "backends/win32/win32_registry.h"
+#include "backends/win32/win32_shell.h"
+#include "backends/win32/win32_system.h"
+#include "backends/win32/window_class.h"
+#include "backends/win32/window_main.h"
+#include "backends/win32/window_toolkit.h"
 #include "ui/frm_main.h"
 
 namespace {
@@ -45,7 +45,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win32::Win32Fonts fonts;
     win32::Win32SystemInfo system;
     win32::Win32Shell shell;
-    platform::Platform platform{.files = files, .process = process, .toolkit = toolkit, .window = window,
+    interfaces::Platform platform{.files = files, .process = process, .toolkit = toolkit, .window = window,
                                 .registry = registry, .fonts = fonts, .system = system, .shell = shell};
 
     frmMain form(platform, TYPLOOM_VENDOR_URL, TYPLOOM_MAKER_URL);

@@ -1,8 +1,9 @@
 #include "fonts/face_name.h"
 
-#include "common/failure.h"
+#include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 namespace {
 
 constexpr std::string_view Marker = "FONTRES:";
@@ -14,16 +15,15 @@ std::string ProbePath(const std::string& fontPath) {
 }
 
 // The face bytes of the probe file, or a Failure; the caller removes the file either way.
-std::string ReadFace(platform::Platform& p, const std::string& probe) {
+std::string ReadFace(interfaces::Platform& p, const std::string& probe) {
     std::optional<std::string> face = ParseFaceName(p.files.ReadBytes(probe));
     if (!face)
-        throw Failure(failure::ProbeFileDamaged,
-                      "The font resource file \"" + probe + "\" is damaged: its face name has no end");
+        throw Failure(failure::ProbeFileDamaged, texts::Format(texts::ProbeFileDamaged, {probe}));
     return *face;
 }
 
 [[noreturn]] void FailFor(const std::string& fontPath, const Failure& f) {
-    throw Failure(f.Number, "Reading the face name of the font \"" + fontPath + "\" failed: " + f.Description);
+    throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ std::optional<std::string> ParseFaceName(std::string_view probeBytes) {
     return std::string(probeBytes.substr(start, end - start));
 }
 
-std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath) {
+std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath) {
     const std::string probe = ProbePath(fontPath);
     // The font layer will not replace a file left by an earlier run.
     try {
@@ -45,9 +45,8 @@ std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath) 
     } catch (const Failure& f) {
         FailFor(fontPath, f);
     }
-    if (p.fonts.CreateScalableFontResource(1, probe, fontPath) == 0)
-        FailFor(fontPath, Failure(failure::ProbeNotMade, "the system made no font resource file \"" + probe +
-                                                             "\" for it (it is no font the system can read)"));
+    if (!p.fonts.MakeFontResource(probe, fontPath))
+        FailFor(fontPath, Failure(failure::ProbeNotMade, texts::Format(texts::ProbeNotMade, {probe})));
 
     std::string face;
     try {
@@ -67,8 +66,8 @@ std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath) 
     }
     // A nameless face would register as " (TrueType)", and could never be found as installed.
     if (face.find_first_not_of(' ') == std::string::npos)
-        FailFor(fontPath, Failure(failure::FaceNameUnreadable, "the system gives no face name for it"));
+        FailFor(fontPath, Failure(failure::FaceNameUnreadable, texts::NoFaceName));
     return p.files.FromAnsi(face);
 }
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "interfaces/platform.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 
 // The face name inside a scalable-font resource (.FOT) file: the bytes directly after the
 // first "FONTRES:" (case-sensitive) up to the next NUL, still in the ANSI code page.
@@ -17,6 +17,6 @@ std::optional<std::string> ParseFaceName(std::string_view probeBytes);
 // "~TEMP.FOT" that the font layer makes for it in the font's own folder. Throws Failure, naming
 // the font, when the font layer makes no such file, when the file cannot be read or removed or
 // is damaged (it is removed first), and when the face it gives is blank.
-std::string GetFontFaceName(platform::Platform& p, const std::string& fontPath);
+std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath);
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -1,21 +1,20 @@
 #include "fonts/font_face.h"
 
 #include "fonts/face_name.h"
-#include "fonts/font_kind.h"
 #include "fonts/name_table.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 
-FontFace FaceOfFont(platform::Platform& p, const std::string& fontPath) {
-    const FontKind kind = FontKindOf(fontPath);
-    if (kind != FontKind::OpenType && kind != FontKind::Collection) return FontFace{GetFontFaceName(p, fontPath)};
+FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind) {
+    if (kind == package::FontKind::TrueType) return FontFace{GetFontFaceName(p, fontPath)};
     try {
         FontNames names = ReadFontNames(p.files.ReadBytes(fontPath));
         return FontFace{std::move(names.FullName), TypeOf(names)};
     } catch (const Failure& f) {
-        throw Failure(f.Number, "Reading the face name of the font \"" + fontPath + "\" failed: " + f.Description);
+        throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
     }
 }
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

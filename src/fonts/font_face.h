@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/platform.h"
+#include "interfaces/platform.h"
+#include "package/font_kind.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 
 // A packaged font's face as the registry's Fonts key names it: the value name is `Name`
 // trimmed of spaces, then " (", `Type`, ")".
@@ -12,10 +13,9 @@ struct FontFace {
     const char* Type = "TrueType";
 };
 
-// The face of the font file at `fontPath`, by the kind its name gives: an OpenType font or a
-// collection by its own name table (ReadFontNames), anything else as a TrueType font by the
-// system's probe (GetFontFaceName; empty text when the system gives none). Throws Failure
-// naming the file when the file or its tables cannot be read.
-FontFace FaceOfFont(platform::Platform& p, const std::string& fontPath);
+// The face of the font file at `fontPath` of the given kind: an OpenType font or a collection by
+// its own name table (ReadFontNames), a TrueType font by the system's probe (GetFontFaceName).
+// Throws Failure naming the file when the file or its tables cannot be read.
+FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind);
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -1,51 +1,38 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fonts/font_face.h"
-#include "platform/platform.h"
+#include "interfaces/platform.h"
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 
-// The shell's number of the Fonts folder (CSIDL_FONTS).
-inline constexpr int FontsFolderId = 20;
+// The Fonts key under HKEY_LOCAL_MACHINE for the platform family the system reports; empty
+// text for another family or when the system does not say.
+std::string GetFontsKey(interfaces::Platform& p);
 
-// The Fonts key under HKEY_LOCAL_MACHINE for the platform family the system reports
-// (1: Windows 95 family, 2: NT family); empty text for any other or a failed query.
-std::string GetFontsKey(platform::Platform& p);
-
-// The data of a value under an open key: REG_SZ as text before its first NUL, REG_BINARY as
-// the decimal of its first two bytes (little-endian), empty text for any other type or when
-// the value cannot be read. A REG_SZ without a NUL throws Failure.
-std::string RegReadString(platform::Platform& p, platform::RegKey hKey, const std::string& strValueName);
-
-// Opens `subKey` of `root`, reads the value with RegReadString and closes the key.
-std::string RegGetValue(platform::Platform& p, platform::RegKey root, const std::string& subKey,
-                        const std::string& valueName);
-
-// Writes a REG_SZ value, creating the key when missing. Returns the system's error code of the
-// step that failed, 0 when the value was written.
-long RegWriteString(platform::Platform& p, platform::RegKey root, const std::string& subKey,
-                    const std::string& valueName, const std::string& data);
+// The data of a value: REG_SZ as text before its first NUL, REG_BINARY as the decimal of its
+// first two bytes (little-endian), empty text for any other type; none when the key or value
+// does not exist. A REG_SZ without a NUL, and a read that fails otherwise, throw Failure.
+std::optional<std::string> RegReadString(interfaces::Platform& p, interfaces::RegistryRoot root,
+                                         const std::string& key, const std::string& valueName);
 
 // The Fonts folder, ending in "\"; empty text when the shell does not give it.
-std::string GetFontsFolder(platform::Platform& p);
+std::string GetFontsFolder(interfaces::Platform& p);
 
-// The full path of the file registered for the face, or empty text when none is.
-std::string GetRegisteredFontFile(platform::Platform& p, const FontFace& face);
+// The name of the face's value under the Fonts key: the name trimmed of spaces, " (", the type
+// word, ")".
+std::string ValueName(const FontFace& face);
 
-// -1 when the face of the font file at `fontPath` (FaceOfFont) is registered, 0 otherwise. A
-// face that cannot be read is a Failure, never "not installed".
-std::int16_t IsFontInstalled(platform::Platform& p, const std::string& fontPath);
-// The same for a face already read.
-std::int16_t IsFaceInstalled(platform::Platform& p, const FontFace& face);
+// True when a value of the face's name is registered, whatever file it names. A blank face is
+// never installed. A read that fails throws Failure, never answers "not installed".
+bool IsFontInstalled(interfaces::Platform& p, const FontFace& face);
 
-// Registers `fileName` (no folder) in the Fonts folder under the face and adds it to the
-// running system's font table. Throws Failure, naming the file and the reason, when the face
-// is empty, the platform has no Fonts key, the value cannot be written or the font not added.
-void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName);
-// The same with the Fonts folder (ending in "\\") already known.
-void RegisterFont(platform::Platform& p, const FontFace& face, const std::string& fileName,
+// Registers `fileName` (no folder) in the Fonts folder `fontsFolder` (ending in "\") under the
+// face and adds it to the running system's font table. Throws Failure, naming the file and the
+// reason, when the face is blank, the platform has no Fonts key, the value cannot be written or
+// the font not added.
+void RegisterFont(interfaces::Platform& p, const FontFace& face, const std::string& fileName,
                   const std::string& fontsFolder);
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -3,25 +3,21 @@
 #include <new>
 #include <vector>
 
-#include "fonts/font_face.h"
-#include "package/extracted_files.h"
 #include "fonts/font_registry.h"
-#include "fonts/restart.h"
-#include "common/failure.h"
-#include "ui/texts.h"
+#include "interfaces/texts.h"
+#include "interfaces/window_layout.h"
+#include "package/extracted_files.h"
 
-namespace typloom {
+namespace typloom::fonts {
 namespace {
 
-using platform::Control;
+using interfaces::Control;
 namespace mgf = modGetFontFilename;
-
-constexpr std::uint32_t Red = 0xFF0000;
 
 }  // namespace
 
-bool FontInstaller::InstallFonts(std::int16_t Silent) {
-    std::int16_t InstallStage = 0;
+bool FontInstaller::InstallFonts(bool Silent) {
+    int InstallStage = 0;
     try {
         p_.window.SetEnabled(Control::cmdNext, false);
         p_.window.SetControlVisible(Control::cmdCancel, false);
@@ -32,23 +28,21 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
         }
         const std::string fontsFolder = mgf::GetFontsFolder(p_);
         // Without it every copy would land in whatever the current folder happens to be.
-        if (fontsFolder.empty())
-            throw Failure(failure::FileAccess, texts::NoFontsFolder);
+        if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
 
         InstallStage = 1;
-        const std::vector<std::string>& fonts = state_.lstFonts;
+        const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
         std::vector<bool> declined(fonts.size(), false);
         for (std::size_t i = 0; i < fonts.size(); ++i) {
-            const std::string source = state_.ExtractPath + fonts[i];
-            RequireExtracted(state_, fonts[i]);
-            if (mgf::IsFaceInstalled(p_, FaceOf(source))) {
-                if (!AskOverwrite(FaceOf(source).Name)) {
+            package::RequireExtracted(state_, fonts[i].name);
+            if (mgf::IsFontInstalled(p_, FaceOf(fonts[i]))) {
+                if (!AskOverwrite(FaceOf(fonts[i]).Name)) {
                     declined[i] = true;
                     continue;
                 }
-                RestartNeeded = -1;
+                RestartNeeded = true;
             }
-            p_.files.CopyFile(source, fontsFolder + fonts[i]);
+            p_.files.CopyFile(state_.ExtractPath + fonts[i].name, fontsFolder + fonts[i].name);
         }
         p_.window.CopyPicture(Control::imgCopy, Control::imgPass);
         p_.window.Repaint();
@@ -57,7 +51,7 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
         // A declined font keeps its registration: its file in the Fonts folder was not replaced.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             if (declined[i]) continue;
-            mgf::RegisterFont(p_, FaceOf(state_.ExtractPath + fonts[i]), fonts[i], fontsFolder);
+            mgf::RegisterFont(p_, FaceOf(fonts[i]), fonts[i].name, fontsFolder);
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
@@ -71,7 +65,7 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
             NeedRestart();
             return true;
         }
-        p_.window.SetText(Control::lblInstall, RestartNeeded == -1 ? texts::InstalledRestart : texts::Installed);
+        p_.window.SetText(Control::lblInstall, RestartNeeded ? texts::InstalledRestart : texts::Installed);
         p_.window.SetControlVisible(Control::cmdNext, false);
         p_.window.SetControlVisible(Control::cmdClose, true);
         return true;
@@ -83,28 +77,28 @@ bool FontInstaller::InstallFonts(std::int16_t Silent) {
     return false;
 }
 
-const mgf::FontFace& FontInstaller::FaceOf(const std::string& fontPath) {
+const mgf::FontFace& FontInstaller::FaceOf(const package::PackagedFont& font) {
     for (const auto& known : faces_)
-        if (known.first == fontPath) return known.second;
-    faces_.emplace_back(fontPath, mgf::FaceOfFont(p_, fontPath));
+        if (known.first == font.name) return known.second;
+    faces_.emplace_back(font.name, mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind));
     return faces_.back().second;
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {
-    return p_.toolkit.MessageBox(faceName + texts::OverwriteQuestion, platform::mb::YesNoInformation,
-                                 texts::OverwriteTitle) == platform::mb::Yes;
+    return p_.toolkit.MessageBox(faceName + texts::OverwriteQuestion, interfaces::mb::YesNoInformation,
+                                 texts::OverwriteTitle) == interfaces::mb::Yes;
 }
 
-void FontInstaller::ReportFailure(std::int16_t Silent, std::int16_t InstallStage, const Failure& f) {
+void FontInstaller::ReportFailure(bool Silent, int InstallStage, const Failure& f) {
     if (Silent) {
-        // The caller stops the program: no restart is asked for on this path.
+        // The caller ends the run: no restart is asked for on this path.
         p_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
-                              platform::mb::OkStop, texts::SilentFailedTitle);
+                              interfaces::mb::OkStop, texts::SilentFailedTitle);
         return;
     }
     p_.window.SetControlVisible(Control::cmdNext, false);
     p_.window.SetControlVisible(Control::cmdClose, true);
-    p_.window.SetTextColor(Control::lblInstall, Red);
+    p_.window.SetTextColor(Control::lblInstall, interfaces::Red);
     p_.window.SetText(Control::lblInstall, texts::InstallFailed + std::to_string(f.Number) + " " + f.Description);
     switch (InstallStage) {
         case 1: p_.window.CopyPicture(Control::imgCopy, Control::imgFail); break;
@@ -115,10 +109,10 @@ void FontInstaller::ReportFailure(std::int16_t Silent, std::int16_t InstallStage
 }
 
 void FontInstaller::NeedRestart() {
-    if (RestartNeeded == -1) {
-        mgf::RequestRestart(p_);
-        RestartNeeded = 0;
+    if (RestartNeeded) {
+        p_.fonts.AskToRestart();
+        RestartNeeded = false;
     }
 }
 
-}  // namespace typloom
+}  // namespace typloom::fonts

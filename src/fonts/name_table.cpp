@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
 // An OpenType file, as far as the full names are concerned. Numbers are big-endian; every
 // offset counts from the start of the file, inside a collection too.
@@ -17,7 +17,7 @@
 //   name table     0  version u16, count u16, storageOffset u16
 //                  6  count records of 12 bytes: platformID, encodingID, languageID, nameID,
 //                     length, offset (u16); the string lies at storageOffset + offset
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 namespace {
 
 constexpr std::uint32_t Tag(const char (&t)[5]) {
@@ -230,4 +230,4 @@ FontNames ReadFontNames(std::string_view bytes) {
 
 const char* TypeOf(const FontNames& names) { return names.PostScript && !names.Collection ? "OpenType" : "TrueType"; }
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace typloom::modGetFontFilename {
+namespace typloom::fonts::modGetFontFilename {
 
 // What an OpenType file's own tables say about the fonts it holds.
 struct FontNames {
@@ -25,4 +25,4 @@ FontNames ReadFontNames(std::string_view bytes);
 // font with PostScript outlines, "TrueType" for TrueType outlines and for every collection.
 const char* TypeOf(const FontNames& names);
 
-}  // namespace typloom::modGetFontFilename
+}  // namespace typloom::fonts::modGetFontFilename

@@ -1,14 +1,14 @@
 #include "package/descriptor.h"
 
 #include "package/layout.h"
+#include "interfaces/text.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
-namespace typloom {
+namespace typloom::package {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool EndsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 [[noreturn]] void BadDescriptor(const std::string& why) {
@@ -26,7 +26,7 @@ bool FieldReader::Next(std::string& field) {
     const std::size_t end = text_.size();
     if (pos_ >= end && !afterComma_) return false;
     afterComma_ = false;
-    while (pos_ < end && IsBlank(text_[pos_])) ++pos_;
+    while (pos_ < end && text::IsBlank(text_[pos_])) ++pos_;
     field.clear();
     if (pos_ < end && text_[pos_] == '"') {
         std::size_t close = text_.find('"', pos_ + 1);
@@ -38,7 +38,7 @@ bool FieldReader::Next(std::string& field) {
         std::size_t start = pos_;
         while (pos_ < end && !EndsField(text_[pos_])) ++pos_;
         std::size_t stop = pos_;
-        while (stop > start && IsBlank(text_[stop - 1])) --stop;
+        while (stop > start && text::IsBlank(text_[stop - 1])) --stop;
         field.assign(text_.substr(start, stop - start));
     }
     if (pos_ < end) {
@@ -82,4 +82,4 @@ bool NameEndsIn(std::string_view name, std::string_view kind) {
     return name.size() >= kind.size() && text::UpperAscii(name.substr(name.size() - kind.size())) == kind;
 }
 
-}  // namespace typloom
+}  // namespace typloom::package

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace typloom {
+namespace typloom::package {
 
 // Reads delimited fields from a text: a comma or a line end (CR LF, CR or LF) ends a field,
 // blanks before a field are skipped, a field opening with a double quote runs to the next
@@ -40,4 +40,4 @@ std::string ReadLines(std::string_view text);
 // a name shorter than the kind is compared whole.
 bool NameEndsIn(std::string_view name, std::string_view kind);
 
-}  // namespace typloom
+}  // namespace typloom::package

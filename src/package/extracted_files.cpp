@@ -1,17 +1,17 @@
 #include "package/extracted_files.h"
 
-#include "package/descriptor.h"
 #include <new>
 
-#include "common/failure.h"
+#include "interfaces/failure.h"
+#include "package/descriptor.h"
 
-namespace typloom {
+namespace typloom::package {
 
 void RequireExtracted(const PackageState& state, const std::string& name) {
     if (const Failure* failed = state.ExtractFailures.Find(name)) throw *failed;
 }
 
-bool ExtractFonts(platform::FileSystem& files, const PackageState& state) {
+bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state) {
     bool allCopied = true;
     for (const std::string& item : state.lstFiles) {
         if (NameEndsIn(item, "DAT")) continue;
@@ -27,13 +27,6 @@ bool ExtractFonts(platform::FileSystem& files, const PackageState& state) {
     return allCopied;
 }
 
-void KillFiles(platform::FileSystem& files, const PackageState& state) {
-    for (const std::string& item : state.lstFiles) {
-        try {
-            files.DeleteFile(state.ExtractPath + item);
-        } catch (const Failure&) {
-        }
-    }
-}
+void KillFiles(RunFolder& folder, const PackageState& state) { folder.DeleteFiles(state.lstFiles); }
 
-}  // namespace typloom
+}  // namespace typloom::package

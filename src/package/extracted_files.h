@@ -1,17 +1,19 @@
 #pragma once
+#include "interfaces/file_system.h"
 #include "package/package_state.h"
-#include "platform/file_system.h"
+#include "package/run_folder.h"
 
-namespace typloom {
+namespace typloom::package {
 
 // Copies every packaged file but those ending in "DAT" from ExtractPath to AppPath.
 // Skips a failing copy; returns false when any copy failed.
-bool ExtractFonts(platform::FileSystem& files, const PackageState& state);
+bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state);
 
 // Throws the failure that kept the packaged file `name` from being extracted, if one did.
 void RequireExtracted(const PackageState& state, const std::string& name);
 
-// Deletes every extracted file from ExtractPath, skipping failures.
-void KillFiles(platform::FileSystem& files, const PackageState& state);
+// Deletes every packaged file from the run's own folder, skipping failures; nothing while that
+// folder does not exist.
+void KillFiles(RunFolder& folder, const PackageState& state);
 
-}  // namespace typloom
+}  // namespace typloom::package

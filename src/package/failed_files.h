@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
-namespace typloom {
+namespace typloom::package {
 
 // Why packaged files could not be extracted, by name (the scan lets no name stand twice); a
 // handful at most, so kept in a list.
@@ -24,4 +24,4 @@ private:
     std::vector<std::pair<std::string, Failure>> items_;
 };
 
-}  // namespace typloom
+}  // namespace typloom::package

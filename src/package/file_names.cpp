@@ -1,17 +1,17 @@
 #include "package/file_names.h"
 
+#include "interfaces/text.h"
 #include "package/text_routines.h"
 
-namespace typloom::names {
+namespace typloom::package::names {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Names that Windows opens as devices wherever they stand in a path.
 bool IsDeviceName(std::string_view name) {
     std::string_view base = name.substr(0, name.find('.'));
-    while (!base.empty() && IsBlank(base.back())) base.remove_suffix(1);
-    while (!base.empty() && IsBlank(base.front())) base.remove_prefix(1);
+    while (!base.empty() && text::IsBlank(base.back())) base.remove_suffix(1);
+    while (!base.empty() && text::IsBlank(base.front())) base.remove_prefix(1);
     const std::string upper = text::UpperAscii(base);
     for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
         if (upper == device) return true;
@@ -42,4 +42,4 @@ bool IsBareFileName(std::string_view name) { return !NameFault(name); }
 
 std::string FileKey(std::string_view name) { return text::UpperAscii(name); }
 
-}  // namespace typloom::names
+}  // namespace typloom::package::names

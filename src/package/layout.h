@@ -14,7 +14,7 @@
 //   data k  S(k) bytes ending where name k begins
 //
 // B(1) = 0 and B(k+1) = B(k) - S(k) - 50. The builder and the reader share these numbers.
-namespace typloom::layout {
+namespace typloom::package::layout {
 
 inline constexpr int TailLength = 514;
 inline constexpr int CountLength = 5;
@@ -32,4 +32,4 @@ inline constexpr char Signature[] = "KERNBOX DATAFILE 1";
 inline constexpr char NoReadme[] = "NOREADME";
 inline constexpr char NoLicense[] = "NOLICENSE";
 
-}  // namespace typloom::layout
+}  // namespace typloom::package::layout

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace typloom {
+namespace typloom::package {
 namespace {
 
 constexpr std::int64_t DosHeaderLength = 64;
@@ -24,7 +24,7 @@ struct TableSpan {
 };
 
 // Data directory 4 as the headers give it, when the headers are whole and lie inside the file.
-std::optional<TableSpan> CertificateSpan(platform::ReadableFile& file, std::int64_t length) {
+std::optional<TableSpan> CertificateSpan(interfaces::ReadableFile& file, std::int64_t length) {
     if (length < DosHeaderLength) return std::nullopt;
     const std::string dos = file.ReadAt(0, DosHeaderLength);
     if (dos[0] != 'M' || dos[1] != 'Z') return std::nullopt;
@@ -48,20 +48,20 @@ std::optional<TableSpan> CertificateSpan(platform::ReadableFile& file, std::int6
 }
 
 // A view of the installer that ends where the package ends.
-class PackageView : public platform::ReadableFile {
+class PackageView : public interfaces::ReadableFile {
 public:
-    PackageView(std::unique_ptr<platform::ReadableFile> file, std::int64_t end) : file_(std::move(file)), end_(end) {}
+    PackageView(std::unique_ptr<interfaces::ReadableFile> file, std::int64_t end) : file_(std::move(file)), end_(end) {}
     std::int64_t Length() override { return end_; }
     std::string ReadAt(std::int64_t offset, std::size_t count) override { return file_->ReadAt(offset, count); }
 
 private:
-    std::unique_ptr<platform::ReadableFile> file_;
+    std::unique_ptr<interfaces::ReadableFile> file_;
     std::int64_t end_;
 };
 
 }  // namespace
 
-std::int64_t PackageEnd(platform::ReadableFile& file) {
+std::int64_t PackageEnd(interfaces::ReadableFile& file) {
     const std::int64_t length = file.Length();
     const std::optional<TableSpan> table = CertificateSpan(file, length);
     if (!table || table->size == 0 || table->offset < table->headersEnd || table->offset > length ||
@@ -74,14 +74,14 @@ std::int64_t PackageEnd(platform::ReadableFile& file) {
     return end;
 }
 
-std::unique_ptr<platform::ReadableFile> OpenPackage(std::unique_ptr<platform::ReadableFile> installer) {
+std::unique_ptr<interfaces::ReadableFile> OpenPackage(std::unique_ptr<interfaces::ReadableFile> installer) {
     const std::int64_t end = PackageEnd(*installer);
     return std::make_unique<PackageView>(std::move(installer), end);
 }
 
-bool HasCertificateTable(platform::ReadableFile& file) {
+bool HasCertificateTable(interfaces::ReadableFile& file) {
     const std::optional<TableSpan> table = CertificateSpan(file, file.Length());
     return table && table->size != 0;
 }
 
-}  // namespace typloom
+}  // namespace typloom::package

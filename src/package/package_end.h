@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/file_system.h"
+#include "interfaces/file_system.h"
 
-namespace typloom {
+namespace typloom::package {
 
 // Where the package ends inside the installer: at the file's end, or in a signed installer where
 // its certificate table begins, less the zero bytes (at most 7) that align that table.
@@ -16,13 +16,13 @@ namespace typloom {
 // counts only when it is not empty and runs exactly to the end of the file; damaged headers,
 // or a table that points outside the file, count as no table. Throws Failure only when the
 // file cannot be read.
-std::int64_t PackageEnd(platform::ReadableFile& file);
+std::int64_t PackageEnd(interfaces::ReadableFile& file);
 
 // The installer as the package reader sees it: a file whose length is PackageEnd, so that every
 // position counted back from the length is counted from the package's end.
-std::unique_ptr<platform::ReadableFile> OpenPackage(std::unique_ptr<platform::ReadableFile> installer);
+std::unique_ptr<interfaces::ReadableFile> OpenPackage(std::unique_ptr<interfaces::ReadableFile> installer);
 
 // True when the file is a PE image that carries a certificate table anywhere (a signed file).
-bool HasCertificateTable(platform::ReadableFile& file);
+bool HasCertificateTable(interfaces::ReadableFile& file);
 
-}  // namespace typloom
+}  // namespace typloom::package

@@ -3,8 +3,15 @@
 #include <vector>
 
 #include "package/failed_files.h"
+#include "package/font_kind.h"
 
-namespace typloom {
+namespace typloom::package {
+
+// A packaged font: its file's name as extracted, and what kind of font its name says it is.
+struct PackagedFont {
+    std::string name;
+    FontKind kind = FontKind::TrueType;
+};
 
 // What the loader leaves behind for the rest of the run; owned by the main window.
 struct PackageState {
@@ -15,10 +22,10 @@ struct PackageState {
     // links open the addresses of the build settings instead.
     std::string URL;
     std::string URLTitle;
-    std::vector<std::string> lstFiles;  // every packaged file, entry 1 first
-    std::vector<std::string> lstFonts;  // the fonts among them, same order, unchanged
+    std::vector<std::string> lstFiles;   // every packaged file, entry 1 first
+    std::vector<PackagedFont> lstFonts;  // the fonts among them, same order, names unchanged
     // Why a packaged file could not be extracted whole, by its name; it has no file then.
     FailedFiles ExtractFailures;
 };
 
-}  // namespace typloom
+}  // namespace typloom::package

@@ -6,14 +6,13 @@
 #include "package/file_names.h"
 #include "package/package_end.h"
 #include "package/trailer.h"
+#include "interfaces/texts.h"
 
-namespace typloom {
+namespace typloom::package {
 namespace {
 
 // The extraction copies an entry in pieces of this size, so that memory does not grow with it.
 constexpr std::int64_t CopyPiece = 1 << 20;
-// Names tried for the run's folder before the temporary folder counts as unusable.
-constexpr int FolderAttempts = 100;
 
 // Runs one step, turning running out of memory into the step's failure.
 template <class Step>
@@ -35,38 +34,15 @@ void Try(Step&& step) {
 }
 
 [[noreturn]] void NotBare(const std::string& name) {
-    throw Failure(failure::DamagedPackage,
-                  "The package is damaged: the name \"" + name + "\" is not a bare file name.");
+    throw Failure(failure::DamagedPackage, texts::Format(texts::NameNotBare, {name}));
 }
 
 }  // namespace
 
-std::string WithBackslash(std::string folder) {
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder;
-}
+std::string modSelfExtract::GetTempFolder() { return p_.process.TempFolder().value_or(std::string()); }
 
-std::string ExtractFolderName(std::uint32_t processId, int attempt) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string name = "Typloom-";
-    for (int shift = 28; shift >= 0; shift -= 4) name += hex[(processId >> shift) & 15];
-    if (attempt > 0) {
-        name += '-';
-        name += std::to_string(attempt);
-    }
-    return name;
-}
-
-std::string modSelfExtract::GetTempFolder() {
-    std::string path;
-    const unsigned long n = p_.process.TempPath(path);
-    // 0 is a failure; a count as large as the buffer means the path did not fit in it.
-    if (n == 0 || n >= platform::Process::TempPathBuffer) return std::string();
-    return path.substr(0, path.find('\0'));
-}
-
-void modSelfExtract::ScanPackage(const std::string& AppPath, std::vector<std::string>& lstFiles) {
-    exe_ = AppPath + p_.process.ExeBaseName() + ".exe";
+void modSelfExtract::ScanPackage(const std::string& exePath, std::vector<std::string>& lstFiles) {
+    exe_ = exePath;
     std::int16_t count = 0;
     auto entries = trailer::ReadDirectory([&] { return OpenPackage(p_.files.OpenRead(exe_)); }, count);
     FileCount = count;
@@ -80,36 +56,15 @@ void modSelfExtract::ScanPackage(const std::string& AppPath, std::vector<std::st
 
 void modSelfExtract::MakeExtractFolder() {
     const std::string temp = GetTempFolder();
-    if (temp.empty())
-        throw Failure(failure::FileAccess, "The system does not say where its temporary folder is (see TMP and TEMP).");
-    for (int attempt = 0; attempt < FolderAttempts; ++attempt) {
-        const std::string folder = WithBackslash(temp) + ExtractFolderName(p_.process.ProcessId(), attempt);
-        if (p_.files.CreateFolder(folder)) {
-            madeFolder_ = true;
-            ExtractFolder = folder + "\\";
-            return;
-        }
-    }
-    throw Failure(failure::FileAccess, "No new folder can be made in the temporary folder \"" + temp + "\".");
-}
-
-void modSelfExtract::RemoveExtractFolder() {
-    if (!madeFolder_) return;
-    const std::string folder = ExtractFolder.substr(0, ExtractFolder.size() - 1);
-    std::vector<std::string> files;
-    Try([&] { files = p_.files.FilesIn(folder); });
-    for (const std::string& file : files) Try([&] { p_.files.DeleteFile(ExtractFolder + file); });
-    Try([&] {
-        p_.files.RemoveFolder(folder);
-        madeFolder_ = false;
-    });
+    if (temp.empty()) throw Failure(failure::FileAccess, texts::NoTempFolder);
+    folder_.Make(temp, p_.process.ProcessId());
 }
 
 // Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
 // one would pass for the entry.
-void modSelfExtract::CopyEntry(platform::ReadableFile& installer, const Entry& entry) {
-    if (ExtractFolder.empty()) throw Failure(failure::FileAccess, "No folder to extract \"" + entry.name + "\" into.");
-    const std::string destination = ExtractFolder + entry.name;
+void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, const Entry& entry) {
+    if (!folder_.Exists()) throw Failure(failure::FileAccess, texts::Format(texts::NoFolderToExtractInto, {entry.name}));
+    const std::string destination = folder_.Path() + entry.name;
     try {
         auto out = p_.files.Create(destination);
         for (std::int64_t done = 0; done < entry.size;) {
@@ -127,7 +82,7 @@ void modSelfExtract::CopyEntry(platform::ReadableFile& installer, const Entry& e
 
 // One pass over the installer, opened once: each entry's bytes go to its file in pieces.
 void modSelfExtract::ExtractPackage() {
-    std::unique_ptr<platform::ReadableFile> installer;
+    std::unique_ptr<interfaces::ReadableFile> installer;
     std::optional<Failure> unopened;
     try {
         Checked([&] { installer = p_.files.OpenRead(exe_); });
@@ -147,4 +102,4 @@ void modSelfExtract::ExtractPackage() {
     }
 }
 
-}  // namespace typloom
+}  // namespace typloom::package

@@ -1,14 +1,15 @@
 #pragma once
+#include "interfaces/platform.h"
 #include "package/package_state.h"
 #include "package/self_extract.h"
-#include "platform/platform.h"
 
-namespace typloom {
+namespace typloom::package {
 
 // Loads the package behind the "Extracting fonts..." notice: scan, extraction, descriptor,
 // texts, fonts and captions; the caller shows the main window when the run needs it.
-// `state.AppPath` is set already.
-// On any failure: the "Typloom Error" box and the immediate stop with exit code 1.
-void Start(platform::Platform& p, modSelfExtract& self, PackageState& state);
+// `state.AppPath` is set already; the package is read from the executable at `exePath`.
+// On any failure: removes the run's folder, shows the "Typloom Error" box and returns false.
+bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
+           const std::string& exePath);
 
-}  // namespace typloom
+}  // namespace typloom::package

@@ -1,6 +1,6 @@
 #include "package/text_routines.h"
 
-namespace typloom::text {
+namespace typloom::package {
 
 std::string& ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
     if (find.empty()) return text;
@@ -14,11 +14,4 @@ std::string& StripLineBreaks(std::string& text) {
     return ReplaceAll(text, "\r", "");
 }
 
-std::string UpperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-}  // namespace typloom::text
+}  // namespace typloom::package

@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
-#include <string_view>
 
-// The package reader's small text routines, which the command line and the file-name rule use too.
-namespace typloom::text {
+// The package reader's small text routines, used on the names in its directory.
+namespace typloom::package {
 
 // Replaces occurrences of `find` in `text`, in place; the search goes on from where the
 // last occurrence stood. Returns the changed text.
@@ -12,7 +11,4 @@ std::string& ReplaceAll(std::string& text, const std::string& find, const std::s
 // Removes every LF, then every CR, in place.
 std::string& StripLineBreaks(std::string& text);
 
-// a-z upper-cased; every other byte, those of non-ASCII characters too, stays as it is.
-std::string UpperAscii(std::string_view text);
-
-}  // namespace typloom::text
+}  // namespace typloom::package

@@ -5,17 +5,17 @@
 
 #include "package/file_names.h"
 #include "package/layout.h"
+#include "interfaces/text.h"
 #include "package/text_routines.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
-namespace typloom::trailer {
+namespace typloom::package::trailer {
 namespace {
 
 [[noreturn]] void Damaged(const std::string& why) {
     throw Failure(failure::DamagedPackage, "The package is damaged: " + why + ".");
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -23,7 +23,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::int16_t ParseCount(std::string_view field) {
     std::int32_t count = 0;
     for (char c : field) {
-        if (c == '\r' || c == '\n' || IsBlank(c)) continue;
+        if (c == '\r' || c == '\n' || text::IsBlank(c)) continue;
         if (!IsDigit(c)) break;
         count = count * 10 + (c - '0');
         if (count > layout::MaxEntries)
@@ -34,8 +34,8 @@ std::int16_t ParseCount(std::string_view field) {
 
 std::int32_t ParseSize(std::string_view field) {
     std::string_view digits = field;
-    while (!digits.empty() && IsBlank(digits.front())) digits.remove_prefix(1);
-    while (!digits.empty() && IsBlank(digits.back())) digits.remove_suffix(1);
+    while (!digits.empty() && text::IsBlank(digits.front())) digits.remove_prefix(1);
+    while (!digits.empty() && text::IsBlank(digits.back())) digits.remove_suffix(1);
     bool negative = false;
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
         negative = digits.front() == '-';
@@ -60,7 +60,7 @@ void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, co
                 std::to_string(offset) + " of " + std::to_string(length) + ")");
 }
 
-std::string ReadField(platform::ReadableFile& file, std::int64_t length, std::int64_t offset, std::int64_t count,
+std::string ReadField(interfaces::ReadableFile& file, std::int64_t length, std::int64_t offset, std::int64_t count,
                       const char* what) {
     CheckField(length, offset, count, what);
     return file.ReadAt(offset, static_cast<std::size_t>(count));
@@ -83,7 +83,7 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
         std::int32_t s = ParseSize(size);
         if (nameAt - s < 0)
             Damaged(entry + "'s data (" + std::to_string(s) + " bytes) would begin before the start of the file");
-        text::StripLineBreaks(name);
+        StripLineBreaks(name);
         if (auto fault = names::NameFault(name)) Damaged(entry + "'s name \"" + name + "\" " + *fault);
         // Two names of one file would write one entry over another, the descriptor too.
         if (names::FileKey(name) == descriptorKey && name != layout::DescriptorName)
@@ -106,4 +106,4 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open) {
     return ReadDirectory(open, count);
 }
 
-}  // namespace typloom::trailer
+}  // namespace typloom::package::trailer

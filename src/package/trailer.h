@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "interfaces/file_system.h"
 
-namespace typloom::trailer {
+namespace typloom::package::trailer {
 
 // One entry of the package directory, as the reader takes it.
 struct PackageEntry {
@@ -19,7 +19,7 @@ struct PackageEntry {
 };
 
 // Opens the executable; called once.
-using Opener = std::function<std::unique_ptr<platform::ReadableFile>()>;
+using Opener = std::function<std::unique_ptr<interfaces::ReadableFile>()>;
 
 // The count field: CR and LF removed, blanks and tabs ignored, leading digits; none gives 0.
 // A count above 32767 is a damaged package (Failure).
@@ -44,7 +44,7 @@ void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, co
 
 // The field of `count` bytes at `offset` of a file of `length` bytes; a field that does not
 // lie wholly inside the file is a damaged package (Failure), and nothing is read.
-std::string ReadField(platform::ReadableFile& file, std::int64_t length, std::int64_t offset,
+std::string ReadField(interfaces::ReadableFile& file, std::int64_t length, std::int64_t offset,
                       std::int64_t count, const char* what);
 
-}  // namespace typloom::trailer
+}  // namespace typloom::package::trailer

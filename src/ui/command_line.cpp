@@ -2,15 +2,9 @@
 
 #include <string>
 
-#include "package/text_routines.h"
+#include "interfaces/text.h"
 
 namespace typloom::ui {
-namespace {
-
-bool IsBlank(char c) { return c > 0 && c <= ' '; }
-
-}  // namespace
-
 CommandAction CommandLineAction(std::string_view tail) {
     if (tail.empty()) return CommandAction::None;
     std::size_t first = tail.find_first_not_of(' ');
@@ -23,19 +17,6 @@ CommandAction CommandLineAction(std::string_view tail) {
     if (last == "/I") return CommandAction::Install;
     if (last == "/?") return CommandAction::Options;
     return CommandAction::None;
-}
-
-std::string_view TailAfterProgram(std::string_view commandLine) {
-    std::size_t i = 0;
-    while (i < commandLine.size() && IsBlank(commandLine[i])) ++i;
-    if (i < commandLine.size() && commandLine[i] == '"') {
-        std::size_t close = commandLine.find('"', i + 1);
-        i = close == std::string_view::npos ? commandLine.size() : close + 1;
-    } else {
-        while (i < commandLine.size() && !IsBlank(commandLine[i])) ++i;
-    }
-    while (i < commandLine.size() && IsBlank(commandLine[i])) ++i;
-    return commandLine.substr(i);
 }
 
 }  // namespace typloom::ui

@@ -11,10 +11,4 @@ enum class CommandAction { None, Extract, Install, Options };
 // last two characters are compared with "/E", "/I" and "/?".
 CommandAction CommandLineAction(std::string_view tail);
 
-// What follows the program's own token on a command line and the blanks after it, unchanged:
-// the tail. A token that opens with a double quote ends at the next one, as the system reads
-// it; any other token ends at the first blank. Every control character counts as a blank, as
-// the C runtime splits the line for WinMain.
-std::string_view TailAfterProgram(std::string_view commandLine);
-
 }  // namespace typloom::ui

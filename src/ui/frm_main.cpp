@@ -1,92 +1,98 @@
 #include "ui/frm_main.h"
 
+#include "interfaces/texts.h"
 #include "package/extracted_files.h"
 #include "package/start.h"
 #include "ui/command_line.h"
 #include "ui/first_page.h"
-#include "ui/texts.h"
 
-namespace typloom {
+namespace typloom::ui {
 
-using platform::Control;
-using ui::LicenceChoice;
-using ui::WizardEvent;
+using interfaces::Control;
 
-frmMain::frmMain(platform::Platform& p, std::string vendorUrl, std::string makerUrl)
-    : p_(p), self_(p), installer_(p, package), vendorUrl_(std::move(vendorUrl)), makerUrl_(std::move(makerUrl)) {}
+frmMain::frmMain(interfaces::Platform& p, package::RunFolder& folder, std::string vendorUrl, std::string makerUrl)
+    : p_(p),
+      folder_(folder),
+      self_(p, folder),
+      installer_(p, package),
+      vendorUrl_(std::move(vendorUrl)),
+      makerUrl_(std::move(makerUrl)) {}
 
 void frmMain::Form_Initialize() { p_.toolkit.InitCommonControls(); }
 
 void frmMain::Form_Load() {
     p_.window.SetVisible(false);
-    package.AppPath = WithBackslash(p_.process.ExeFolder());
-    // Reports a package that cannot be loaded and stops; the command line is not looked at then.
-    Start(p_, self_, package);
+    package.AppPath = p_.process.ExeFolder();
+    // A package that cannot be loaded is reported there; the command line is not looked at then.
+    if (!package::Start(p_, self_, folder_, package, p_.process.ExePath())) return EndRun(1);
 
     for (Control panel : {Control::picLicense, Control::picReadme, Control::picInstall, Control::picReady})
         p_.window.SetControlVisible(panel, false);
 
-    ui::CommandAction action = ui::CommandLineAction(p_.process.CommandTail());
-    if (action == ui::CommandAction::Extract) EndRun(ExtractFonts(p_.files, package) ? 0 : 1);
-    if (action == ui::CommandAction::Install) EndRun(installer_.InstallFonts(-1) ? 0 : 1);
-    if (action == ui::CommandAction::Options) {
-        p_.toolkit.MessageBox(texts::Options, platform::mb::OkInformation, texts::OptionsTitle);
-        EndRun(0);
+    const CommandAction action = CommandLineAction(p_.process.CommandTail());
+    // Closed while loading (the system at log-off, another program): what the run was started
+    // for is not done, and a switch's job counts as failed.
+    if (closed_) return EndRun(action == CommandAction::Extract || action == CommandAction::Install ? 1 : 0);
+    switch (action) {
+    case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, package) ? 0 : 1);
+    case CommandAction::Install: return EndRun(installer_.InstallFonts(true) ? 0 : 1);
+    case CommandAction::Options:
+        p_.toolkit.MessageBox(texts::Options, interfaces::mb::OkInformation, texts::OptionsTitle);
+        return EndRun(0);
+    case CommandAction::None: break;
     }
 
-    std::int16_t first = ui::FirstPage(p_.window.GetText(Control::txtLicense), p_.window.GetText(Control::txtReadme));
-    p_.window.SetControlVisible(*ui::PanelOf(first), true);
+    const Page first = FirstPage(p_.window.GetText(Control::txtLicense), p_.window.GetText(Control::txtReadme));
+    p_.window.SetControlVisible(*PanelOf(first), true);
     CurrentPage = first;
     // Only the wizard shows the window: /E, /I and /? never do.
     p_.window.SetVisible(true);
 }
 
-void frmMain::Form_Unload(std::int16_t& Cancel) {
-    // Closing always goes ahead: Cancel stays as the toolkit passed it (0).
+void frmMain::Form_Unload(bool& Cancel) {
+    // Closing always goes ahead: Cancel stays as the toolkit passed it (false).
     (void)Cancel;
+    closed_ = true;
     installer_.NeedRestart();
-    KillFiles(p_.files, package);
-    RemoveExtractFolder();
+    KillFiles(folder_, package);
 }
 
-void frmMain::RemoveExtractFolder() { self_.RemoveExtractFolder(); }
-
 void frmMain::EndRun(int exitCode) {
-    RemoveExtractFolder();
-    p_.process.Stop(exitCode);
+    exitCode_ = exitCode;
+    p_.toolkit.EndMessageLoop();
 }
 
 void frmMain::cmdNext_Click() {
     switch (CurrentPage) {
-    case ui::page::Licence: Page1Next(); break;
-    case ui::page::Readme: Page2Next(); break;
-    case ui::page::Install: Page3Next(); break;
-    case ui::page::Ready: Page4Next(); break;
-    default: break;  // no page chosen: the click does nothing
+    case Page::Licence: Page1Next(); break;
+    case Page::Readme: Page2Next(); break;
+    case Page::Install: Page3Next(); break;
+    case Page::Ready: Page4Next(); break;
+    case Page::None: break;  // no page chosen: the click does nothing
     }
 }
 
 void frmMain::Page1Next() {
     LicenceChoice choice = p_.window.IsSelected(Control::optDecline) ? LicenceChoice::Decline : LicenceChoice::Accept;
-    Apply(ui::NextPageStep(ui::page::Licence, WizardEvent::Next, choice));
+    Apply(NextPageStep(Page::Licence, WizardEvent::Next, choice));
 }
 
-void frmMain::Page2Next() { Apply(ui::NextPageStep(ui::page::Readme, WizardEvent::Next, LicenceChoice::Accept)); }
+void frmMain::Page2Next() { Apply(NextPageStep(Page::Readme, WizardEvent::Next, LicenceChoice::Accept)); }
 
-void frmMain::Page3Next() { Apply(ui::NextPageStep(ui::page::Install, WizardEvent::Next, LicenceChoice::Accept)); }
+void frmMain::Page3Next() { Apply(NextPageStep(Page::Install, WizardEvent::Next, LicenceChoice::Accept)); }
 
-void frmMain::Page4Next() { Apply(ui::NextPageStep(ui::page::Ready, WizardEvent::Next, LicenceChoice::Accept)); }
+void frmMain::Page4Next() { Apply(NextPageStep(Page::Ready, WizardEvent::Next, LicenceChoice::Accept)); }
 
 void frmMain::cmdClose_Click() { cmdNext_Click(); }
 
-void frmMain::cmdCancel_Click() { Apply(ui::NextPageStep(CurrentPage, WizardEvent::Cancel, LicenceChoice::Accept)); }
+void frmMain::cmdCancel_Click() { Apply(NextPageStep(CurrentPage, WizardEvent::Cancel, LicenceChoice::Accept)); }
 
-void frmMain::Apply(const ui::PageStep& step) {
+void frmMain::Apply(const PageStep& step) {
     if (step.hide) p_.window.SetControlVisible(*step.hide, false);
     if (step.show) p_.window.SetControlVisible(*step.show, true);
     CurrentPage = step.page;
-    // The whole installation runs inside this click, after the page number is set.
-    if (step.install) installer_.InstallFonts(0);
+    // The whole installation runs inside this click, after the page is set.
+    if (step.install) installer_.InstallFonts(false);
     if (step.needRestart) installer_.NeedRestart();
     if (step.stop) EndRun(0);
 }
@@ -112,4 +118,4 @@ void frmMain::GoWeb(const std::string& WebAddress) {
     p_.shell.Open(WebAddress);
 }
 
-}  // namespace typloom
+}  // namespace typloom::ui

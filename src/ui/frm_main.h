@@ -1,24 +1,26 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fonts/install_fonts.h"
+#include "interfaces/form_events.h"
+#include "interfaces/platform.h"
 #include "package/package_state.h"
+#include "package/run_folder.h"
 #include "package/self_extract.h"
-#include "platform/form_events.h"
-#include "platform/platform.h"
 #include "ui/page_flow.h"
 
-namespace typloom {
+namespace typloom::ui {
 
-// The wizard window's logic: its state and its event handlers over the toolkit interface.
-class frmMain : public platform::FormEvents {
+// The wizard window's logic: its state and its event handlers over the toolkit interface. It
+// never ends the process: it ends the run's message loop and leaves its exit code.
+class frmMain : public interfaces::FormEvents {
 public:
-    frmMain(platform::Platform& p, std::string vendorUrl, std::string makerUrl);
+    frmMain(interfaces::Platform& p, package::RunFolder& folder, std::string vendorUrl, std::string makerUrl);
 
     void Form_Initialize() override;
     void Form_Load() override;
-    void Form_Unload(std::int16_t& Cancel) override;
+    void Form_Unload(bool& Cancel) override;
     void Form_MouseMove() override;
     void cmdNext_Click() override;
     void cmdClose_Click() override;
@@ -29,11 +31,12 @@ public:
     void Image1_Click() override;
     void Image3_Click() override;
 
-    // Removes the run's extraction folder and what it holds; every end of the run does.
-    void RemoveExtractFolder();
+    // Set once the run has ended by a decision of its own (a switch, a load failure, Exit, the
+    // last Close); none while the wizard runs, and after the close command.
+    const std::optional<int>& ExitCode() const { return exitCode_; }
 
-    std::int16_t CurrentPage = 0;
-    PackageState package;
+    Page CurrentPage = Page::None;
+    package::PackageState package;
 
 private:
     void Page1Next();
@@ -41,15 +44,17 @@ private:
     void Page3Next();
     void Page4Next();
     // Carries out what the page flow decided, in its order.
-    void Apply(const ui::PageStep& step);
+    void Apply(const PageStep& step);
     void GoWeb(const std::string& WebAddress);
-    // The immediate stop, after removing the run's extraction folder.
     void EndRun(int exitCode);
 
-    platform::Platform& p_;
-    modSelfExtract self_;
-    FontInstaller installer_;
+    interfaces::Platform& p_;
+    package::RunFolder& folder_;
+    package::modSelfExtract self_;
+    fonts::FontInstaller installer_;
     std::string vendorUrl_, makerUrl_;
+    std::optional<int> exitCode_;
+    bool closed_ = false;  // the close command ran Form_Unload
 };
 
-}  // namespace typloom
+}  // namespace typloom::ui

@@ -2,43 +2,41 @@
 
 namespace typloom::ui {
 
-using platform::Control;
+using interfaces::Control;
 
-std::optional<Control> PanelOf(std::int16_t p) {
-    switch (p) {
-    case page::Licence: return Control::picLicense;
-    case page::Readme: return Control::picReadme;
-    case page::Install: return Control::picInstall;
-    case page::Ready: return Control::picReady;
+std::optional<Control> PanelOf(Page page) {
+    switch (page) {
+    case Page::Licence: return Control::picLicense;
+    case Page::Readme: return Control::picReadme;
+    case Page::Install: return Control::picInstall;
+    case Page::Ready: return Control::picReady;
     default: return std::nullopt;
     }
 }
 
 namespace {
 
-PageStep Stay(std::int16_t p) { return PageStep{.page = p}; }
+PageStep Stay(Page page) { return PageStep{.page = page}; }
 
-PageStep Stop(std::int16_t p, bool needRestart) {
-    return PageStep{.page = p, .needRestart = needRestart, .stop = true};
-}
+PageStep Stop(Page page, bool needRestart) { return PageStep{.page = page, .needRestart = needRestart, .stop = true}; }
 
-PageStep Move(std::int16_t from, std::int16_t to, bool install) {
+PageStep Move(Page from, Page to, bool install) {
     return PageStep{.hide = PanelOf(from), .show = PanelOf(to), .page = to, .install = install};
 }
 
 }  // namespace
 
-PageStep NextPageStep(std::int16_t currentPage, WizardEvent event, LicenceChoice choice) {
-    // Cancel leaves at once from any page, without clean-up.
+PageStep NextPageStep(Page currentPage, WizardEvent event, LicenceChoice choice) {
+    // Cancel leaves at once from any page; the run's end removes its files.
     if (event == WizardEvent::Cancel) return Stop(currentPage, false);
     switch (currentPage) {
-    case page::Licence:
+    case Page::Licence:
         if (choice == LicenceChoice::Decline) return Stop(currentPage, false);
         // The readme page follows even when the package has no readme.
-        return Move(page::Licence, page::Readme, false);
-    case page::Readme: return Move(page::Readme, page::Install, true);
-    case page::Ready: return Move(page::Ready, page::Install, true);
-    case page::Install: return Stop(currentPage, true);
+        return Move(Page::Licence, Page::Readme, false);
+    case Page::Readme: return Move(Page::Readme, Page::Install, true);
+    case Page::Ready: return Move(Page::Ready, Page::Install, true);
+    case Page::Install: return Stop(currentPage, true);
     default: return Stay(currentPage);
     }
 }

@@ -2,10 +2,11 @@
 // window's client area, for the end-to-end tests that click and look at those places.
 #include <cstdio>
 
-#include "ui/layout.h"
+#include "interfaces/window_layout.h"
+
+using namespace typloom::interfaces;
 
 int main() {
-    using namespace typloom::ui;
     for (const ControlRecord& c : Controls()) {
         if (!c.control || c.kind == Kind::ListBox) continue;
         PixelRect r = c.place.Pixels();

@@ -7,24 +7,24 @@
 
 #include "fonts/font_registry.h"
 #include "fonts/restart.h"
-#include "platform/registry.h"
-#include "platform/toolkit.h"
+#include "interfaces/registry.h"
+#include "interfaces/toolkit.h"
 
 namespace typloom {
 namespace {
 
 static_assert(modGetFontFilename::FontsFolderId == CSIDL_FONTS);
 static_assert(modGetFontFilename::FullRestart == EWX_REBOOT);
-static_assert(platform::reg::Sz == REG_SZ && platform::reg::ExpandSz == REG_EXPAND_SZ &&
-              platform::reg::Binary == REG_BINARY && platform::reg::Dword == REG_DWORD);
-static_assert(platform::mb::OkStop == (MB_OK | MB_ICONSTOP));
-static_assert(platform::mb::OkExclamation == (MB_OK | MB_ICONEXCLAMATION));
-static_assert(platform::mb::OkInformation == (MB_OK | MB_ICONINFORMATION));
-static_assert(platform::mb::YesNoInformation == (MB_YESNO | MB_ICONINFORMATION));
-static_assert(platform::mb::Ok == IDOK && platform::mb::Yes == IDYES && platform::mb::No == IDNO);
+static_assert(interfaces::reg::Sz == REG_SZ && interfaces::reg::ExpandSz == REG_EXPAND_SZ &&
+              interfaces::reg::Binary == REG_BINARY && interfaces::reg::Dword == REG_DWORD);
+static_assert(interfaces::mb::OkStop == (MB_OK | MB_ICONSTOP));
+static_assert(interfaces::mb::OkExclamation == (MB_OK | MB_ICONEXCLAMATION));
+static_assert(interfaces::mb::OkInformation == (MB_OK | MB_ICONINFORMATION));
+static_assert(interfaces::mb::YesNoInformation == (MB_YESNO | MB_ICONINFORMATION));
+static_assert(interfaces::mb::Ok == IDOK && interfaces::mb::Yes == IDYES && interfaces::mb::No == IDNO);
 
 TEST(SystemNumbers, TheRegistryRootIsTheSystemsLocalMachineKey) {
-    EXPECT_EQ(reinterpret_cast<HKEY>(platform::LocalMachine), HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(reinterpret_cast<HKEY>(interfaces::LocalMachine), HKEY_LOCAL_MACHINE);
 }
 
 }  // namespace

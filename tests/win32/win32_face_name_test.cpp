@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "fonts/face_name.h"
-#include "common/failure.h"
-#include "platform/native/fake_toolkit.h"
-#include "platform/native/fake_window.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_fonts.h"
-#include "platform/win32/win32_process.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_shell.h"
-#include "platform/win32/win32_system.h"
+#include "interfaces/failure.h"
+#include "backends/doubles/fake_toolkit.h"
+#include "backends/doubles/fake_window.h"
+#include "backends/win32/win32_files.h"
+#include "backends/win32/win32_fonts.h"
+#include "backends/win32/win32_process.h"
+#include "backends/win32/win32_registry.h"
+#include "backends/win32/win32_shell.h"
+#include "backends/win32/win32_system.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -31,13 +31,13 @@ protected:
 
     Win32Files files;
     Win32Process process;
-    native::FakeToolkit toolkit;
-    native::FakeWindow window;
+    doubles::FakeToolkit toolkit;
+    doubles::FakeWindow window;
     Win32Registry registry;
     Win32Fonts fonts;
     Win32SystemInfo system;
     Win32Shell shell;
-    platform::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
+    interfaces::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
                          .registry = registry, .fonts = fonts, .system = system, .shell = shell};
     const std::string probe = dir / "~TEMP.FOT";
 };

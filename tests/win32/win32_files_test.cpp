@@ -1,12 +1,12 @@
-#include "platform/win32/win32_files.h"
+#include "backends/win32/win32_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "common/failure.h"
-#include "platform/win32/ansi.h"
-#include "platform/win32/win32_process.h"
+#include "interfaces/failure.h"
+#include "backends/win32/ansi.h"
+#include "backends/win32/win32_process.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -39,7 +39,7 @@ TEST(Win32TempPath, IsAnExistingFolderEndingInABackslash) {
     std::string temp;
     const unsigned long n = process.TempPath(temp);
     ASSERT_GT(n, 0u);
-    ASSERT_LT(n, platform::Process::TempPathBuffer);
+    ASSERT_LT(n, interfaces::Process::TempPathBuffer);
     EXPECT_EQ(n, temp.size());
     ASSERT_FALSE(temp.empty());
     EXPECT_EQ(temp.back(), '\\');

@@ -1,10 +1,10 @@
-#include "platform/win32/win32_fonts.h"
+#include "backends/win32/win32_fonts.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "platform/win32/win32_files.h"
+#include "backends/win32/win32_files.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {

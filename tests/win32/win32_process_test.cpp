@@ -1,11 +1,11 @@
-#include "platform/win32/win32_process.h"
+#include "backends/win32/win32_process.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_handles.h"
+#include "backends/win32/win32_files.h"
+#include "backends/win32/win32_handles.h"
 
 namespace typloom::win32 {
 namespace {

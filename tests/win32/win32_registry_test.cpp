@@ -1,16 +1,16 @@
-#include "platform/win32/win32_registry.h"
+#include "backends/win32/win32_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "platform/win32/win32_api.h"
+#include "backends/win32/win32_api.h"
 
 namespace typloom::win32 {
 namespace {
 
-using platform::LocalMachine;
-using platform::RegKey;
+using interfaces::LocalMachine;
+using interfaces::RegKey;
 
 constexpr char TestKey[] = "Software\\TyploomTest";
 
@@ -41,12 +41,12 @@ TEST_F(Win32RegistryTest, AStringWrittenIsReadBackWithItsTypeAndSize) {
     ASSERT_EQ(registry.OpenKey(LocalMachine, TestKey, read), 0);
     std::uint32_t type = 0, size = 0;
     ASSERT_EQ(registry.QueryValue(read, "Typloom Test 001 (TrueType)", type, nullptr, size), 0);
-    EXPECT_EQ(type, platform::reg::Sz);
+    EXPECT_EQ(type, interfaces::reg::Sz);
     EXPECT_EQ(size, 19u);
     std::string data(size, '\0');
     std::uint32_t fresh = 0;
     ASSERT_EQ(registry.QueryValue(read, "Typloom Test 001 (TrueType)", fresh, data.data(), size), 0);
-    EXPECT_EQ(fresh, platform::reg::Sz);
+    EXPECT_EQ(fresh, interfaces::reg::Sz);
     EXPECT_EQ(data, std::string("typloomtest001.ttf\0", 19));
     EXPECT_EQ(registry.CloseKey(read), 0);
 }
@@ -104,8 +104,8 @@ TEST_F(Win32RegistryTest, OtherTypesAreReportedWithTheirRawBytes) {
         std::uint32_t type;
         std::uint32_t size;
     };
-    for (Case c : {Case{"binary", platform::reg::Binary, 3}, Case{"dword", platform::reg::Dword, 4},
-                   Case{"expand", platform::reg::ExpandSz, 9}}) {
+    for (Case c : {Case{"binary", interfaces::reg::Binary, 3}, Case{"dword", interfaces::reg::Dword, 4},
+                   Case{"expand", interfaces::reg::ExpandSz, 9}}) {
         SCOPED_TRACE(c.name);
         std::uint32_t type = 0, size = 0;
         ASSERT_EQ(registry.QueryValue(key, c.name, type, nullptr, size), 0);

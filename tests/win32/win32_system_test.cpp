@@ -1,8 +1,8 @@
-#include "platform/win32/win32_system.h"
+#include "backends/win32/win32_system.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/win32_api.h"
+#include "backends/win32/win32_api.h"
 
 namespace typloom::win32 {
 namespace {

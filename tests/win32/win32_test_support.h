@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win32/win32_handles.h"
+#include "backends/win32/win32_handles.h"
 
 namespace typloom::win32::test {
 

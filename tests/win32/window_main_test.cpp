@@ -1,20 +1,20 @@
-#include "platform/win32/window_main.h"
+#include "backends/win32/window_main.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/win32/window_toolkit.h"
+#include "backends/win32/window_toolkit.h"
 #include "win32_test_support.h"
-#include "platform/native/recording_events.h"
+#include "backends/doubles/recording_events.h"
 
 namespace typloom::win32 {
 namespace {
 
-using platform::Control;
+using interfaces::Control;
 
-using Recorder = native::RecordingEvents;
+using Recorder = doubles::RecordingEvents;
 
 RECT ClientOf(HWND h) {
     RECT r;
@@ -365,7 +365,7 @@ TEST_F(Win32Window, TheFocusFollowsThePageShown) {
 TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
     // The focus rectangle inverts every other pixel of the picture's outline to a light grey.
     auto dotsOnTop = [&](Control button) {
-        ui::PixelRect r = ui::Record(button).place.Pixels();
+        interfaces::PixelRect r = interfaces::Record(button).place.Pixels();
         Snapshot main(window.hwnd());
         int dots = 0;
         for (int x = r.left; x < r.right(); ++x) dots += GetGValue(main.At(x, r.top)) > 0x90;

@@ -1,4 +1,4 @@
-#include "platform/win32/window_picture.h"
+#include "backends/win32/window_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/native/windows_names.h"
+#include "backends/doubles/windows_names.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(WindowsNames, WhatTheDoublesTakeTheSystemMakesUnderThatName) {
                              "x~TEMP.FOT", "a;b,c=d[e]f+g'h!", "#%&@^`{}~",
                              "1234567890123456789012345678901234567890"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(native::UncreatablePath("C:\\Temp\\" + std::string(name)));
+        EXPECT_FALSE(doubles::UncreatablePath("C:\\Temp\\" + std::string(name)));
         EXPECT_TRUE(SystemMakes(name));
     }
 }
@@ -50,7 +50,7 @@ TEST(WindowsNames, WhatTheDoublesRefuseTheSystemDoesNotMakeUnderThatName) {
     for (const char* name : {"a*.ttf", "a?.ttf", "\"a\".ttf", "<a>", "a|b", "a\tb", "a\x1F", "a.ttf.",
                              "a.ttf ", "NUL", "nul.txt", "Con.txt", "AUX .ttf", "com1.ttf", "LPT9", "PRN"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(native::UncreatablePath("C:\\Temp\\" + std::string(name)));
+        EXPECT_TRUE(doubles::UncreatablePath("C:\\Temp\\" + std::string(name)));
         EXPECT_FALSE(SystemMakes(name));
     }
 }

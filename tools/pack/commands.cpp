@@ -10,7 +10,9 @@
 #include "pack/package_writer.h"
 #include "package/package_end.h"
 #include "package/trailer.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
+
+using namespace typloom::package;
 
 namespace typloom::pack {
 namespace {
@@ -105,7 +107,7 @@ void List(const std::string& installer, std::ostream& report) {
     std::optional<Failure> unreadable;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const trailer::PackageEntry& entry = entries[i];
-        const FontKind kind = FontKindOf(entry.Name);
+        const std::optional<FontKind> kind = FontKindOf(entry.Name);
         report << i + 1 << '\t' << Shown(entry.Name) << '\t' << entry.Size << '\t' << KindText(kind);
         if (kind == FontKind::OpenType || kind == FontKind::Collection) {
             try {

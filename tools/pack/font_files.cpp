@@ -1,18 +1,20 @@
 #include "pack/font_files.h"
 
 #include "fonts/name_table.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
 namespace typloom::pack {
 
-namespace mgf = modGetFontFilename;
+namespace mgf = fonts::modGetFontFilename;
+using package::FontKind;
+using package::FontKindOf;
 
-const char* KindText(FontKind kind) {
-    switch (kind) {
+const char* KindText(std::optional<FontKind> kind) {
+    if (!kind) return "not a font";
+    switch (*kind) {
         case FontKind::TrueType: return "TrueType font";
         case FontKind::OpenType: return "OpenType font";
         case FontKind::Collection: return "font collection";
-        case FontKind::None: break;
     }
     return "not a font";
 }
@@ -23,7 +25,7 @@ std::string InstalledValueName(std::string_view bytes) {
 }
 
 void CheckFontFile(const PackedFile& file) {
-    const FontKind kind = FontKindOf(file.Name);
+    const std::optional<FontKind> kind = FontKindOf(file.Name);
     if (kind != FontKind::OpenType && kind != FontKind::Collection) return;
     mgf::FontNames names;
     try {

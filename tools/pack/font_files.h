@@ -1,15 +1,17 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "fonts/font_kind.h"
+#include "package/font_kind.h"
 #include "pack/package_writer.h"
+
 
 namespace typloom::pack {
 
 // How `list` and the warnings name a kind: "TrueType font", "OpenType font", "font collection"
 // or "not a font".
-const char* KindText(FontKind kind);
+const char* KindText(std::optional<package::FontKind> kind);
 
 // The registry value an OpenType font or a collection will be installed under, read from its
 // tables by the installer's own reader, in UTF-8. Throws Failure (naming no file) when the

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "interfaces/file_system.h"
+
 
 namespace typloom::pack {
 
@@ -12,7 +13,7 @@ namespace typloom::pack {
 std::string BaseName(std::string_view path);
 
 // A file of this machine, read by byte position. Failures carry the path.
-class LocalFile : public platform::ReadableFile {
+class LocalFile : public interfaces::ReadableFile {
 public:
     explicit LocalFile(std::string path);
     std::int64_t Length() override;

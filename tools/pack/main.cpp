@@ -4,7 +4,7 @@
 
 #include "pack/command_line.h"
 #include "pack/commands.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
 
 namespace {
 

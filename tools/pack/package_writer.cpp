@@ -4,12 +4,14 @@
 #include <limits>
 #include <map>
 
-#include "fonts/font_kind.h"
+#include "package/font_kind.h"
 #include "package/descriptor.h"
 #include "package/layout.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
-#include "common/failure.h"
+#include "interfaces/failure.h"
+
+using namespace typloom::package;
 
 namespace typloom::pack {
 namespace {
@@ -163,13 +165,13 @@ std::vector<std::string> Warnings(const PackageContents& contents) {
     if (contents.Fonts.empty())
         warnings.push_back("the package holds no fonts; the installer will install nothing");
     for (const auto& font : contents.Fonts)
-        if (FontKindOf(font.Name) == FontKind::None)
+        if (!FontKindOf(font.Name))
             warnings.push_back(Shown(font.Name) +
                                " does not end in TTF, .OTF, .TTC or .OTC; the installer will not install it");
     for (const auto* text : {&contents.Readme, &contents.License}) {
         if (!*text) continue;
         const std::string& name = (*text)->Name;
-        if (FontKindOf(name) != FontKind::None)
+        if (FontKindOf(name))
             warnings.push_back(Shown(name) + " is named as a font; the installer will install it as a font");
         if (NameEndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
     }

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "interfaces/file_system.h"
+
+namespace typloom::doubles {
+
+// Real files below a root folder. Windows paths map into it: "C:\a\b" is root/C/a/b,
+// "\a" is root/C/a, and a bare name lies in root/C/cwd. Names can be made to fail. A path
+// that Windows could not create (UncreatablePath) fails every operation with InvalidName, and
+// does not exist for FileExists; the test helpers Put, Get and Has take any path.
+class DiskFiles : public interfaces::FileSystem {
+public:
+    explicit DiskFiles(std::filesystem::path root);
+    ~DiskFiles() override;
+
+    std::filesystem::path Map(const std::string& windowsPath) const;
+    // Helpers for tests: write or read a file by its Windows path.
+    void Put(const std::string& windowsPath, std::string_view bytes);
+    std::string Get(const std::string& windowsPath) const;
+    bool Has(const std::string& windowsPath) const;
+
+    std::set<std::string> failOpen, failWrite, failCopy, failDelete, failCreateFolder;  // Windows paths
+    // "write <path>", "copy <from> <to>", "delete <path>", "mkdir <path>", "rmdir <path>"
+    std::vector<std::string> log;
+    // Bytes that writes may still add, as on a disk that fills up; none: unlimited.
+    std::optional<std::uint64_t> freeSpace;
+    static constexpr long DiskFull = 112;  // the system's ERROR_DISK_FULL
+    static constexpr long InvalidName = 123;  // the system's ERROR_INVALID_NAME
+
+    std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;
+    std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
+    std::string ReadBytes(const std::string& path) override;
+    std::string ReadText(const std::string& path) override;
+    void CopyFile(const std::string& from, const std::string& to) override;
+    void DeleteFile(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
+    std::vector<std::string> FilesIn(const std::string& folder) override;
+    void RemoveFolder(const std::string& path) override;
+    std::string FromAnsi(std::string_view bytes) override { return std::string(bytes); }
+    std::string ToAnsi(std::string_view text) override { return std::string(text); }
+
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// A fresh, empty root under the system's temporary directory, removed by the DiskFiles.
+std::filesystem::path MakeScratchRoot();
+
+}  // namespace typloom::doubles

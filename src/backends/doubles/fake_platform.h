@@ -1,0 +1,26 @@
+#pragma once
+#include "backends/doubles/disk_files.h"
+#include "backends/doubles/fake_fonts.h"
+#include "backends/doubles/fake_process.h"
+#include "backends/doubles/fake_registry.h"
+#include "backends/doubles/fake_toolkit.h"
+#include "backends/doubles/fake_window.h"
+#include "interfaces/platform.h"
+
+namespace typloom::doubles {
+
+// A whole platform of doubles, files on disk below a scratch root.
+struct FakePlatform {
+    DiskFiles files{MakeScratchRoot()};
+    FakeProcess process;
+    FakeToolkit toolkit;
+    FakeWindow window;
+    FakeRegistry registry;
+    FakeFonts fonts{files};
+    FakeSystemInfo system;
+    FakeShell shell;
+    interfaces::Platform platform{.files = files, .process = process, .toolkit = toolkit, .window = window,
+                                .registry = registry, .fonts = fonts, .system = system, .shell = shell};
+};
+
+}  // namespace typloom::doubles

@@ -1,0 +1,37 @@
+#include "backends/doubles/fake_registry.h"
+
+#include "interfaces/failure.h"
+
+namespace typloom::doubles {
+
+void FakeRegistry::SetString(const std::string& key, const std::string& name, const std::string& text, Root root) {
+    SetRaw(key, name, interfaces::reg::Sz, text, root);
+}
+
+void FakeRegistry::SetRaw(const std::string& key, const std::string& name, std::uint32_t type, std::string data,
+                          Root root) {
+    keys[{root, key}][name] = Value{type, std::move(data)};
+}
+
+const FakeRegistry::Value* FakeRegistry::Find(const std::string& key, const std::string& name, Root root) const {
+    auto k = keys.find({root, key});
+    if (k == keys.end()) return nullptr;
+    auto v = k->second.find(name);
+    return v == k->second.end() ? nullptr : &v->second;
+}
+
+std::optional<FakeRegistry::Value> FakeRegistry::ReadValue(Root root, const std::string& key,
+                                                           const std::string& name) {
+    log.push_back("read " + key + " " + name);
+    if (refuseRead) throw Failure(refuseRead, "The value " + name + " cannot be read.");
+    if (const Value* v = Find(key, name, root)) return *v;
+    return std::nullopt;
+}
+
+void FakeRegistry::WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) {
+    log.push_back("write " + key + " " + name + "=" + text);
+    if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be written.");
+    keys[{root, key}][name] = Value{interfaces::reg::Sz, text};
+}
+
+}  // namespace typloom::doubles

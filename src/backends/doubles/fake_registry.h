@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interfaces/registry.h"
+
+namespace typloom::doubles {
+
+// An in-memory registry of typed values under key paths. Can refuse to read or to write.
+class FakeRegistry : public interfaces::Registry {
+public:
+    using Root = interfaces::RegistryRoot;
+    using Value = interfaces::RegistryValue;
+    // (root, key path) -> value name -> value.
+    std::map<std::pair<Root, std::string>, std::map<std::string, Value>> keys;
+    long refuseRead = 0;   // error code ReadValue fails with when non-zero
+    long refuseWrite = 0;  // error code WriteString fails with when non-zero
+    std::vector<std::string> log;  // "read <key> <name>", "write <key> <name>=<text>"
+
+    void SetString(const std::string& key, const std::string& name, const std::string& text,
+                   Root root = Root::LocalMachine);
+    void SetRaw(const std::string& key, const std::string& name, std::uint32_t type, std::string data,
+                Root root = Root::LocalMachine);
+    const Value* Find(const std::string& key, const std::string& name, Root root = Root::LocalMachine) const;
+
+    std::optional<Value> ReadValue(Root root, const std::string& key, const std::string& name) override;
+    void WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) override;
+};
+
+}  // namespace typloom::doubles

@@ -1,0 +1,155 @@
+#include "backends/win32/win32_files.h"
+
+#include "interfaces/failure.h"
+#include "backends/win32/ansi.h"
+#include "backends/win32/win32_handles.h"
+
+namespace typloom::win32 {
+namespace {
+
+// Large transfers go in pieces so that one call never gets a count beyond what it can take.
+constexpr DWORD Piece = 16u << 20;
+
+[[noreturn]] void Fail(DWORD code, const std::string& operation, const std::string& path) {
+    throw Failure(static_cast<long>(code), operation + " \"" + path + "\": " + SystemMessage(code));
+}
+
+[[noreturn]] void FailLast(const std::string& operation, const std::string& path) {
+    Fail(GetLastError(), operation, path);
+}
+
+class Win32ReadableFile : public interfaces::ReadableFile {
+public:
+    Win32ReadableFile(Handle h, std::string path) : h_(std::move(h)), path_(std::move(path)) {}
+
+    std::int64_t Length() override {
+        LARGE_INTEGER size;
+        if (!GetFileSizeEx(h_.get(), &size)) FailLast("Reading the length of", path_);
+        return size.QuadPart;
+    }
+
+    std::string ReadAt(std::int64_t offset, std::size_t count) override {
+        LARGE_INTEGER at;
+        at.QuadPart = offset;
+        if (!SetFilePointerEx(h_.get(), at, nullptr, FILE_BEGIN)) FailLast("Reading", path_);
+        // Refused before the buffer is made, so that a forged count costs no memory.
+        const std::int64_t length = Length();
+        if (offset > length || count > static_cast<std::uint64_t>(length - offset))
+            Fail(ERROR_HANDLE_EOF, "Reading", path_);
+        std::string bytes(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            DWORD want = static_cast<DWORD>(count - done < Piece ? count - done : Piece);
+            DWORD got = 0;
+            if (!::ReadFile(h_.get(), bytes.data() + done, want, &got, nullptr)) FailLast("Reading", path_);
+            if (got == 0) Fail(ERROR_HANDLE_EOF, "Reading", path_);
+            done += got;
+        }
+        return bytes;
+    }
+
+private:
+    Handle h_;
+    std::string path_;
+};
+
+class Win32WritableFile : public interfaces::WritableFile {
+public:
+    Win32WritableFile(Handle h, std::string path) : h_(std::move(h)), path_(std::move(path)) {}
+
+    void Write(std::string_view bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            DWORD want = static_cast<DWORD>(bytes.size() - done < Piece ? bytes.size() - done : Piece);
+            DWORD put = 0;
+            if (!::WriteFile(h_.get(), bytes.data() + done, want, &put, nullptr)) FailLast("Writing", path_);
+            if (put == 0) Fail(ERROR_WRITE_FAULT, "Writing", path_);
+            done += put;
+        }
+    }
+
+private:
+    Handle h_;
+    std::string path_;
+};
+
+Handle OpenForReading(const std::string& path) {
+    Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.valid()) FailLast("Opening", path);
+    return h;
+}
+
+}  // namespace
+
+std::unique_ptr<interfaces::ReadableFile> Win32Files::OpenRead(const std::string& path) {
+    return std::make_unique<Win32ReadableFile>(OpenForReading(path), path);
+}
+
+std::unique_ptr<interfaces::WritableFile> Win32Files::Create(const std::string& path) {
+    Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                         nullptr));
+    if (!h.valid()) FailLast("Creating", path);
+    return std::make_unique<Win32WritableFile>(std::move(h), path);
+}
+
+std::string Win32Files::ReadBytes(const std::string& path) {
+    Win32ReadableFile file(OpenForReading(path), path);
+    const std::int64_t length = file.Length();
+    // A file that does not fit the address space is refused, not read cut short.
+    if (static_cast<std::uint64_t>(length) > std::string().max_size()) Fail(ERROR_NOT_ENOUGH_MEMORY, "Reading", path);
+    return file.ReadAt(0, static_cast<std::size_t>(length));
+}
+
+std::string Win32Files::ReadText(const std::string& path) { return win32::FromAnsi(ReadBytes(path)); }
+
+void Win32Files::CopyFile(const std::string& from, const std::string& to) {
+    if (!CopyFileA(ToAnsi(from).c_str(), ToAnsi(to).c_str(), FALSE)) {
+        DWORD code = GetLastError();
+        throw Failure(static_cast<long>(code),
+                      "Copying \"" + from + "\" to \"" + to + "\": " + SystemMessage(code));
+    }
+}
+
+void Win32Files::DeleteFile(const std::string& path) {
+    if (!DeleteFileA(ToAnsi(path).c_str())) FailLast("Deleting", path);
+}
+
+bool Win32Files::FileExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(ToAnsi(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Win32Files::CreateFolder(const std::string& path) {
+    if (CreateDirectoryA(ToAnsi(path).c_str(), nullptr)) return true;
+    DWORD code = GetLastError();
+    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return false;
+    Fail(code, "Creating the folder", path);
+}
+
+std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(ToAnsi(folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND) return names;
+        Fail(code, "Listing the folder", folder);
+    }
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(win32::FromAnsi(found.cFileName));
+    } while (FindNextFileA(search, &found));
+    DWORD code = GetLastError();
+    FindClose(search);
+    if (code != ERROR_NO_MORE_FILES) Fail(code, "Listing the folder", folder);
+    return names;
+}
+
+void Win32Files::RemoveFolder(const std::string& path) {
+    if (!RemoveDirectoryA(ToAnsi(path).c_str())) FailLast("Removing the folder", path);
+}
+
+std::string Win32Files::FromAnsi(std::string_view bytes) { return win32::FromAnsi(bytes); }
+std::string Win32Files::ToAnsi(std::string_view text) { return win32::ToAnsi(text); }
+
+}  // namespace typloom::win32

@@ -1,0 +1,24 @@
+#pragma once
+#include "interfaces/file_system.h"
+
+namespace typloom::win32 {
+
+// Files through kernel32's ANSI calls. Failures carry the system's error code and name the
+// operation, the file and the system's reason.
+class Win32Files : public interfaces::FileSystem {
+public:
+    std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;
+    std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
+    std::string ReadBytes(const std::string& path) override;
+    std::string ReadText(const std::string& path) override;
+    void CopyFile(const std::string& from, const std::string& to) override;
+    void DeleteFile(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
+    std::vector<std::string> FilesIn(const std::string& folder) override;
+    void RemoveFolder(const std::string& path) override;
+    std::string FromAnsi(std::string_view bytes) override;
+    std::string ToAnsi(std::string_view text) override;
+};
+
+}  // namespace typloom::win32

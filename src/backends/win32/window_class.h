@@ -1,0 +1,55 @@
+#pragma once
+#include <exception>
+
+#include "backends/win32/window_api.h"
+#include "interfaces/window_layout.h"
+
+namespace typloom::win32 {
+
+// The frame and taskbar styles of a window's record, and where it stands: centred on the
+// screen, or where the system puts it.
+struct WindowPlace {
+    DWORD style, exStyle;
+    int x, y, width, height;
+};
+WindowPlace PlaceOf(const interfaces::WindowRecord& record);
+
+// A failure that reached a window procedure: the program cannot go on in a known state. Runs
+// the clean-up set below, shows the description and ends the process with exit code 1.
+[[noreturn]] void HandlerFailed(const char* description);
+// What HandlerFailed runs first: the run's files must not outlive it.
+void SetBeforeFailureExit(void (*cleanup)(void*), void* context);
+
+// What a window does with the messages its object leaves: a plain window, or one that the
+// system's dialog manager runs (its class reserves DLGWINDOWEXTRA bytes).
+inline LRESULT CALLBACK PlainWindowDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+inline LRESULT CALLBACK DialogWindowDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefDlgProcA(hwnd, message, wParam, lParam);
+}
+
+// The window procedure of one window class: maps the window to the object passed at creation
+// and keeps every failure out of the system's message loop.
+template <class T, LRESULT (T::*Handle)(HWND, UINT, WPARAM, LPARAM), WNDPROC Default = &PlainWindowDefault>
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!self) return Default(hwnd, message, wParam, lParam);
+    try {
+        return (self->*Handle)(hwnd, message, wParam, lParam);
+    } catch (const std::exception& e) {
+        HandlerFailed(e.what());
+    } catch (...) {
+        HandlerFailed("Unexpected failure.");
+    }
+}
+
+// Registers a window class once per process; the class has no icon and no background brush.
+// `extraBytes` per window: DLGWINDOWEXTRA for a window that DefDlgProcA runs.
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style = 0, int extraBytes = 0);
+
+}  // namespace typloom::win32

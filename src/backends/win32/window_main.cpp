@@ -1,0 +1,443 @@
+#include "backends/win32/window_main.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "interfaces/failure.h"
+#include "backends/win32/ansi.h"
+#include "backends/win32/window_class.h"
+
+namespace typloom::win32 {
+namespace {
+
+using interfaces::Control;
+using interfaces::ControlRecord;
+using interfaces::Kind;
+
+constexpr char MainClass[] = "TyploomMain";
+constexpr char PanelClass[] = "TyploomPanel";
+constexpr int IdBase = 100;  // a system control's id is IdBase plus its Control number
+
+int IdOf(Control c) { return IdBase + static_cast<int>(c); }
+
+bool ControlOfId(int id, Control& c) {
+    if (id < IdBase || id >= IdBase + static_cast<int>(Control::Count)) return false;
+    c = static_cast<Control>(id - IdBase);
+    return true;
+}
+
+// Themed option buttons draw their caption in the theme's colour; without the theme they take
+// the colours the panel hands them. uxtheme is only loaded when visual styles are in use.
+void UseClassicLook(HWND control) {
+    HMODULE uxtheme = GetModuleHandleA("uxtheme.dll");
+    if (!uxtheme) return;
+    using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+    auto setTheme = reinterpret_cast<SetWindowThemeFn>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "SetWindowTheme")));
+    if (setTheme) setTheme(control, L"", L"");
+}
+
+// A text box leaves Tab, Return and Escape to the dialog manager, as a one-line box does, so
+// that they move the focus and press the picture buttons from every control. Nor is its text
+// selected whole when the focus enters it: the texts are there to be read.
+LRESULT CALLBACK DialogTextBox(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    LRESULT result = CallWindowProcA(system, h, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
+    return result;
+}
+
+// A read-only box shows its scroll bar only while its text is longer than the box; the box
+// keeps its scroll range up to date either way.
+void FitScrollBar(HWND box) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(box, SB_VERT, &info);
+    ShowScrollBar(box, SB_VERT, info.nMax - info.nMin + 1 > static_cast<int>(info.nPage));
+}
+
+void PlaceAtBottom(HWND hwnd) {
+    SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance) : instance_(instance) {}
+
+Win32MainWindow::~Win32MainWindow() {
+    if (!hwnd_ || !IsWindow(hwnd_)) return;
+    // No message of the dying window may reach this object any more.
+    for (HWND h : windows_)
+        if (h && GetParent(h) == hwnd_) SetWindowLongPtrA(h, GWLP_USERDATA, 0);
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+}
+
+void Win32MainWindow::Create(interfaces::FormEvents& events) {
+    events_ = &events;
+    // The system's dialog manager moves the focus (Tab, arrows, access keys), keeps it across
+    // activation and turns Return and Escape into IDOK and IDCANCEL.
+    RegisterWindowClass(instance_, MainClass,
+                        &WindowProc<Win32MainWindow, &Win32MainWindow::OnWindowMessage, &DialogWindowDefault>,
+                        CS_DBLCLKS, DLGWINDOWEXTRA);
+    RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
+                        CS_DBLCLKS);
+
+    const interfaces::WindowRecord& record = interfaces::Window(Control::frmMain);
+    const int clientWidth = interfaces::ToPixels(record.clientWidth), clientHeight = interfaces::ToPixels(record.clientHeight);
+    const WindowPlace place = PlaceOf(record);
+    const int width = place.width, height = place.height;
+    hwnd_ = CreateWindowExA(place.exStyle | WS_EX_CONTROLPARENT, MainClass, ToAnsi(record.caption).c_str(),
+                            place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
+                            instance_, this);
+    if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+    Handle(Control::frmMain) = hwnd_;
+
+    // Where the frame turns out other than computed, keep the client area exact.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    int dx = clientWidth - client.right, dy = clientHeight - client.bottom;
+    if (dx || dy)
+        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width - dx) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height - dy) / 2, width + dx, height + dy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateControls();
+    // Focus rectangles and access-key underlines always show, not only once a key was pressed.
+    SendMessageA(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+}
+
+void Win32MainWindow::CreateControls() {
+    for (const ControlRecord& panel : interfaces::Controls()) {
+        if (panel.parent != Control::frmMain || panel.kind != Kind::Panel) continue;
+        interfaces::PixelRect r = panel.place.Pixels();
+        HWND h = CreateWindowExA(WS_EX_CONTROLPARENT, PanelClass, "",
+                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
+                                 r.left, r.top, r.width, r.height, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*panel.control))), instance_, this);
+        if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+        PlaceAtBottom(h);  // created front to back
+        Handle(*panel.control) = h;
+
+        // The system controls stack, and take the focus, in focus order.
+        std::vector<const ControlRecord*> children;
+        for (const ControlRecord& child : interfaces::Controls())
+            if (child.parent == *panel.control && interfaces::IsWindowed(child.kind)) children.push_back(&child);
+        std::sort(children.begin(), children.end(),
+                  [](const ControlRecord* a, const ControlRecord* b) { return a->tabIndex < b->tabIndex; });
+        Kind previous = Kind::Label;
+        for (const ControlRecord* child : children) {
+            CreateSystemControl(*child, h, child->kind != previous);
+            previous = child->kind;
+        }
+    }
+
+    // Auto-size labels take the size of their text.
+    WindowDC screen;
+    for (const ControlRecord& record : interfaces::Controls())
+        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::frmExtracting)
+            scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
+}
+
+void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND parent, bool firstOfGroup) {
+    interfaces::PixelRect r = record.place.Pixels();
+    DWORD style = WS_CHILD | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
+    DWORD exStyle = 0;
+    const char* windowClass = "BUTTON";
+    if (record.kind == Kind::TextBox) {
+        windowClass = "EDIT";
+        style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | (record.readOnly ? ES_READONLY : 0);
+        exStyle = record.readOnly ? 0 : WS_EX_CLIENTEDGE;
+    } else {
+        style |= BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0);
+    }
+    HWND h = CreateWindowExA(exStyle, windowClass, ToAnsi(record.text).c_str(), style, r.left, r.top, r.width, r.height,
+                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*record.control))), instance_,
+                             nullptr);
+    if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+    PlaceAtBottom(h);
+    Handle(*record.control) = h;
+    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
+    if (record.kind == Kind::TextBox) {
+        SendMessageA(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
+        SetWindowLongPtrA(h, GWLP_USERDATA, GetWindowLongPtrA(h, GWLP_WNDPROC));
+        SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogTextBox));
+        if (record.readOnly) {
+            // Its text starts where a label's would.
+            SendMessageA(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            FitScrollBar(h);
+        }
+    } else {
+        UseClassicLook(h);
+        SendMessageA(h, BM_SETCHECK, record.selected ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+bool Win32MainWindow::TranslateDialogKey(MSG& message) {
+    return hwnd_ && IsDialogMessageA(hwnd_, &message);
+}
+
+void Win32MainWindow::SetVisible(bool visible) {
+    // Decoded when first shown: a run that never shows the window (/I, /E, /?) needs none.
+    if (visible && !picturesLoaded_) {
+        pictures_.Load(instance_);
+        scene_.LoadPictures(pictures_);
+        picturesLoaded_ = true;
+    }
+    if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32MainWindow::SetCaption(const std::string& caption) {
+    if (hwnd_) SetWindowTextA(hwnd_, ToAnsi(caption).c_str());
+}
+
+void Win32MainWindow::Repaint() {
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Win32MainWindow::SetText(Control c, const std::string& text) {
+    const ControlRecord& record = interfaces::Record(c);
+    if (record.kind == Kind::Label) {
+        Invalidate(c);
+        scene_.text[IndexOf(c)] = text;
+        if (record.autoSize) {
+            WindowDC screen;
+            scene_[c].rect = MeasureLabel(screen.get(), scene_, c, fonts_);
+        }
+        Invalidate(c);
+    } else if (record.kind == Kind::TextBox || record.kind == Kind::OptionButton) {
+        if (!Handle(c)) return;
+        SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+        if (record.readOnly) FitScrollBar(Handle(c));
+    }
+}
+
+std::string Win32MainWindow::GetText(Control c) {
+    const ControlRecord& record = interfaces::Record(c);
+    if (record.kind == Kind::Label) return scene_.text[IndexOf(c)];
+    HWND h = Handle(c);
+    if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
+    std::string ansi(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
+    ansi.resize(static_cast<std::size_t>(GetWindowTextA(h, ansi.data(), static_cast<int>(ansi.size()))));
+    return FromAnsi(ansi);
+}
+
+void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
+    scene_.color[IndexOf(c)] = rgb;
+    if (interfaces::IsWindowed(interfaces::Record(c).kind)) {
+        if (Handle(c)) InvalidateRect(Handle(c), nullptr, TRUE);
+    } else {
+        Invalidate(c);
+    }
+}
+
+void Win32MainWindow::SetControlVisible(Control c, bool visible) {
+    const ControlRecord& record = interfaces::Record(c);
+    if (interfaces::IsWindowed(record.kind)) {
+        if (!Handle(c)) return;
+        ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
+        FocusShownPage();
+    } else if (record.kind != Kind::ListBox && scene_[c].visible != visible) {
+        scene_[c].visible = visible;
+        Invalidate(c);
+    }
+}
+
+void Win32MainWindow::SetEnabled(Control c, bool enabled) {
+    // A disabled image keeps its picture and only stops raising events.
+    if (interfaces::IsWindowed(interfaces::Record(c).kind)) {
+        if (Handle(c)) EnableWindow(Handle(c), enabled);
+    } else {
+        scene_[c].enabled = enabled;
+        Invalidate(c);  // the focus rectangle goes with what Return presses
+    }
+}
+
+void Win32MainWindow::CopyPicture(Control target, Control source) {
+    Invalidate(target);
+    const Picture* p = scene_.PictureOf(source);
+    scene_.PictureOf(target) = p;
+    if (p) {
+        scene_[target].rect.width = p->width();
+        scene_[target].rect.height = p->height();
+    }
+    Invalidate(target);
+}
+
+bool Win32MainWindow::IsSelected(Control c) {
+    if (!Handle(c)) return interfaces::Record(c).selected;
+    return SendMessageA(Handle(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32MainWindow::Invalidate(Control drawn) {
+    HWND surface = Handle(interfaces::Record(drawn).parent);
+    if (!surface) return;
+    const interfaces::PixelRect& r = scene_[drawn].rect;
+    RECT box{r.left, r.top, r.right(), r.bottom()};
+    InvalidateRect(surface, &box, FALSE);
+}
+
+void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    std::uint32_t background = surface == Control::frmMain ? interfaces::Window(Control::frmMain).background
+                                                           : interfaces::Record(surface).background.value_or(0);
+    // With the focus on the window itself (a page without controls that take it), the picture
+    // that Return presses shows it.
+    std::optional<interfaces::PixelRect> focus;
+    if (surface == Control::frmMain && GetFocus() == hwnd_)
+        if (std::optional<Control> button = interfaces::ButtonPressedBy(interfaces::DialogKey::Return, scene_.live))
+            focus = scene_[*button].rect;
+    if (given) {
+        PaintSurface(given, client, surface, background, scene_, fonts_, focus);
+        return;
+    }
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    PaintSurface(dc, client, surface, background, scene_, fonts_, focus);
+    EndPaint(hwnd, &ps);
+}
+
+void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM lParam) {
+    if (!events_) return;
+    int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    using interfaces::Pointer;
+    switch (message) {
+        case WM_MOUSEMOVE:
+            interfaces::Raise(*events_, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
+            break;
+        case WM_LBUTTONDOWN:
+            if (clicks_.Press(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click))) SetCapture(hwnd);
+            break;
+        case WM_LBUTTONDBLCLK:
+            clicks_.SecondPress();
+            break;
+        case WM_LBUTTONUP:
+            if (GetCapture() == hwnd) ReleaseCapture();
+            interfaces::Raise(*events_, clicks_.Release(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click)),
+                      Pointer::Click);
+            break;
+        default:
+            break;
+    }
+}
+
+LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
+    Control c;
+    if (!ControlOfId(GetDlgCtrlID(reinterpret_cast<HWND>(control)), c)) return 0;
+    const ControlRecord& record = interfaces::Record(c);
+    if (!record.background) return 0;
+    HDC hdc = reinterpret_cast<HDC>(dc);
+    ::SetTextColor(hdc, ToColorRef(scene_.color[IndexOf(c)]));
+    SetBkColor(hdc, ToColorRef(*record.background));
+    return reinterpret_cast<LRESULT>(brushes_.Get(*record.background));
+}
+
+HWND Win32MainWindow::FirstTabStop() const {
+    HWND first = hwnd_ ? GetNextDlgTabItem(hwnd_, nullptr, FALSE) : nullptr;
+    return first && first != hwnd_ && IsWindowVisible(first) ? first : nullptr;
+}
+
+// The dialog manager does not follow a page change: when the focus was on the page just hidden,
+// or is on the window itself, it goes to the first control of the page now shown, or stays on
+// the window when that page has none.
+void Win32MainWindow::FocusShownPage() {
+    if (!hwnd_ || GetActiveWindow() != hwnd_) return;
+    HWND focus = GetFocus();
+    if (focus && focus != hwnd_ && IsChild(hwnd_, focus) && IsWindowVisible(focus)) return;
+    HWND first = FirstTabStop();
+    SendMessageA(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first ? first : hwnd_), TRUE);
+}
+
+void Win32MainWindow::PressKey(interfaces::DialogKey key) {
+    if (!events_) return;
+    std::optional<Control> button = interfaces::ButtonPressedBy(key, scene_.live);
+    if (!button) return;
+    interfaces::Raise(*events_, {interfaces::Raised::Kind::Control, *button}, interfaces::Pointer::Click);
+    // Keys typed while the click ran (the whole installation runs in it) were typed while no
+    // button could be pressed: they are dropped, not pressed on the page shown afterwards.
+    MSG typed;
+    while (PeekMessageA(&typed, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+}
+
+void Win32MainWindow::Unload() {
+    if (unloaded_ || !events_) return;
+    std::int16_t cancel = 0;
+    events_->Form_Unload(cancel);
+    if (cancel != 0) return;
+    unloaded_ = true;
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            Paint(hwnd, Control::frmMain);
+            return 0;
+        case WM_PRINTCLIENT:
+            Paint(hwnd, Control::frmMain, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+            Pointer(Control::frmMain, hwnd, message, lParam);
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:  // the focus rectangle on the picture that Return presses
+            Invalidate(Control::cmdNext);
+            Invalidate(Control::cmdClose);
+            // Where no control takes the focus, the dialog manager would hand it to a page panel:
+            // the window keeps it then.
+            if (message == WM_SETFOCUS && !FirstTabStop()) return 0;
+            return DefDlgProcA(hwnd, message, wParam, lParam);
+        case WM_COMMAND:  // Return and Escape, from the dialog manager
+            if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+                PressKey(LOWORD(wParam) == IDOK ? interfaces::DialogKey::Return : interfaces::DialogKey::Escape);
+            return 0;
+        case WM_CLOSE:  // the close box, the window menu, Alt+F4
+            Unload();
+            return 0;
+        case WM_DESTROY:
+            hwnd_ = nullptr;
+            windows_.fill(nullptr);
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefDlgProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control panel;
+    if (!ControlOfId(GetDlgCtrlID(hwnd), panel)) return DefWindowProcA(hwnd, message, wParam, lParam);
+    switch (message) {
+        case WM_PAINT:
+            Paint(hwnd, panel);
+            return 0;
+        case WM_PRINTCLIENT:
+            Paint(hwnd, panel, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            if (LRESULT brush = ControlColors(wParam, lParam)) return brush;
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+            Pointer(panel, hwnd, message, lParam);
+            return 0;
+        case WM_CLOSE:  // what a multi-line text box sends its parent on Escape: a page never closes
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace typloom::win32

@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+
+#include "interfaces/form_events.h"
+#include "interfaces/main_window.h"
+#include "backends/win32/window_scene.h"
+#include "interfaces/dialog_keys.h"
+
+namespace typloom::win32 {
+
+// frmMain as a Win32 window: the four panels and their text boxes and option buttons are
+// system windows; images and labels are drawn and hit-tested by the window or panel they lie on.
+class Win32MainWindow : public interfaces::MainWindow {
+public:
+    explicit Win32MainWindow(HINSTANCE instance);
+    ~Win32MainWindow() override;
+    Win32MainWindow(const Win32MainWindow&) = delete;
+    Win32MainWindow& operator=(const Win32MainWindow&) = delete;
+
+    // Creates the window and all its controls, hidden, raising its events on `events`.
+    void Create(interfaces::FormEvents& events);
+    HWND hwnd() const { return hwnd_; }
+    // The system window of a panel, text box or option button; null for drawn controls.
+    HWND HandleOf(interfaces::Control c) const { return windows_[IndexOf(c)]; }
+    // The dialog manager's keys (Tab, arrows, access keys, Return, Escape) for the message loop.
+    bool TranslateDialogKey(MSG& message);
+
+    void SetVisible(bool visible) override;
+    void SetCaption(const std::string& caption) override;
+    void Repaint() override;
+    void SetText(interfaces::Control control, const std::string& text) override;
+    std::string GetText(interfaces::Control control) override;
+    void SetTextColor(interfaces::Control control, std::uint32_t rgb) override;
+    void SetControlVisible(interfaces::Control control, bool visible) override;
+    void SetEnabled(interfaces::Control control, bool enabled) override;
+    void CopyPicture(interfaces::Control target, interfaces::Control source) override;
+    bool IsSelected(interfaces::Control optionButton) override;
+
+    LRESULT OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    HWND& Handle(interfaces::Control c) { return windows_[IndexOf(c)]; }
+    void CreateControls();
+    void CreateSystemControl(const interfaces::ControlRecord& record, HWND parent, bool firstOfGroup);
+    void Invalidate(interfaces::Control drawn);
+    void Paint(HWND hwnd, interfaces::Control surface, HDC given = nullptr);
+    void Pointer(interfaces::Control surface, HWND hwnd, UINT message, LPARAM lParam);
+    LRESULT ControlColors(WPARAM dc, LPARAM control);
+    // The first visible control that Tab reaches; null when the page shown has none.
+    HWND FirstTabStop() const;
+    void FocusShownPage();
+    // Return or Escape: the click on the picture button that the key stands for, if any.
+    void PressKey(interfaces::DialogKey key);
+    void Unload();
+
+    HINSTANCE instance_;
+    interfaces::FormEvents* events_ = nullptr;
+    HWND hwnd_ = nullptr;
+    std::array<HWND, ControlCount> windows_{};
+    Pictures pictures_;
+    Scene scene_;
+    Fonts fonts_;
+    Brushes brushes_;
+    interfaces::ClickMatch clicks_;
+    bool unloaded_ = false;
+    bool picturesLoaded_ = false;
+};
+
+}  // namespace typloom::win32

@@ -1,0 +1,55 @@
+#include "backends/win32/window_notice.h"
+
+#include "interfaces/failure.h"
+#include "backends/win32/ansi.h"
+#include "backends/win32/window_class.h"
+
+namespace typloom::win32 {
+namespace {
+
+constexpr char NoticeClass[] = "TyploomNotice";
+
+}  // namespace
+
+void NoticeWindow::Show() {
+    if (hwnd_) return;
+    RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
+    const interfaces::WindowRecord& record = interfaces::Window(interfaces::Control::frmExtracting);
+    const WindowPlace place = PlaceOf(record);
+    hwnd_ = CreateWindowExA(place.exStyle, NoticeClass, ToAnsi(record.caption).c_str(), place.style, place.x,
+                            place.y, place.width, place.height, nullptr, nullptr, instance_, this);
+    if (!hwnd_) return;  // the notice is a courtesy; loading goes on without it
+    // Not activated: the wizard window takes the activation when it is first shown.
+    ShowWindow(hwnd_, SW_SHOWNA);
+    UpdateWindow(hwnd_);
+}
+
+void NoticeWindow::Close() {
+    if (!hwnd_) return;
+    HWND h = hwnd_;
+    hwnd_ = nullptr;
+    DestroyWindow(h);
+}
+
+LRESULT NoticeWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            RECT client;
+            GetClientRect(hwnd, &client);
+            PaintSurface(dc, client, interfaces::Control::frmExtracting, interfaces::Window(interfaces::Control::frmExtracting).background,
+                         scene_, fonts_);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_CLOSE:  // it has no input of its own; only the program closes it
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace typloom::win32

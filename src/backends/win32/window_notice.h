@@ -1,0 +1,28 @@
+#pragma once
+#include "backends/win32/window_scene.h"
+
+namespace typloom::win32 {
+
+// frmExtracting: a borderless window without a taskbar entry, centred, showing its one label.
+class NoticeWindow {
+public:
+    explicit NoticeWindow(HINSTANCE instance) : instance_(instance) {}
+    ~NoticeWindow() { Close(); }
+    NoticeWindow(const NoticeWindow&) = delete;
+    NoticeWindow& operator=(const NoticeWindow&) = delete;
+
+    // Shows it and paints it at once, without waiting for the message loop.
+    void Show();
+    void Close();
+    HWND hwnd() const { return hwnd_; }
+
+    LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    Scene scene_;
+    Fonts fonts_;
+};
+
+}  // namespace typloom::win32

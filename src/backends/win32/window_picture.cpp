@@ -1,0 +1,102 @@
+#include "backends/win32/window_picture.h"
+
+#include <cstring>
+
+#include "backends/win32/win32_handles.h"
+#include "interfaces/window_layout.h"
+
+namespace typloom::win32 {
+namespace {
+
+constexpr int HimetricPerInch = 2540;
+
+// The loader turns pixels into HIMETRIC at the screen's resolution; back the same way.
+int ScreenPixelsPerInch() {
+    WindowDC screen;
+    int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+Picture::Picture(IPicture* picture) : picture_(picture) {
+    if (!picture_) return;
+    picture_->get_Width(&himetricWidth_);
+    picture_->get_Height(&himetricHeight_);
+    int dpi = ScreenPixelsPerInch();
+    width_ = MulDiv(himetricWidth_, dpi, HimetricPerInch);
+    height_ = MulDiv(himetricHeight_, dpi, HimetricPerInch);
+}
+
+Picture::~Picture() {
+    if (picture_) picture_->Release();
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : picture_(other.picture_),
+      himetricWidth_(other.himetricWidth_),
+      himetricHeight_(other.himetricHeight_),
+      width_(other.width_),
+      height_(other.height_) {
+    other.picture_ = nullptr;
+}
+
+Picture Picture::FromResource(HMODULE module, const char* name) {
+    HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(10));  // RT_RCDATA
+    if (!found) return {};
+    DWORD size = SizeofResource(module, found);
+    HGLOBAL loaded = LoadResource(module, found);
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) return {};
+    return FromBytes(std::string_view(static_cast<const char*>(bytes), size));
+}
+
+Picture Picture::FromBytes(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    auto size = static_cast<SIZE_T>(bytes.size());
+    // The loader reads from a stream; the stream owns the copy and frees it on release.
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!copy) return {};
+    void* target = GlobalLock(copy);
+    if (!target) {
+        GlobalFree(copy);
+        return {};
+    }
+    std::memcpy(target, bytes.data(), size);
+    GlobalUnlock(copy);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
+        GlobalFree(copy);
+        return {};
+    }
+    IPicture* picture = nullptr;
+    HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                                reinterpret_cast<void**>(&picture));
+    stream->Release();
+    if (FAILED(hr)) return {};
+    return Picture(picture);
+}
+
+void Picture::Draw(HDC dc, int x, int y) const {
+    if (!picture_) return;
+    // The source rectangle runs bottom-up in HIMETRIC.
+    picture_->Render(dc, x, y, width_, height_, 0, himetricHeight_, himetricWidth_, -himetricHeight_, nullptr);
+}
+
+void Pictures::Load(HMODULE module) {
+    entries_.clear();
+    entries_.reserve(16);
+    for (const interfaces::ControlRecord& record : interfaces::Controls()) {
+        if (!record.picture || Find(record.picture)) continue;
+        entries_.push_back({record.picture, Picture::FromResource(module, record.picture)});
+    }
+}
+
+const Picture* Pictures::Find(const char* name) const {
+    if (!name) return nullptr;
+    for (const Entry& e : entries_)
+        if (std::strcmp(e.name, name) == 0) return &e.picture;
+    return nullptr;
+}
+
+}  // namespace typloom::win32

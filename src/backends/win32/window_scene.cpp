@@ -1,0 +1,100 @@
+#include "backends/win32/window_scene.h"
+
+#include <ranges>
+
+#include "backends/win32/ansi.h"
+
+namespace typloom::win32 {
+namespace {
+
+using interfaces::Control;
+using interfaces::ControlRecord;
+
+
+UINT LabelFormat(const ControlRecord& record) {
+    // Texts come from the package and are shown as they are: "&" is no access key here.
+    UINT format = DT_NOPREFIX;
+    if (record.autoSize) format |= DT_SINGLELINE;
+    else format |= DT_WORDBREAK | DT_EDITCONTROL;  // wraps; a line that does not fit is not shown
+    if (record.centred) format |= DT_CENTER;
+    return format;
+}
+
+void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& fonts) {
+    Control c = *record.control;
+    const interfaces::PixelRect& r = scene.live[IndexOf(c)].rect;
+    RECT box{r.left, r.top, r.right(), r.bottom()};
+    std::string text = ToAnsi(scene.text[IndexOf(c)]);
+    Selected font(dc, fonts.Get(*record.font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ToColorRef(scene.color[IndexOf(c)]));
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record));
+}
+
+}  // namespace
+
+Scene::Scene() {
+    for (const ControlRecord& record : interfaces::Controls()) {
+        if (!record.control) continue;
+        text[IndexOf(*record.control)] = record.text;
+        color[IndexOf(*record.control)] = record.foreground;
+    }
+}
+
+void Scene::LoadPictures(const Pictures& pictures) {
+    for (const ControlRecord& record : interfaces::Controls()) {
+        if (!record.control || record.kind != interfaces::Kind::Image) continue;
+        const Picture* p = pictures.Find(record.picture);
+        picture[IndexOf(*record.control)] = p && !p->empty() ? p : nullptr;
+        // An image takes its picture's size.
+        if (p && !p->empty()) {
+            live[IndexOf(*record.control)].rect.width = p->width();
+            live[IndexOf(*record.control)].rect.height = p->height();
+        }
+    }
+}
+
+interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fonts) {
+    const ControlRecord& record = interfaces::Record(label);
+    interfaces::PixelRect r = scene.live[IndexOf(label)].rect;
+    std::string text = ToAnsi(scene.text[IndexOf(label)]);
+    Selected font(dc, fonts.Get(*record.font));
+    RECT box{0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record) | DT_CALCRECT);
+    r.width = box.right - box.left;
+    r.height = box.bottom - box.top;
+    return r;
+}
+
+void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t background, const Scene& scene,
+                  Fonts& fonts, const std::optional<interfaces::PixelRect>& focus) {
+    int width = client.right - client.left, height = client.bottom - client.top;
+    MemoryDC memory(CreateCompatibleDC(target));
+    GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(target, width, height));
+    HDC dc = memory.get();
+    if (!dc || !bitmap.get()) return;
+    {
+        Selected selected(dc, bitmap.get());
+        GdiObject<HBRUSH> brush(CreateSolidBrush(ToColorRef(background)));
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, brush.get());
+        for (const ControlRecord& record : interfaces::Controls() | std::views::reverse) {
+            if (record.parent != parent || !record.control || !scene.live[IndexOf(*record.control)].visible) continue;
+            if (record.kind == interfaces::Kind::Label) {
+                DrawLabel(dc, scene, record, fonts);
+            } else if (record.kind == interfaces::Kind::Image) {
+                if (const Picture* p = scene.picture[IndexOf(*record.control)]) {
+                    const interfaces::PixelRect& r = scene.live[IndexOf(*record.control)].rect;
+                    p->Draw(dc, r.left, r.top);
+                }
+            }
+        }
+        if (focus) {
+            RECT box{focus->left, focus->top, focus->right(), focus->bottom()};
+            DrawFocusRect(dc, &box);
+        }
+        BitBlt(target, client.left, client.top, width, height, dc, 0, 0, SRCCOPY);
+    }
+}
+
+}  // namespace typloom::win32

@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backends/win32/window_gdi.h"
+#include "backends/win32/window_picture.h"
+#include "interfaces/hit_test.h"
+
+namespace typloom::win32 {
+
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(interfaces::Control::Count);
+
+// The state of the controls a window draws itself (images and labels), and their colours.
+struct Scene {
+    interfaces::LiveControls live = interfaces::InitialControls();
+    std::array<std::string, ControlCount> text{};      // UTF-8
+    std::array<std::uint32_t, ControlCount> color{};  // 0xRRGGBB
+    std::array<const Picture*, ControlCount> picture{};
+
+    Scene();
+    void LoadPictures(const Pictures& pictures);
+
+    interfaces::LiveControl& operator[](interfaces::Control c) { return live[IndexOf(c)]; }
+    const Picture*& PictureOf(interfaces::Control c) { return picture[IndexOf(c)]; }
+};
+
+// An auto-size label's box after its text changed: same left and top, one line of its text.
+interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, interfaces::Control label, Fonts& fonts);
+
+// Draws the surface of `parent` and its visible drawn controls, back to front, and a focus
+// rectangle if one is given, through an off-screen bitmap so that swapping a picture does not
+// flicker.
+void PaintSurface(HDC target, const RECT& client, interfaces::Control parent, std::uint32_t background,
+                  const Scene& scene, Fonts& fonts, const std::optional<interfaces::PixelRect>& focus = std::nullopt);
+
+}  // namespace typloom::win32

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace typloom::interfaces {
+
+// An open file read by byte position. Every call throws Failure on error.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    virtual std::int64_t Length() = 0;
+    // Exactly `count` bytes at `offset`, or a Failure (also for a range outside the file).
+    virtual std::string ReadAt(std::int64_t offset, std::size_t count) = 0;
+};
+
+// A file being written from its start; closed when destroyed. Every call throws Failure on error.
+class WritableFile {
+public:
+    virtual ~WritableFile() = default;
+    // Appends the bytes unchanged; all of them, or a Failure.
+    virtual void Write(std::string_view bytes) = 0;
+};
+
+// Paths and texts are UTF-8; a backend converts them to the ANSI code page.
+// Every operation throws Failure (the system's number and message) when it fails.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual std::unique_ptr<ReadableFile> OpenRead(const std::string& path) = 0;
+    // Creates or replaces the file, empty, for writing.
+    virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
+    // The whole file, raw bytes.
+    virtual std::string ReadBytes(const std::string& path) = 0;
+    // The whole file as text: read in the ANSI code page, returned as UTF-8.
+    virtual std::string ReadText(const std::string& path) = 0;
+    // Copies, replacing a file of the destination's name.
+    virtual void CopyFile(const std::string& from, const std::string& to) = 0;
+    virtual void DeleteFile(const std::string& path) = 0;
+    virtual bool FileExists(const std::string& path) = 0;
+    // Makes a new folder. False, and nothing changed, when something of that name exists.
+    virtual bool CreateFolder(const std::string& path) = 0;
+    // The names of the files (not folders) directly inside a folder.
+    virtual std::vector<std::string> FilesIn(const std::string& folder) = 0;
+    // Removes an empty folder.
+    virtual void RemoveFolder(const std::string& path) = 0;
+    // Bytes in the ANSI code page (a packaged file name) to UTF-8, and back.
+    virtual std::string FromAnsi(std::string_view bytes) = 0;
+    virtual std::string ToAnsi(std::string_view text) = 0;
+
+    // Creates or replaces the file and writes the bytes unchanged.
+    void WriteFile(const std::string& path, std::string_view bytes) { Create(path)->Write(bytes); }
+};
+
+}  // namespace typloom::interfaces

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "interfaces/controls.h"
+#include "interfaces/form_events.h"
+
+namespace typloom::interfaces {
+
+// The wizard window frmMain and its controls, as the program's logic sees them.
+class MainWindow {
+public:
+    virtual ~MainWindow() = default;
+    // Makes the window and its controls, hidden; their events go to `events`. Throws Failure.
+    virtual void Create(FormEvents& events) = 0;
+    virtual void SetVisible(bool visible) = 0;   // the window itself
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void Repaint() = 0;                  // draw now, before the next step runs
+    virtual void SetText(Control control, const std::string& text) = 0;
+    virtual std::string GetText(Control control) = 0;
+    virtual void SetTextColor(Control control, std::uint32_t rgb) = 0;  // 0xRRGGBB
+    virtual void SetControlVisible(Control control, bool visible) = 0;
+    virtual void SetEnabled(Control control, bool enabled) = 0;
+    // The target shows the source's picture; the source stays as it is.
+    virtual void CopyPicture(Control target, Control source) = 0;
+    virtual bool IsSelected(Control optionButton) = 0;
+};
+
+}  // namespace typloom::interfaces
