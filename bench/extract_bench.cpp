@@ -125,9 +125,9 @@ double PeakMiB() {
 
 bool Run(const Case& c) {
     doubles::FakePlatform fake;
-    fake.process.exeFolder = "C:\\Program";
-    fake.process.exeBaseName = "setup";
-    fake.process.tempPath = "C:\\Temp\\";
+    fake.process.exeFolder = "C:\\Program\\";
+    fake.process.exeName = "setup.exe";
+    fake.process.tempFolder = "C:\\Temp\\";
     fs::create_directories(fake.files.Map("C:\\Program"));
     fs::create_directories(fake.files.Map("C:\\Temp"));
     const fs::path sources = fake.files.root() / "sources", copies = fake.files.root() / "copies";
@@ -136,9 +136,10 @@ bool Run(const Case& c) {
     fs::create_directories(copies);
     const double peakBefore = PeakMiB();
 
-    modSelfExtract self(fake.platform);
+    package::RunFolder folder(fake.files);
+    modSelfExtract self(fake.platform, folder);
     std::vector<std::string> lstFiles;
-    self.ScanPackage("C:\\Program\\", lstFiles);
+    self.ScanPackage(fake.process.ExePath(), lstFiles);
     self.MakeExtractFolder();
 
     double copy = 1e30, pieces = 1e30, extract = 1e30;
@@ -155,7 +156,7 @@ bool Run(const Case& c) {
     const double peak = PeakMiB();
 
     bool same = static_cast<int>(lstFiles.size()) == c.entries;
-    for (int k = 1; same && k <= c.entries; ++k) same = SameBytes(copies / Name(k), fake.files.Map(self.ExtractFolder + Name(k)));
+    for (int k = 1; same && k <= c.entries; ++k) same = SameBytes(copies / Name(k), fake.files.Map(self.ExtractFolder() + Name(k)));
 
     const double entryMiB = static_cast<double>(c.entrySize) / (1 << 20);
     std::printf("%s\n", c.what);

@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "package/package_state.h"
+#include "failure_of.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_platform.h"
 
@@ -55,6 +57,10 @@ struct FontBench {
         state.lstFonts.push_back({name, *package::FontKindOf(name)});
         fake.files.Put(ExtractPath + name, bytes);
     }
+    // The values under the Fonts key of the machine.
+    std::map<std::string, interfaces::RegistryValue>& FontsValues() {
+        return fake.registry.keys[{interfaces::RegistryRoot::LocalMachine, NtFontsKey}];
+    }
     // `face` registered to `file` as a font installed earlier, its file in the Fonts folder.
     void Installed(const std::string& face, const std::string& file) {
         fake.registry.SetString(NtFontsKey, face + " (TrueType)", file);
@@ -62,14 +68,6 @@ struct FontBench {
     }
 };
 
-// The Failure that `run` throws, or nothing.
-inline std::optional<Failure> FailureOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Failure& f) {
-        return f;
-    }
-    return std::nullopt;
-}
+using typloom::test::FailureOf;
 
 }  // namespace typloom::fonts::test

@@ -50,7 +50,7 @@ TEST(InstallFonts, WizardOutcomes) {
              b.fake.toolkit.answers.push_back(mb::Yes);
          },
          pass, pass, pass, RestartText, 0},
-        {"before stage 1", [](InstallBench& b) { b.fake.shell.result = 1; }, none, none, none,
+        {"before stage 1", [](InstallBench& b) { b.fake.shell.fontsFolder.reset(); }, none, none, none,
          texts::NoFontsFolder, failure::FileAccess},
         {"stage 1", [](InstallBench& b) { b.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }, fail, none, none,
          "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
@@ -64,7 +64,7 @@ TEST(InstallFonts, WizardOutcomes) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(0);
+        b.installer.InstallFonts(false);
         auto& w = b.window;
         EXPECT_EQ(w[Control::imgCopy].picture, c.copy) << c.what;
         EXPECT_EQ(w[Control::imgRegister].picture, c.registered) << c.what;
@@ -76,20 +76,20 @@ TEST(InstallFonts, WizardOutcomes) {
         EXPECT_FALSE(w[Control::cmdNext].visible) << c.what;
         EXPECT_FALSE(w[Control::cmdNext].enabled) << c.what;
         EXPECT_FALSE(w[Control::cmdCancel].visible) << c.what;
-        EXPECT_EQ(b.fake.fonts.restartDialogs, 0) << c.what;
+        EXPECT_EQ(b.fake.fonts.restartQuestions, 0) << c.what;
     }
 }
 
 TEST(InstallFonts, WizardCopiesRegistersAndRepaintsAtEachStage) {
     InstallBench b;
-    b.installer.InstallFonts(0);
+    b.installer.InstallFonts(false);
     EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "new a.ttf");
     EXPECT_EQ(b.fake.files.Get(FontsFolder + "b.ttf"), "new b.ttf");
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, std::string("a.ttf", 6));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)")->data, std::string("b.ttf", 6));
     EXPECT_EQ(b.fake.fonts.added, (std::vector<std::string>{FontsFolder + "a.ttf", FontsFolder + "b.ttf"}));
     EXPECT_TRUE(b.fake.toolkit.boxes.empty());
-    EXPECT_EQ(b.installer.RestartNeeded, 0);
+    EXPECT_FALSE(b.installer.RestartNeeded);
     EXPECT_EQ(b.window.repaints, 4);
     EXPECT_EQ(b.Count(b.window.log, "visible 0"), 0);
     EXPECT_FALSE(b.fake.files.Has(Probe));
@@ -99,18 +99,18 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
     struct Case {
         int answer;
         std::string fontsFile, label;
-        std::int16_t restartNeeded;
+        bool restartNeeded;
         bool registeredAgain;
     } cases[] = {
-        {mb::Yes, "new a.ttf", RestartText, -1, true},
-        {mb::No, "old a.ttf", ReadyText, 0, false},
+        {mb::Yes, "new a.ttf", RestartText, true, true},
+        {mb::No, "old a.ttf", ReadyText, false, false},
     };
     for (const Case& c : cases) {
         InstallBench b;
         b.fake.fonts.faces[ExtractPath + "a.ttf"] = "  Alpha ";
         b.Installed("Alpha", "a.ttf");
         b.fake.toolkit.answers.push_back(c.answer);
-        b.installer.InstallFonts(0);
+        b.installer.InstallFonts(false);
 
         ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
         const auto& box = b.fake.toolkit.boxes[0];
@@ -122,7 +122,7 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
         // A declined font is neither registered again nor added: its old file stays in place.
         EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "a.ttf"), c.registeredAgain ? 1 : 0) << c.answer;
-        EXPECT_EQ(b.Count(b.fake.registry.log, "set " + NtFontsKey + " Alpha (TrueType)=a.ttf"),
+        EXPECT_EQ(b.Count(b.fake.registry.log, "write " + NtFontsKey + " Alpha (TrueType)=a.ttf"),
                   c.registeredAgain ? 1 : 0);
         EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "b.ttf"), 1) << c.answer;
     }
@@ -134,7 +134,7 @@ TEST(InstallFonts, BroadcastsOnceAfterTheLastRegistration) {
         InstallBench b;
         b.state.lstFonts.clear();
         for (const std::string& name : fonts) b.AddFont(name, "Face of " + name);
-        b.installer.InstallFonts(0);
+        b.installer.InstallFonts(false);
         EXPECT_EQ(b.fake.fonts.broadcasts, 1) << fonts.size();
         ASSERT_FALSE(b.fake.fonts.log.empty());
         EXPECT_EQ(b.fake.fonts.log.back(), "broadcast") << fonts.size();
@@ -156,13 +156,13 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
     } cases[] = {
         {"font not added", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "b.ttf"); },
          failure::FontNotAdded, "Registering the font \"b.ttf\" failed"},
-        {"no Fonts key", [](InstallBench& b) { b.fake.system.platformId = 3; }, failure::RegistryWrite,
+        {"no Fonts key", [](InstallBench& b) { b.fake.system.family = interfaces::PlatformFamily::Unknown; }, failure::RegistryWrite,
          "Registering the font \"a.ttf\" failed"},
     };
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(0);
+        b.installer.InstallFonts(false);
         const std::string& label = b.window[Control::lblInstall].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
         EXPECT_NE(label.find(c.detail), std::string::npos) << label;
@@ -176,7 +176,7 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     InstallBench b;
     b.fake.fonts.probeBytes[ExtractPath + "b.ttf"] = "FONTRES:Beta";
     b.fake.files.Put(Probe, "left by an earlier run");
-    b.installer.InstallFonts(0);
+    b.installer.InstallFonts(false);
     const std::string& label = b.window[Control::lblInstall].text;
     EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
@@ -203,7 +203,7 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
         InstallBench b;
         b.Installed("Alpha", "a.ttf");
         c.breakProbe(b);
-        EXPECT_FALSE(b.installer.InstallFonts(0)) << c.what;
+        EXPECT_FALSE(b.installer.InstallFonts(false)) << c.what;
         const std::string& label = b.window[Control::lblInstall].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
         EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
@@ -219,7 +219,7 @@ TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
     b.fake.files.DeleteFile(ExtractPath + "b.ttf");
     b.state.ExtractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
                                                           "enough space on the disk."));
-    EXPECT_FALSE(b.installer.InstallFonts(-1));
+    EXPECT_FALSE(b.installer.InstallFonts(true));
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
     EXPECT_NE(b.fake.toolkit.boxes[0].text.find("There is not enough space on the disk."), std::string::npos)
         << b.fake.toolkit.boxes[0].text;
@@ -238,20 +238,15 @@ TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
             b.Installed("Alpha", "a.ttf");
             b.fake.toolkit.answers.push_back(mb::Yes);
         }
-        EXPECT_TRUE(b.installer.InstallFonts(-1));
+        EXPECT_TRUE(b.installer.InstallFonts(true));
         EXPECT_FALSE(b.window.windowVisible);
         EXPECT_EQ(b.Count(b.window.log, "visible 0"), 1);
         EXPECT_EQ(b.fake.toolkit.boxes.size(), c.installed ? 1u : 0u);
         if (c.installed) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].title, texts::OverwriteTitle);
         }
-        ASSERT_EQ(b.fake.fonts.restarts.size(), static_cast<std::size_t>(c.restarts));
-        if (c.restarts) {
-            EXPECT_EQ(b.fake.fonts.restarts[0].owner, 0u);
-            EXPECT_EQ(b.fake.fonts.restarts[0].prompt, "");
-            EXPECT_EQ(b.fake.fonts.restarts[0].flags, 2u);
-        }
-        EXPECT_EQ(b.installer.RestartNeeded, 0);
+        EXPECT_EQ(b.fake.fonts.restartQuestions, c.restarts);
+        EXPECT_FALSE(b.installer.RestartNeeded);
         EXPECT_EQ(b.fake.fonts.broadcasts, 1);
     }
 }
@@ -261,7 +256,7 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
     b.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    EXPECT_FALSE(b.installer.InstallFonts(-1));
+    EXPECT_FALSE(b.installer.InstallFonts(true));
 
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 2u);
     const auto& box = b.fake.toolkit.boxes[1];
@@ -269,15 +264,15 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
                             texts::SilentFailedAdvice);
     EXPECT_EQ(box.style, mb::OkStop);
     EXPECT_EQ(box.title, texts::SilentFailedTitle);
-    EXPECT_EQ(b.fake.fonts.restartDialogs, 0);
-    EXPECT_EQ(b.installer.RestartNeeded, -1);
+    EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
+    EXPECT_TRUE(b.installer.RestartNeeded);
     EXPECT_EQ(b.window[Control::imgCopy].picture, std::nullopt);
     EXPECT_EQ(b.window[Control::lblInstall].color, Black);
 }
 
 // Running out of memory is the failure of the step that ran out, reported as any other.
 TEST(InstallFonts, RunningOutOfMemoryFailsItsStage) {
-    for (std::int16_t silent : {0, -1}) {
+    for (bool silent : {false, true}) {
         InstallBench b;
         b.window.failOn = Control::imgLinks;
         b.window.outOfMemory = true;
@@ -296,10 +291,10 @@ TEST(InstallFonts, ProbesEachFontOnceAndFindsTheFontsFolderOnce) {
     InstallBench b;
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
-    ASSERT_TRUE(b.installer.InstallFonts(0));
+    ASSERT_TRUE(b.installer.InstallFonts(false));
     EXPECT_EQ(b.fake.fonts.probeFiles.size(), 2u);
     EXPECT_EQ(b.Count(b.fake.fonts.log, "probe " + ExtractPath + "a.ttf"), 1);
-    EXPECT_EQ(b.fake.shell.log.size(), 1u);
+    EXPECT_EQ(b.fake.shell.folderQuestions, 1);
     EXPECT_EQ(b.fake.toolkit.boxes.size(), 1u);
     EXPECT_NE(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
 }
@@ -317,13 +312,13 @@ struct OpenTypeBench : InstallBench {
 
 TEST(InstallFonts, OpenTypeFontsAndCollectionsAreRegisteredUnderTheirFullNames) {
     OpenTypeBench b;
-    b.installer.InstallFonts(0);
+    b.installer.InstallFonts(false);
     EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
     const std::pair<const char*, const char*> values[] = {
         {"Alpha (TrueType)", "a.ttf"},          {"Beta (TrueType)", "b.ttf"}, {"Gamma Serif (OpenType)", "c.otf"},
         {"Delta (TrueType)", "D.OTF"}, {"Epsilon & Zeta Bold (TrueType)", "e.ttc"},
     };
-    ASSERT_EQ(b.fake.registry.keys[NtFontsKey].size(), std::size(values));
+    ASSERT_EQ(b.FontsValues().size(), std::size(values));
     for (auto [name, file] : values) {
         const auto* value = b.fake.registry.Find(NtFontsKey, name);
         ASSERT_NE(value, nullptr) << name;
@@ -346,7 +341,7 @@ TEST(InstallFonts, AnInstalledOpenTypeFontIsAskedAboutByItsFullNameAndItsType) {
         b.fake.registry.SetString(NtFontsKey, c.registered, "c.otf");
         b.fake.files.Put(FontsFolder + "c.otf", "old c.otf");
         b.fake.toolkit.answers.push_back(mb::No);
-        b.installer.InstallFonts(0);
+        b.installer.InstallFonts(false);
         ASSERT_EQ(b.fake.toolkit.boxes.size(), c.asked ? 1u : 0u) << c.registered;
         if (c.asked) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].text,
@@ -382,9 +377,9 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(0);
+        b.installer.InstallFonts(false);
         const std::string& label = b.window[Control::lblInstall].text;
-        const std::string font = ExtractPath + b.state.lstFonts.back();
+        const std::string font = ExtractPath + b.state.lstFonts.back().name;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " Reading the face name of the font \"" + font +
                                   "\" failed: ",
                               0),
@@ -393,19 +388,19 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
         EXPECT_NE(label.find(c.cause), std::string::npos) << label;
         EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
         EXPECT_TRUE(b.fake.files.Has(FontsFolder + "b.ttf")) << c.what;  // what was done stays done
-        EXPECT_TRUE(b.fake.registry.keys[NtFontsKey].empty()) << c.what;
+        EXPECT_TRUE(b.FontsValues().empty()) << c.what;
     }
 }
 
 TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {
     InstallBench b;
     b.installer.NeedRestart();
-    EXPECT_EQ(b.fake.fonts.restartDialogs, 0);
-    b.installer.RestartNeeded = -1;
+    EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
+    b.installer.RestartNeeded = true;
     b.installer.NeedRestart();
     b.installer.NeedRestart();
-    EXPECT_EQ(b.fake.fonts.log, std::vector<std::string>{"restart 2"});
-    EXPECT_EQ(b.installer.RestartNeeded, 0);
+    EXPECT_EQ(b.fake.fonts.log, std::vector<std::string>{"restart"});
+    EXPECT_FALSE(b.installer.RestartNeeded);
 }
 
 }  // namespace

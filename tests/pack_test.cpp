@@ -30,8 +30,8 @@ std::string Pattern(std::size_t size, char seed) {
 
 using package::test::MemoryFile;
 
-std::vector<trailer::PackageEntry> ReadBack(const std::string& file) {
-    return trailer::ReadDirectory([&] { return std::make_unique<MemoryFile>(file); });
+std::vector<package::trailer::PackageEntry> ReadBack(const std::string& file) {
+    return package::trailer::ReadDirectory([&] { return std::make_unique<MemoryFile>(file); });
 }
 
 // The example installer: a 96,768-byte image, then descriptor, licence, readme and one font.

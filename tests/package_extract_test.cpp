@@ -16,7 +16,7 @@ public:
     std::vector<std::pair<int, int>> trace;  // (writes, temporary folder requests) per yield
     void ProcessMessages() override {
         FakeToolkit::ProcessMessages();
-        trace.emplace_back(static_cast<int>(files_.log.size()), process_.tempPathCalls);
+        trace.emplace_back(static_cast<int>(files_.log.size()), process_.tempFolderCalls);
     }
 
 private:
@@ -28,35 +28,17 @@ struct Extraction : Installer {
     TracingToolkit toolkit{fake.files, fake.process};
     interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
-    modSelfExtract self{p};
+    RunFolder folder{fake.files};
+    modSelfExtract self{p, folder};
     std::vector<std::string> lstFiles;
 
     using Installer::Installer;
     void ScanAndExtract() {
-        self.ScanPackage("C:\\Program\\", lstFiles);
+        self.ScanPackage(Installer::Exe, lstFiles);
         self.MakeExtractFolder();
         self.ExtractPackage();
     }
 };
-
-TEST(WithBackslash, AppendsOneUnlessPresent) {
-    EXPECT_EQ(WithBackslash(""), "\\");
-    EXPECT_EQ(WithBackslash("C:\\Temp"), "C:\\Temp\\");
-    EXPECT_EQ(WithBackslash("C:\\Temp\\"), "C:\\Temp\\");
-    EXPECT_EQ(WithBackslash("C:\\"), "C:\\");
-}
-
-TEST(GetTempFolder, IsTheSystemsTextUpToItsFirstNulOrEmptyWhenNotGivenWhole) {
-    Extraction x;
-    x.fake.process.tempPath = std::string("C:\\Tmp\\\0garbage", 15);
-    EXPECT_EQ(x.self.GetTempFolder(), "C:\\Tmp\\");
-    x.fake.process.tempPath = "C:\\" + std::string(256, 't') + "\\";  // 260 characters: no room for the NUL
-    EXPECT_EQ(x.self.GetTempFolder(), "");
-    x.fake.process.tempPath = "C:\\" + std::string(255, 't') + "\\";
-    EXPECT_EQ(x.self.GetTempFolder(), x.fake.process.tempPath);
-    x.fake.process.tempPathFails = true;
-    EXPECT_EQ(x.self.GetTempFolder(), "");
-}
 
 TEST(ExtractFolderName, IsTheProcessNumberThenTheAttempt) {
     EXPECT_EQ(ExtractFolderName(0x1234, 0), "Typloom-00001234");
@@ -69,7 +51,7 @@ TEST(MakeExtractFolder, MakesANewFolderAndNeverUsesOneThatExists) {
     std::filesystem::create_directories(x.fake.files.Map("C:\\Temp\\Typloom-00001234"));
     x.fake.files.Put("C:\\Temp\\Typloom-00001234-1", "a file of that name");
     x.self.MakeExtractFolder();
-    EXPECT_EQ(x.self.ExtractFolder, "C:\\Temp\\Typloom-00001234-2\\");
+    EXPECT_EQ(x.self.ExtractFolder(), "C:\\Temp\\Typloom-00001234-2\\");
     EXPECT_TRUE(std::filesystem::is_directory(x.fake.files.Map("C:\\Temp\\Typloom-00001234-2")));
 }
 
@@ -78,9 +60,8 @@ TEST(MakeExtractFolder, FailsWithoutAUsableTemporaryFolder) {
         const char* what;
         std::function<void(Extraction&)> arrange;
     } cases[] = {
-        {"GetTempPathA fails", [](Extraction& x) { x.fake.process.tempPathFails = true; }},
-        {"an over-long TMP", [](Extraction& x) { x.fake.process.tempPath = "C:\\" + std::string(300, 't') + "\\"; }},
-        {"no such folder", [](Extraction& x) { x.fake.process.tempPath = "C:\\Gone\\"; }},
+        {"no temporary folder", [](Extraction& x) { x.fake.process.tempFolder.reset(); }},
+        {"no such folder", [](Extraction& x) { x.fake.process.tempFolder = "C:\\Gone\\"; }},
         {"a read-only folder",
          [](Extraction& x) { x.fake.files.failCreateFolder.insert("C:\\Temp\\Typloom-00001234"); }},
     };
@@ -88,22 +69,22 @@ TEST(MakeExtractFolder, FailsWithoutAUsableTemporaryFolder) {
         Extraction x;
         c.arrange(x);
         EXPECT_THROW(x.self.MakeExtractFolder(), Failure) << c.what;
-        EXPECT_EQ(x.self.ExtractFolder, "") << c.what;
+        EXPECT_EQ(x.self.ExtractFolder(), "") << c.what;
         EXPECT_TRUE(x.TempContents().empty()) << c.what;
         EXPECT_FALSE(std::filesystem::exists(x.fake.files.Map("C:\\Typloom-00001234"))) << c.what;
     }
 }
 
-TEST(RemoveExtractFolder, RemovesTheFolderAndAllInItOnlyWhenThisRunMadeIt) {
+TEST(RunFolder, RemovesTheFolderAndAllInItOnlyWhenThisRunMadeIt) {
     Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}));
     x.fake.files.Put("C:\\Temp\\a.ttf", "not ours");
-    x.self.RemoveExtractFolder();  // nothing made yet: nothing happens
+    x.folder.Remove();  // nothing made yet: nothing happens
     x.ScanAndExtract();
     x.fake.files.Put(std::string(Installer::Folder) + "~TEMP.FOT", "left by a probe");
-    x.self.RemoveExtractFolder();
+    x.folder.Remove();
     EXPECT_EQ(x.TempContents(), std::vector<std::string>{"a.ttf"});
     EXPECT_EQ(x.fake.files.Get("C:\\Temp\\a.ttf"), "not ours");
-    x.self.RemoveExtractFolder();  // once is enough
+    x.folder.Remove();  // once is enough
     EXPECT_EQ(x.TempContents(), std::vector<std::string>{"a.ttf"});
 }
 
@@ -118,7 +99,7 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
     EXPECT_EQ(x.Extracted("readme.txt"), example.readme);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf"), example.font);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf").size(), 46380u);
-    EXPECT_EQ(x.self.ExtractFolder, Installer::Folder);
+    EXPECT_EQ(x.self.ExtractFolder(), Installer::Folder);
     EXPECT_TRUE(x.self.ExtractFailures.empty());
     EXPECT_EQ(x.fake.files.Get(Installer::Exe), example.Bytes());  // the installer is left as it was
 }
@@ -143,8 +124,6 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
          {"a.ttf", "c.ttf"}, {"b.ttf"}},
         {"the disk full in the middle of a file: no partial file",
          [](Extraction& x) { x.fake.files.freeSpace = 3 + 100; }, {"a.ttf", "c.ttf"}, {"b.ttf"}},
-        {"the temporary folder without its backslash", [](Extraction& x) { x.fake.process.tempPath = "C:\\Temp"; },
-         {"a.ttf", "b.ttf", "c.ttf"}, {}},
     };
     const std::vector<pack::PackedFile> entries = {Entry("a.ttf", "A\r\n"), Entry("b.ttf", Binary(300, 3)),
                                                    Entry("c.ttf", "")};
@@ -202,7 +181,7 @@ TEST(ExtractPackage, ACountWithoutDigitsExtractsEntryOneOnly) {
 // fails those entries, and nothing is read from beyond it or written under another name.
 TEST(ExtractPackage, AnInstallerThatChangedAfterTheScanFailsItsEntries) {
     Extraction x(Package("image", {Entry("a.ttf", "AAAA"), Entry("b.ttf", "BBBB")}));
-    x.self.ScanPackage("C:\\Program\\", x.lstFiles);
+    x.self.ScanPackage(Installer::Exe, x.lstFiles);
     x.self.MakeExtractFolder();
     x.fake.files.Put(Installer::Exe, "short");
     x.self.ExtractPackage();
@@ -211,7 +190,7 @@ TEST(ExtractPackage, AnInstallerThatChangedAfterTheScanFailsItsEntries) {
     EXPECT_EQ(x.self.ExtractFailures.size(), 2u);
 
     Extraction y(Package("image", {Entry("a.ttf", "A")}));
-    y.self.ScanPackage("C:\\Program\\", y.lstFiles);
+    y.self.ScanPackage(Installer::Exe, y.lstFiles);
     y.fake.files.failOpen.insert(Installer::Exe);
     y.self.MakeExtractFolder();
     y.self.ExtractPackage();
@@ -223,7 +202,7 @@ TEST(ExtractPackage, WithoutAScanOrAFolderWritesNothing) {
     Extraction x(Package("image", {Entry("a.ttf", "A")}));
     x.self.ExtractPackage();  // nothing scanned
     EXPECT_TRUE(x.fake.files.log.empty());
-    x.self.ScanPackage("C:\\Program\\", x.lstFiles);
+    x.self.ScanPackage(Installer::Exe, x.lstFiles);
     x.self.ExtractPackage();  // no folder made
     EXPECT_TRUE(x.fake.files.log.empty());
     EXPECT_TRUE(x.self.ExtractFailures.Find("a.ttf"));
@@ -233,17 +212,16 @@ TEST(ScanPackage, RefusesNamesThatOpenAnotherEntrysFile) {
     for (const char* second : {"A.TTF", "KERNBOX.DAT", "a.ttf"}) {
         Extraction x(Renamed(Package("image", {Entry("kernbox.dat", "d"), Entry("a.ttf", "A"), Entry("b.ttf", "B")}), 3,
                              second));
-        EXPECT_THROW(x.self.ScanPackage("C:\\Program\\", x.lstFiles), Failure) << second;
+        EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.lstFiles), Failure) << second;
     }
 }
 
-TEST(ScanPackage, FindsTheInstallerOnlyAsExe) {
+TEST(ScanPackage, FailsWhenTheInstallerIsMissingOrCannotBeOpened) {
     Extraction x;
-    x.fake.files.Put("C:\\Program\\setup.bin", Package("image", {Entry("a.ttf", "A")}));
-    EXPECT_THROW(x.self.ScanPackage("C:\\Program\\", x.lstFiles), Failure);
+    EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.lstFiles), Failure);
     x.fake.files.Put(Installer::Exe, Package("image", {Entry("a.ttf", "A")}));
     x.fake.files.failOpen.insert(Installer::Exe);
-    EXPECT_THROW(x.self.ScanPackage("C:\\Program\\", x.lstFiles), Failure);
+    EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.lstFiles), Failure);
     EXPECT_TRUE(x.lstFiles.empty());
 }
 

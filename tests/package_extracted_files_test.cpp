@@ -10,10 +10,12 @@ namespace {
 using namespace package::test;
 
 struct Extracted : Installer {
+    RunFolder folder{fake.files};
     PackageState state;
     explicit Extracted(const std::vector<std::string>& files) {
+        folder.Make(Temp, fake.process.processId);
         state.AppPath = "C:\\Program\\";
-        state.ExtractPath = Folder;
+        state.ExtractPath = folder.Path();
         std::filesystem::create_directories(fake.files.Map("C:\\Program"));
         for (auto& f : files) {
             state.lstFiles.push_back(f);
@@ -48,11 +50,46 @@ TEST(KillFiles, DeletesEveryExtractedFileSkippingFailures) {
     Extracted x({"kernbox.dat", "a.ttf", "b.dat", "c.txt", "a.ttf"});
     x.fake.files.failDelete.insert(Installer::Folder + std::string("c.txt"));
     x.fake.files.Put("C:\\Program\\a.ttf", "copied out");
-    KillFiles(x.fake.files, x.state);
+    KillFiles(x.folder, x.state);
     for (std::string gone : {"kernbox.dat", "a.ttf", "b.dat"}) EXPECT_FALSE(x.Has(gone)) << gone;
     EXPECT_TRUE(x.Has("c.txt"));
     EXPECT_TRUE(x.NextToExe("a.ttf"));
     EXPECT_EQ(x.fake.files.log.back(), "delete " + std::string(Installer::Folder) + "a.ttf");  // the second attempt ran and failed quietly
+}
+
+// A close before the run's folder exists must not reach files of the same names elsewhere:
+// the current folder (bare names), the executable's folder.
+TEST(KillFiles, TouchesNothingWhileTheRunsFolderDoesNotExist) {
+    Installer x;
+    RunFolder folder(x.fake.files);
+    PackageState state;
+    state.AppPath = "C:\\Program\\";
+    state.lstFiles = {"README.TXT", "LICENSE.TXT", "Demo Sans.ttf"};
+    for (const std::string& name : state.lstFiles) {
+        x.fake.files.Put(name, "the user's own " + name);
+        x.fake.files.Put(state.AppPath + name, "the user's own " + name);
+    }
+    KillFiles(folder, state);
+    folder.Remove();
+    for (const std::string& name : state.lstFiles) {
+        EXPECT_EQ(x.fake.files.Get(name), "the user's own " + name);
+        EXPECT_EQ(x.fake.files.Get(state.AppPath + name), "the user's own " + name);
+    }
+    EXPECT_TRUE(x.fake.files.log.empty());
+}
+
+TEST(RunFolder, IsANewFolderRemovedWithEverythingInItWhenTheRunEnds) {
+    Installer x;
+    x.fake.files.Put("C:\\Temp\\Typloom-00001234\\old.ttf", "another run's");  // taken: the next name is used
+    {
+        RunFolder folder(x.fake.files);
+        folder.Make(Installer::Temp, 0x1234);
+        EXPECT_EQ(folder.Path(), "C:\\Temp\\Typloom-00001234-1\\");
+        x.fake.files.Put(folder.Path() + "a.ttf", "a");
+        x.fake.files.Put(folder.Path() + "unlisted.tmp", "b");
+    }
+    EXPECT_EQ(x.TempContents(), std::vector<std::string>{"Typloom-00001234"});
+    EXPECT_EQ(x.fake.files.Get("C:\\Temp\\Typloom-00001234\\old.ttf"), "another run's");
 }
 
 }  // namespace

@@ -14,19 +14,12 @@ using namespace package::test;
 using interfaces::Control;
 
 struct Load : Installer {
-    modSelfExtract self{fake.platform};
+    RunFolder folder{fake.files};
+    modSelfExtract self{fake.platform, folder};
     PackageState state;
 
     explicit Load(const std::string& package) : Installer(package) { state.AppPath = "C:\\Program\\"; }
-    // Runs Start; the exit code of the immediate stop, or none when Start returned.
-    std::optional<int> Run() {
-        try {
-            Start(fake.platform, self, state);
-        } catch (const doubles::Stopped& stopped) {
-            return stopped.exitCode;
-        }
-        return std::nullopt;
-    }
+    bool Run() { return Start(fake.platform, self, folder, state, Installer::Exe); }
     std::string Text(Control c) { return fake.window[c].text; }
 };
 
@@ -44,11 +37,11 @@ std::string Descriptor(const std::string& readme, const std::string& license, co
 TEST(Start, LoadsTheExamplePackage) {
     Example example;
     Load load(example.Bytes());
-    ASSERT_EQ(load.Run(), std::nullopt);
+    ASSERT_TRUE(load.Run());
     EXPECT_EQ(load.self.FileCount, 4);
     EXPECT_EQ(load.state.lstFiles,
               (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
-    EXPECT_EQ(load.state.lstFonts, std::vector<std::string>{"Demo Sans.ttf"});
+    EXPECT_EQ(load.state.lstFonts, (std::vector<PackagedFont>{{"Demo Sans.ttf", FontKind::TrueType}}));
     EXPECT_EQ(load.state.ExtractPath, Installer::Folder);
     EXPECT_EQ(load.self.ReadmeFile, "readme.txt");
     EXPECT_EQ(load.self.LicenseFile, "license.txt");
@@ -68,13 +61,13 @@ TEST(Start, LoadsTheExamplePackage) {
     EXPECT_TRUE(load.fake.window.log.empty());  // the window is shown by the wizard alone
     EXPECT_TRUE(load.fake.toolkit.boxes.empty());
     EXPECT_EQ(load.fake.toolkit.pumps, 4);  // once after each entry
-    EXPECT_EQ(load.fake.process.tempPathCalls, 1);  // once, for the run's own folder inside it
+    EXPECT_EQ(load.fake.process.tempFolderCalls, 1);  // once, for the run's own folder inside it
 }
 
 TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A")}));
     load.fake.window[Control::txtReadme].text = "design-time text";
-    ASSERT_EQ(load.Run(), std::nullopt);
+    ASSERT_TRUE(load.Run());
     EXPECT_EQ(load.Text(Control::txtReadme), "");
     EXPECT_EQ(load.Text(Control::txtLicense), "");
 }
@@ -82,7 +75,7 @@ TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
 TEST(Start, EndsTheTextsLastLineWithCrLf) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("l.txt", "one\r\ntwo"),
                                 Entry("r.txt", "\r\n")}));
-    ASSERT_EQ(load.Run(), std::nullopt);
+    ASSERT_TRUE(load.Run());
     EXPECT_EQ(load.Text(Control::txtLicense), "one\r\ntwo\r\n");
     EXPECT_EQ(load.Text(Control::txtReadme), "\r\n");
 }
@@ -91,13 +84,19 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A"),
                                 Entry("b.TTF", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E"),
                                 Entry("f.TTC", "F"), Entry("g.woff", "G"), Entry(" h.Otc", "H")}));
-    ASSERT_EQ(load.Run(), std::nullopt);
-    EXPECT_EQ(load.state.lstFonts, (std::vector<std::string>{"a.ttf", "b.TTF", "c.otf", "  D.Ttf", "f.TTC", " h.Otc"}));
+    ASSERT_TRUE(load.Run());
+    using K = FontKind;
+    EXPECT_EQ(load.state.lstFonts, (std::vector<PackagedFont>{{"a.ttf", K::TrueType},
+                                                              {"b.TTF", K::TrueType},
+                                                              {"c.otf", K::OpenType},
+                                                              {"  D.Ttf", K::TrueType},
+                                                              {"f.TTC", K::Collection},
+                                                              {" h.Otc", K::Collection}}));
 }
 
 TEST(Start, APackageWithoutFontsLoads) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.woff", "C")}));
-    ASSERT_EQ(load.Run(), std::nullopt);
+    ASSERT_TRUE(load.Run());
     EXPECT_TRUE(load.state.lstFonts.empty());
 }
 
@@ -125,15 +124,14 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
          [](Load& l) { l.fake.files.failWrite.insert(Installer::Folder + std::string("kernbox.dat")); }},
         {"the readme could not be read", ok,
          [](Load& l) { l.fake.files.failOpen.insert(Installer::Folder + std::string("r.txt")); }},
-        {"no temporary folder", ok, [](Load& l) { l.fake.process.tempPathFails = true; }},
-        {"an over-long TMP", ok, [](Load& l) { l.fake.process.tempPath = "C:\\" + std::string(280, 't') + "\\"; }},
+        {"no temporary folder", ok, [](Load& l) { l.fake.process.tempFolder.reset(); }},
         {"no folder can be made there", ok,
          [](Load& l) { l.fake.files.failCreateFolder.insert("C:\\Temp\\Typloom-00001234"); }},
         {"the disk full", ok, [](Load& l) { l.fake.files.freeSpace = 10; }},
         {"a name with a star", Renamed(two, 2, "a*.ttf")},
         {"a name with a trailing dot", Renamed(two, 2, "a.ttf.")},
         {"a second descriptor", Renamed(Package("image", {okDescriptor, readme, Entry("x.dat", "X")}), 3, "KERNBOX.DAT")},
-        {"the installer under another extension", ok,
+        {"the installer's file gone", ok,
          [](Load& l) {
              l.fake.files.Put("C:\\Program\\setup.com", l.fake.files.Get(Installer::Exe));
              std::filesystem::remove(l.fake.files.Map(Installer::Exe));
@@ -145,7 +143,7 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
     for (auto& c : cases) {
         Load load(c.package);
         c.arrange(load);
-        EXPECT_EQ(load.Run(), 1) << c.what;
+        EXPECT_FALSE(load.Run()) << c.what;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
         // Its first line, then the cause (its exact text is below).
         const std::string first = texts::NoFonts + std::string("\r\n\r\n");
@@ -174,7 +172,7 @@ TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
     };
     for (const Case& c : cases) {
         Load load(c.package);
-        EXPECT_EQ(load.Run(), 1) << c.cause;
+        EXPECT_FALSE(load.Run()) << c.cause;
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.cause;
         EXPECT_EQ(load.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + c.cause));
     }
@@ -185,7 +183,7 @@ TEST(Start, RemovesItsFolderBeforeTheFailureBoxAndTouchesNothingElseInTheTempora
                                 Entry("a.ttf", "A")}));
     load.fake.files.Put("C:\\Temp\\kernbox.dat", "another program's");
     load.fake.files.Put("C:\\Temp\\r.txt", "another program's");
-    EXPECT_EQ(load.Run(), 1);
+    EXPECT_FALSE(load.Run());
     EXPECT_EQ(load.TempContents(), (std::vector<std::string>{"kernbox.dat", "r.txt"}));
     EXPECT_EQ(load.fake.files.Get("C:\\Temp\\kernbox.dat"), "another program's");
     EXPECT_EQ(load.fake.files.Get("C:\\Temp\\r.txt"), "another program's");
@@ -202,16 +200,11 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
     interfaces::Platform p{.files = x.fake.files, .process = x.fake.process, .toolkit = x.fake.toolkit,
                          .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
                          .system = x.fake.system, .shell = x.fake.shell};
-    modSelfExtract self{p};
+    RunFolder folder(x.fake.files);
+    modSelfExtract self{p, folder};
     PackageState state;
     state.AppPath = "C:\\Program\\";
-    std::optional<int> stopped;
-    try {
-        Start(p, self, state);
-    } catch (const doubles::Stopped& s) {
-        stopped = s.exitCode;
-    }
-    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(Start(p, self, folder, state, Installer::Exe));
     ASSERT_EQ(x.fake.toolkit.boxes.size(), 1u);
     EXPECT_EQ(x.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + OutOfMemory().Description));
     EXPECT_TRUE(x.TempContents().empty());
@@ -222,7 +215,7 @@ TEST(Start, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE")), Entry("r.txt", "new")}));
     load.fake.files.Put("C:\\Temp\\kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Old"));
     load.fake.files.Put("C:\\Temp\\r.txt", "old");
-    ASSERT_EQ(load.Run(), std::nullopt);
+    ASSERT_TRUE(load.Run());
     EXPECT_EQ(load.Text(Control::txtReadme), "new\r\n");
     EXPECT_EQ(load.state.PackageTitle, "T");
 }

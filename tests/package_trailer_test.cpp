@@ -4,11 +4,13 @@
 
 #include "package/file_names.h"
 #include "package/trailer.h"
+#include "failure_of.h"
 #include "package_fixture.h"
 
-namespace typloom::trailer {
+namespace typloom::package::trailer {
 namespace {
-using namespace package::test;
+using namespace typloom::package::test;
+using typloom::test::FailureNumberOf;
 
 // Reads the directory of `bytes`, counting how often the file is opened.
 struct Reader {
@@ -25,16 +27,6 @@ struct Reader {
     }
 };
 
-long FailureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Failure& failure) {
-        EXPECT_FALSE(failure.Description.empty());
-        return failure.Number;
-    }
-    return 0;
-}
-
 TEST(ParseCount, TakesTheLeadingDigitsOfWhatRemains) {
     struct Case {
         std::string field;
@@ -49,7 +41,7 @@ TEST(ParseCount, TakesTheLeadingDigitsOfWhatRemains) {
 
 TEST(ParseCount, RefusesMoreEntriesThanSixteenBitsHold) {
     for (std::string field : {"40000", "32768", "99999", "\r\r\r\r99999999999999999999"})
-        EXPECT_EQ(FailureOf([&] { ParseCount(field); }), failure::DamagedPackage) << field;
+        EXPECT_EQ(FailureNumberOf([&] { ParseCount(field); }), failure::DamagedPackage) << field;
 }
 
 TEST(ParseSize, ConvertsDecimalWithLeadingZerosAndBlanks) {
@@ -71,7 +63,7 @@ TEST(ParseSize, ConvertsDecimalWithLeadingZerosAndBlanks) {
         if (c.size) {
             EXPECT_EQ(ParseSize(c.field), *c.size) << c.field;
         } else {
-            EXPECT_EQ(FailureOf([&] { ParseSize(c.field); }), failure::DamagedPackage) << c.field;
+            EXPECT_EQ(FailureNumberOf([&] { ParseSize(c.field); }), failure::DamagedPackage) << c.field;
         }
     }
 }
@@ -199,7 +191,7 @@ TEST(ReadDirectory, RefusesEveryDamagedTrailer) {
     };
     for (auto& c : cases) {
         Reader reader{c.bytes};
-        EXPECT_EQ(FailureOf([&] { reader.Read(); }), failure::DamagedPackage) << c.what;
+        EXPECT_EQ(FailureNumberOf([&] { reader.Read(); }), failure::DamagedPackage) << c.what;
     }
 }
 
@@ -224,10 +216,10 @@ TEST(ReadDirectory, APackageCutAtTheFrontReadsWhileAllDataIsThere) {
     for (std::size_t length = 0; length <= full.size(); length += length + 300 < payload ? 61 : 1) {
         if (length > payload + 300) length = full.size();
         Reader reader{full.substr(full.size() - length)};
-        long failed = FailureOf([&] { EXPECT_EQ(reader.Read().size(), 4u); });
+        long failed = FailureNumberOf([&] { EXPECT_EQ(reader.Read().size(), 4u); });
         EXPECT_EQ(failed, length >= payload ? 0 : failure::DamagedPackage) << length;
     }
 }
 
 }  // namespace
-}  // namespace typloom::trailer
+}  // namespace typloom::package::trailer

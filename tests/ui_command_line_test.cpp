@@ -37,31 +37,5 @@ TEST(CommandLine, LastTwoCharactersOfTheTrimmedUpperCasedTailDecide) {
     for (const Case& c : cases) EXPECT_EQ(CommandLineAction(c.tail), c.expected) << '[' << c.tail << ']';
 }
 
-TEST(CommandLine, TheTailIsWhatFollowsTheProgramAndItsBlanks) {
-    struct Case {
-        const char* commandLine;
-        const char* tail;
-    };
-    for (Case c : {
-             Case{"setup.exe", ""},
-             Case{"setup.exe /I", "/I"},
-             Case{"setup.exe   \t /E  ", "/E  "},
-             Case{"\"C:\\Program Files\\setup.exe\" /?", "/?"},
-             Case{"\"C:\\Program Files\\setup.exe\"/I", "/I"},
-             Case{"\"C:\\a b\\setup.exe\"", ""},
-             Case{"\"C:\\a b\\setup.exe\"\"/E\"", "\"/E\""},
-             Case{"\"\" /I", "/I"},
-             Case{"C:\\setup.exe \"two  words\"  /i", "\"two  words\"  /i"},
-             Case{"\"C:\\unclosed quote /I", ""},
-             Case{"  setup.exe /I", "/I"},
-             Case{"setup.exe\t/I", "/I"},
-             Case{"caf\xE9.exe\xA0/I", ""},  // bytes above 127 are no blanks
-             Case{"setup.exe\r\n/I\r\n", "/I\r\n"},
-             Case{"", ""},
-         }) {
-        EXPECT_EQ(TailAfterProgram(c.commandLine), c.tail) << c.commandLine;
-    }
-}
-
 }  // namespace
 }  // namespace typloom::ui

@@ -10,15 +10,15 @@ namespace {
 TEST(FirstPage, LicenceBeforeReadmeBeforeReady) {
     struct Case {
         const char *licence, *readme;
-        std::int16_t expected;
+        Page expected;
     } cases[] = {
-        {"Terms\r\n", "Read me\r\n", 1},
-        {"Terms\r\n", "", 1},
-        {"", "Read me\r\n", 2},
-        {"", "", 4},
-        {"\r\n", "", 1},  // a licence file of one empty line is a licence
-        {"", "\r\n", 2},
-        {" ", "", 1},     // present means longer than 0, blanks included
+        {"Terms\r\n", "Read me\r\n", Page::Licence},
+        {"Terms\r\n", "", Page::Licence},
+        {"", "Read me\r\n", Page::Readme},
+        {"", "", Page::Ready},
+        {"\r\n", "", Page::Licence},  // a licence file of one empty line is a licence
+        {"", "\r\n", Page::Readme},
+        {" ", "", Page::Licence},     // present means longer than 0, blanks included
     };
     for (const Case& c : cases)
         EXPECT_EQ(FirstPage(c.licence, c.readme), c.expected) << '[' << c.licence << "][" << c.readme << ']';

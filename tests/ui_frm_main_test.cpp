@@ -53,15 +53,14 @@ std::string Picture(Control target, Control source) { return "picture " + Name(t
 class OrderedFonts : public interfaces::FontSystem {
 public:
     OrderedFonts(doubles::FakeFonts& inner, std::vector<std::string>& log) : inner_(inner), log_(log) {}
-    int CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
-                                   const std::string& fontFile) override {
-        return inner_.CreateScalableFontResource(hidden, resourceFile, fontFile);
+    bool MakeFontResource(const std::string& resourceFile, const std::string& fontFile) override {
+        return inner_.MakeFontResource(resourceFile, fontFile);
     }
-    int AddFontResource(const std::string& path) override { return inner_.AddFontResource(path); }
+    bool AddFontResource(const std::string& path) override { return inner_.AddFontResource(path); }
     void BroadcastFontChange() override { inner_.BroadcastFontChange(); }
-    int RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) override {
+    void AskToRestart() override {
         log_.push_back("restart");
-        return inner_.RestartDialog(owner, prompt, flags);
+        inner_.AskToRestart();
     }
 
 private:
@@ -71,16 +70,6 @@ private:
 
 constexpr char Exe[] = "C:\\Program\\setup.exe";
 const std::string Folder = "C:\\Temp\\Typloom-00001234\\";  // the run's own, inside C:\Temp
-
-// Runs a handler; the exit code when it stopped the program.
-std::optional<int> StopOf(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const doubles::Stopped& s) {
-        return s.exitCode;
-    }
-    return std::nullopt;
-}
 
 // One run of the installer over the doubles: the system's folders, a font the system can
 // probe, and the main window.
@@ -93,10 +82,18 @@ struct Session {
 
     void PutInstaller(Contents c) { f.files.Put(Exe, "MZ stub image" + Package(c)); }
 
+    // Runs a handler; the run's exit code when it ended the run, after the run's folder is
+    // removed as the run's owner does then.
+    std::optional<int> Run(const std::function<void()>& handler) {
+        handler();
+        if (form.ExitCode()) folder.Remove();
+        return form.ExitCode();
+    }
+
     std::optional<int> Load(std::string tail = "") {
         f.process.commandTail = std::move(tail);
         form.Form_Initialize();
-        return StopOf([&] { form.Form_Load(); });
+        return Run([&] { form.Form_Load(); });
     }
 
     // Loads the wizard; with the licence accepted, moves on to the readme page.
@@ -106,7 +103,7 @@ struct Session {
         if (!accept) return;
         f.window[Control::optDecline].selected = false;
         f.window[Control::optAccept].selected = true;
-        ASSERT_EQ(StopOf([&] { form.cmdNext_Click(); }), std::nullopt);
+        ASSERT_EQ(Run([&] { form.cmdNext_Click(); }), std::nullopt);
     }
 
     bool Extracted(const char* name) { return f.files.Has(Folder + name); }
@@ -137,22 +134,23 @@ struct Session {
     OrderedFonts fonts{f.fonts, f.files.log};
     interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
                          .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};
-    frmMain form{p, VendorUrl, MakerUrl};
+    package::RunFolder folder{f.files};
+    frmMain form{p, folder, VendorUrl, MakerUrl};
 };
 
 TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
     struct Case {
         Contents contents;
-        std::int16_t page;
+        Page page;
         Control panel;
     } cases[] = {
-        {{true, true}, 1, Control::picLicense},
-        {{true, false}, 1, Control::picLicense},
-        {{false, true}, 2, Control::picReadme},
-        {{false, false}, 4, Control::picReady},
+        {{true, true}, Page::Licence, Control::picLicense},
+        {{true, false}, Page::Licence, Control::picLicense},
+        {{false, true}, Page::Readme, Control::picReadme},
+        {{false, false}, Page::Ready, Control::picReady},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
         r.Wizard(c.contents);
         EXPECT_EQ(r.form.CurrentPage, c.page);
@@ -174,10 +172,10 @@ TEST(FrmMain, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
     // The text box holds the text up to its first NUL: here nothing.
     struct Case {
         bool readme;
-        std::int16_t page;
-    } cases[] = {{true, 2}, {false, 4}};
+        Page page;
+    } cases[] = {{true, Page::Readme}, {false, Page::Ready}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
         r.Wizard({.licence = true, .readme = c.readme, .licenceText = std::string("\0Use it kindly.\r\n", 17)});
         EXPECT_EQ(r.f.window.GetText(Control::txtLicense), "");
@@ -191,13 +189,13 @@ TEST(FrmMain, ExecutableAtADriveRootHasASingleBackslash) {
     r.f.files.Put("C:\\setup.exe", "MZ" + Package({}));
     ASSERT_EQ(r.Load(), std::nullopt);
     EXPECT_EQ(r.form.package.AppPath, "C:\\");
-    EXPECT_EQ(r.form.CurrentPage, 1);
+    EXPECT_EQ(r.form.CurrentPage, Page::Licence);
 }
 
 TEST(FrmMain, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
     Session r;
     r.Wizard({});
-    EXPECT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), 0);
+    EXPECT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), 0);
     EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picLicense});
     EXPECT_TRUE(r.TempEmpty());
     EXPECT_TRUE(r.f.toolkit.boxes.empty());
@@ -207,7 +205,7 @@ TEST(FrmMain, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
 TEST(FrmMain, AcceptedLicenceLeadsToTheReadmePageAlsoWithoutReadme) {
     Session r;
     r.Wizard({.licence = true, .readme = false}, true);
-    EXPECT_EQ(r.form.CurrentPage, 2);
+    EXPECT_EQ(r.form.CurrentPage, Page::Readme);
     EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picReadme});
     EXPECT_EQ(r.f.window.GetText(Control::txtReadme), "");
     EXPECT_EQ(r.f.fonts.broadcasts, 0);  // nothing installed yet
@@ -217,17 +215,17 @@ TEST(FrmMain, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
     struct Case {
         Contents contents;
         bool accept;
-        std::int16_t from;
-    } cases[] = {{{true, true}, true, 2}, {{false, true}, false, 2}, {{false, false}, false, 4}};
+        Page from;
+    } cases[] = {{{true, true}, true, Page::Readme}, {{false, true}, false, Page::Readme}, {{false, false}, false, Page::Ready}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(static_cast<int>(c.from));
         Session r;
         r.Wizard(c.contents, c.accept);
         ASSERT_EQ(r.form.CurrentPage, c.from);
 
         r.f.window.log.clear();
-        ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
-        EXPECT_EQ(r.form.CurrentPage, 3);
+        ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
+        EXPECT_EQ(r.form.CurrentPage, Page::Install);
         // The install panel is up before the installation paints its first step.
         const auto& log = r.f.window.log;
         auto shown = std::find(log.begin(), log.end(), Shown(Control::picInstall, true));
@@ -255,12 +253,12 @@ TEST(FrmMain, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
         Session r;
         if (c.overwrite) r.AlreadyInstalled(mb::Yes);
         r.Wizard({.licence = false, .readme = false});
-        ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
+        ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
         ASSERT_EQ(r.f.window.GetText(Control::lblInstall), c.label);
-        EXPECT_EQ(r.f.fonts.restartDialogs, 0);  // not before the user leaves
+        EXPECT_EQ(r.f.fonts.restartQuestions, 0);  // not before the user leaves
 
-        EXPECT_EQ(StopOf([&] { r.form.cmdClose_Click(); }), 0);
-        EXPECT_EQ(r.f.fonts.restartDialogs, c.restarts);
+        EXPECT_EQ(r.Run([&] { r.form.cmdClose_Click(); }), 0);
+        EXPECT_EQ(r.f.fonts.restartQuestions, c.restarts);
         EXPECT_TRUE(r.TempEmpty());
     }
 }
@@ -269,16 +267,16 @@ TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
     struct Case {
         Contents contents;
         bool accept;
-        std::int16_t page;
-    } cases[] = {{{true, true}, false, 1}, {{true, true}, true, 2}, {{false, true}, false, 2}, {{false, false}, false, 4}};
+        Page page;
+    } cases[] = {{{true, true}, false, Page::Licence}, {{true, true}, true, Page::Readme}, {{false, true}, false, Page::Readme}, {{false, false}, false, Page::Ready}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
         r.Wizard(c.contents, c.accept);
         ASSERT_EQ(r.form.CurrentPage, c.page);
 
-        EXPECT_EQ(StopOf([&] { r.form.cmdCancel_Click(); }), 0);
-        EXPECT_EQ(r.f.fonts.restartDialogs, 0);
+        EXPECT_EQ(r.Run([&] { r.form.cmdCancel_Click(); }), 0);
+        EXPECT_EQ(r.f.fonts.restartQuestions, 0);
         EXPECT_EQ(r.f.fonts.broadcasts, 0);
         EXPECT_TRUE(r.TempEmpty());
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
@@ -289,12 +287,13 @@ TEST(FrmMain, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
     Session r;
     r.AlreadyInstalled(mb::Yes);
     r.Wizard({.licence = false, .readme = true});
-    ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
     r.f.files.log.clear();
 
-    std::int16_t cancel = 0;
-    ASSERT_EQ(StopOf([&] { r.form.Form_Unload(cancel); }), std::nullopt);
-    EXPECT_EQ(cancel, 0);
+    bool cancel = false;
+    ASSERT_EQ(r.Run([&] { r.form.Form_Unload(cancel); }), std::nullopt);
+    r.folder.Remove();  // as the run's owner does once the window is gone
+    EXPECT_FALSE(cancel);
     EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete " + Folder + "kernbox.dat",
                                                        "delete " + Folder + "Readme.txt",
                                                        "delete " + Folder + "Sample.ttf",
@@ -308,10 +307,11 @@ TEST(FrmMain, CloseCommandBeforeInstallingOnlyDeletes) {
     r.Wizard({});
     ASSERT_TRUE(r.AllExtracted());
     r.f.files.Put(Folder + "~TEMP.FOT", "a probe file");  // not one of the packaged files
-    std::int16_t cancel = 0;
-    ASSERT_EQ(StopOf([&] { r.form.Form_Unload(cancel); }), std::nullopt);
-    EXPECT_EQ(cancel, 0);
-    EXPECT_EQ(r.f.fonts.restartDialogs, 0);
+    bool cancel = false;
+    ASSERT_EQ(r.Run([&] { r.form.Form_Unload(cancel); }), std::nullopt);
+    r.folder.Remove();  // as the run's owner does once the window is gone
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 0);
     EXPECT_TRUE(r.TempEmpty());
 }
 
@@ -334,7 +334,7 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
         EXPECT_EQ(stop, c.outcome == Wizard ? std::nullopt : std::optional<int>(0));
         EXPECT_EQ(r.f.files.Has("C:\\Program\\Sample.ttf"), c.outcome == Extract);
         EXPECT_EQ(r.Registered(), c.outcome == Install);
-        EXPECT_EQ(r.form.CurrentPage, c.outcome == Wizard ? 1 : 0);
+        EXPECT_EQ(r.form.CurrentPage, c.outcome == Wizard ? Page::Licence : Page::None);
         if (c.outcome != Wizard) {
             EXPECT_TRUE(r.VisiblePanels().empty());
             EXPECT_TRUE(r.TempEmpty());
@@ -381,7 +381,7 @@ TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
     ASSERT_EQ(r.f.toolkit.boxes.size(), 2u);
     EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OverwriteTitle);
     EXPECT_EQ(r.f.toolkit.boxes[1].title, texts::SilentFailedTitle);
-    EXPECT_EQ(r.f.fonts.restartDialogs, 0);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 0);
     EXPECT_TRUE(r.TempEmpty());
 }
 
@@ -390,7 +390,7 @@ TEST(FrmMain, SilentInstallRequestsANeededRestartBeforeItStops) {
     r.AlreadyInstalled(mb::Yes);
     r.PutInstaller({});
     EXPECT_EQ(r.Load("/I"), 0);
-    EXPECT_EQ(r.f.fonts.restartDialogs, 1);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 1);
     EXPECT_TRUE(r.TempEmpty());
 }
 
@@ -399,7 +399,7 @@ TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
         SCOPED_TRACE(std::string("tail [") + tail + "]");
         Session r;
         std::string damaged = "MZ" + Package({});
-        damaged.replace(damaged.size() - layout::SizeBack, layout::SizeLength, "size?size?");
+        damaged.replace(damaged.size() - package::layout::SizeBack, package::layout::SizeLength, "size?size?");
         r.f.files.Put(Exe, damaged);
 
         EXPECT_EQ(r.Load(tail), 1);
@@ -409,15 +409,15 @@ TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
         EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::NoFontsTitle);
         EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
         EXPECT_FALSE(r.Registered());
-        EXPECT_EQ(r.form.CurrentPage, 0);
+        EXPECT_EQ(r.form.CurrentPage, Page::None);
     }
 }
 
 TEST(FrmMain, NextBeforeAPageIsChosenDoesNothing) {
     Session r;
-    ASSERT_EQ(StopOf([&] { r.form.cmdNext_Click(); }), std::nullopt);
-    ASSERT_EQ(StopOf([&] { r.form.cmdClose_Click(); }), std::nullopt);
-    EXPECT_EQ(r.form.CurrentPage, 0);
+    ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.form.cmdClose_Click(); }), std::nullopt);
+    EXPECT_EQ(r.form.CurrentPage, Page::None);
     EXPECT_TRUE(r.f.window.log.empty());
 }
 
@@ -467,7 +467,7 @@ TEST(FrmMain, PictureLinksOpenTheirAddressAndChangeNothingElse) {
     r.form.Image1_Click();
     r.form.Image3_Click();
     EXPECT_EQ(r.f.shell.opened, (std::vector<std::string>{VendorUrl, MakerUrl}));
-    EXPECT_EQ(r.form.CurrentPage, 1);
+    EXPECT_EQ(r.form.CurrentPage, Page::Licence);
     EXPECT_TRUE(r.f.window.log.empty());
 }
 

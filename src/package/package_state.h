@@ -11,6 +11,7 @@ namespace typloom::package {
 struct PackagedFont {
     std::string name;
     FontKind kind = FontKind::TrueType;
+    bool operator==(const PackagedFont&) const = default;
 };
 
 // What the loader leaves behind for the rest of the run; owned by the main window.

@@ -7,6 +7,7 @@
 #include "interfaces/failure.h"
 #include "backends/win32/ansi.h"
 #include "backends/win32/win32_process.h"
+#include "../failure_of.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -14,17 +15,7 @@ namespace {
 
 using test::ScratchFolder;
 
-// The failure of `action`, which must fail.
-template <class Action>
-Failure FailureOf(Action action) {
-    try {
-        action();
-    } catch (const Failure& f) {
-        return f;
-    }
-    ADD_FAILURE() << "no failure";
-    return Failure(0, "");
-}
+using typloom::test::ThrownFailure;
 
 bool IsCodePage1252() { return GetACP() == 1252; }
 
@@ -54,7 +45,7 @@ TEST_F(Win32FilesTest, FoldersAreMadeOnceListedAndRemovedWhenEmpty) {
     EXPECT_FALSE(files.CreateFolder(folder));  // it exists now
     files.WriteFile(dir / "file", "x");
     EXPECT_FALSE(files.CreateFolder(dir / "file"));  // a file of that name
-    EXPECT_EQ(FailureOf([&] { files.CreateFolder(dir / "no\\such\\run"); }).Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(ThrownFailure([&] { files.CreateFolder(dir / "no\\such\\run"); }).Number, ERROR_PATH_NOT_FOUND);
 
     EXPECT_TRUE(files.FilesIn(folder).empty());
     files.WriteFile(folder + "\\a.ttf", "a");
@@ -103,7 +94,7 @@ TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
     for (Case c : {Case{-1, 1}, Case{-519, 5}, Case{8, 3}, Case{10, 1}, Case{11, 0}, Case{0, 11},
                    Case{1, static_cast<std::size_t>(-1)}}) {
         SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.count));
-        Failure f = FailureOf([&] { file->ReadAt(c.offset, c.count); });
+        Failure f = ThrownFailure([&] { file->ReadAt(c.offset, c.count); });
         EXPECT_NE(f.Number, 0);
         EXPECT_NE(f.Description.find("Reading \"" + path + "\": "), std::string::npos) << f.Description;
     }
@@ -113,10 +104,10 @@ TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
 
 TEST_F(Win32FilesTest, OpeningAMissingFileFailsWithTheSystemsReason) {
     const std::string path = dir / "missing.bin";
-    Failure f = FailureOf([&] { files.OpenRead(path); });
+    Failure f = ThrownFailure([&] { files.OpenRead(path); });
     EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(f.Description, "Opening \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
-    EXPECT_EQ(FailureOf([&] { files.ReadBytes(path); }).Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(ThrownFailure([&] { files.ReadBytes(path); }).Number, ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(Win32FilesTest, WriteCreatesOrReplacesTheWholeFileWithTheBytesUnchanged) {
@@ -143,7 +134,7 @@ TEST_F(Win32FilesTest, LargeFilesAreWrittenAndReadWhole) {
 
 TEST_F(Win32FilesTest, WritingIntoAMissingFolderFailsNamingTheFile) {
     const std::string path = dir / "no such folder\\out.bin";
-    Failure f = FailureOf([&] { files.WriteFile(path, "x"); });
+    Failure f = ThrownFailure([&] { files.WriteFile(path, "x"); });
     EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
     EXPECT_EQ(f.Description, "Creating \"" + path + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
 }
@@ -158,14 +149,14 @@ TEST_F(Win32FilesTest, CopyReplacesTheDestination) {
 
 TEST_F(Win32FilesTest, CopyFailuresNameBothFiles) {
     const std::string from = dir / "missing.ttf", to = dir / "to.ttf";
-    Failure f = FailureOf([&] { files.CopyFile(from, to); });
+    Failure f = ThrownFailure([&] { files.CopyFile(from, to); });
     EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(f.Description, "Copying \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(files.FileExists(to));
 
     files.WriteFile(dir / "from.ttf", "x");
     const std::string nowhere = dir / "no such folder\\to.ttf";
-    f = FailureOf([&] { files.CopyFile(dir / "from.ttf", nowhere); });
+    f = ThrownFailure([&] { files.CopyFile(dir / "from.ttf", nowhere); });
     EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
     EXPECT_NE(f.Description.find("\"" + nowhere + "\""), std::string::npos) << f.Description;
 }
@@ -175,7 +166,7 @@ TEST_F(Win32FilesTest, DeleteRemovesTheFileAndFailsWhenItIsMissing) {
     files.WriteFile(path, "x");
     files.DeleteFile(path);
     EXPECT_FALSE(files.FileExists(path));
-    Failure f = FailureOf([&] { files.DeleteFile(path); });
+    Failure f = ThrownFailure([&] { files.DeleteFile(path); });
     EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(f.Description, "Deleting \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
 }
@@ -183,7 +174,7 @@ TEST_F(Win32FilesTest, DeleteRemovesTheFileAndFailsWhenItIsMissing) {
 TEST_F(Win32FilesTest, AFolderIsNoFile) {
     EXPECT_FALSE(files.FileExists(dir.path()));
     EXPECT_FALSE(files.FileExists(dir / "missing"));
-    EXPECT_NE(FailureOf([&] { files.ReadBytes(dir.path()); }).Number, 0);
+    EXPECT_NE(ThrownFailure([&] { files.ReadBytes(dir.path()); }).Number, 0);
 }
 
 TEST_F(Win32FilesTest, AnOpenFileCanBeOpenedForReadingAgain) {

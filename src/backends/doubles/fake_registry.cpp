@@ -5,7 +5,7 @@
 namespace typloom::doubles {
 
 void FakeRegistry::SetString(const std::string& key, const std::string& name, const std::string& text, Root root) {
-    SetRaw(key, name, interfaces::reg::Sz, text, root);
+    SetRaw(key, name, interfaces::reg::Sz, text + '\0', root);  // stored with its end, as the system does
 }
 
 void FakeRegistry::SetRaw(const std::string& key, const std::string& name, std::uint32_t type, std::string data,
@@ -31,7 +31,7 @@ std::optional<FakeRegistry::Value> FakeRegistry::ReadValue(Root root, const std:
 void FakeRegistry::WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) {
     log.push_back("write " + key + " " + name + "=" + text);
     if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be written.");
-    keys[{root, key}][name] = Value{interfaces::reg::Sz, text};
+    keys[{root, key}][name] = Value{interfaces::reg::Sz, text + '\0'};
 }
 
 }  // namespace typloom::doubles
