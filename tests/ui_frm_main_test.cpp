@@ -12,6 +12,7 @@
 #include "backends/doubles/fake_platform.h"
 #include "ui/frm_main.h"
 #include "interfaces/texts.h"
+#include "ui_fixture.h"
 
 using namespace typloom::ui;
 
@@ -20,29 +21,13 @@ namespace {
 
 using interfaces::Control;
 namespace mb = interfaces::mb;
+using namespace ui::test;
 
 constexpr char FontsKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 constexpr char VendorUrl[] = "https://vendor.example/";
 constexpr char MakerUrl[] = "https://maker.example/";
 using texts::Installed;
 using texts::InstalledRestart;
-
-struct Contents {
-    bool licence = true;
-    bool readme = true;
-    std::string licenceText = "Use it kindly.\r\nThat is all.";
-};
-
-std::string Package(Contents c) {
-    pack::PackageContents contents;
-    contents.Title = "Sample Family";
-    contents.Url = "https://fonts.example/";
-    contents.UrlTitle = "Sample fonts";
-    if (c.licence) contents.License = pack::PackedFile{"License.txt", c.licenceText};
-    if (c.readme) contents.Readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
-    contents.Fonts = {{"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)}};
-    return pack::PackageBytes(contents);
-}
 
 std::string Name(Control c) { return std::to_string(static_cast<int>(c)); }
 std::string Shown(Control c, bool visible) { return "show " + Name(c) + (visible ? " 1" : " 0"); }
@@ -68,8 +53,6 @@ private:
     std::vector<std::string>& log_;
 };
 
-constexpr char Exe[] = "C:\\Program\\setup.exe";
-const std::string Folder = "C:\\Temp\\Typloom-00001234\\";  // the run's own, inside C:\Temp
 
 // One run of the installer over the doubles: the system's folders, a font the system can
 // probe, and the main window.

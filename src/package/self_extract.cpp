@@ -99,6 +99,7 @@ void modSelfExtract::ExtractPackage() {
             ExtractFailures.Note(entry.name, f);
         }
         Try([&] { p_.toolkit.ProcessMessages(); });
+        if (Cancelled) return;
     }
 }
 

@@ -21,6 +21,9 @@ public:
     // Why an entry could not be extracted whole, by its name; such an entry left no file. Start
     // hands it on to the package state.
     FailedFiles ExtractFailures;
+    // Set by a close that arrives while the package is extracted: the entries not yet written
+    // are left alone, and the load ends without a report.
+    bool Cancelled = false;
 
     // The run's own folder, ending in "\"; empty until it is made.
     const std::string& ExtractFolder() const { return folder_.Path(); }
@@ -31,7 +34,8 @@ public:
     // the temporary folder is unknown or no folder can be made there.
     void MakeExtractFolder();
     // Writes every entry the scan found into the run's folder, yielding to pending messages after
-    // each; an entry that cannot be written whole leaves no file and is noted in ExtractFailures.
+    // each, until Cancelled; an entry that cannot be written whole leaves no file and is noted in
+    // ExtractFailures.
     void ExtractPackage();
     // The system's temporary folder, ending in "\", or empty text when the system does not give
     // it whole.

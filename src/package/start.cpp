@@ -23,11 +23,16 @@ std::string PackagedText(interfaces::FileSystem& files, const PackageState& stat
     return ReadLines(files.ReadText(state.ExtractPath + file));
 }
 
-void Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, const std::string& exePath) {
+// False when a close cancelled the load.
+bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, const std::string& exePath) {
     p.toolkit.ShowNotice();
     self.ScanPackage(exePath, state.lstFiles);
     self.MakeExtractFolder();
     self.ExtractPackage();
+    if (self.Cancelled) {
+        p.toolkit.CloseNotice();
+        return false;
+    }
     state.ExtractFailures = std::move(self.ExtractFailures);
 
     RequireExtracted(state, layout::DescriptorName);
@@ -52,6 +57,7 @@ void Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
     p.window.SetText(Control::lblReadMe, texts::ReadmeHeading + title);
 
     p.toolkit.CloseNotice();
+    return true;
 }
 
 // The one report of a package that cannot be loaded. The run's files go first: nobody may be
@@ -69,8 +75,7 @@ void Report(interfaces::Platform& p, RunFolder& folder, const Failure& cause) {
 bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
            const std::string& exePath) {
     try {
-        Load(p, self, state, exePath);
-        return true;
+        return Load(p, self, state, exePath);
     } catch (const Failure& f) {
         Report(p, folder, f);
     } catch (const std::bad_alloc&) {

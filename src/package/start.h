@@ -9,6 +9,7 @@ namespace typloom::package {
 // texts, fonts and captions; the caller shows the main window when the run needs it.
 // `state.AppPath` is set already; the package is read from the executable at `exePath`.
 // On any failure: removes the run's folder, shows the "Typloom Error" box and returns false.
+// Also false, without a report, when a close cancelled the extraction (`self.Cancelled`).
 bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
            const std::string& exePath);
 

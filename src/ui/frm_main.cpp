@@ -23,16 +23,17 @@ void frmMain::Form_Initialize() { p_.toolkit.InitCommonControls(); }
 void frmMain::Form_Load() {
     p_.window.SetVisible(false);
     package.AppPath = p_.process.ExeFolder();
-    // A package that cannot be loaded is reported there; the command line is not looked at then.
-    if (!package::Start(p_, self_, folder_, package, p_.process.ExePath())) return EndRun(1);
-
-    for (Control panel : {Control::picLicense, Control::picReadme, Control::picInstall, Control::picReady})
-        p_.window.SetControlVisible(panel, false);
-
+    const bool loaded = package::Start(p_, self_, folder_, package, p_.process.ExePath());
     const CommandAction action = CommandLineAction(p_.process.CommandTail());
     // Closed while loading (the system at log-off, another program): what the run was started
     // for is not done, and a switch's job counts as failed.
     if (closed_) return EndRun(action == CommandAction::Extract || action == CommandAction::Install ? 1 : 0);
+    // A package that cannot be loaded is reported there, before any switch acts.
+    if (!loaded) return EndRun(1);
+
+    for (Control panel : {Control::picLicense, Control::picReadme, Control::picInstall, Control::picReady})
+        p_.window.SetControlVisible(panel, false);
+
     switch (action) {
     case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, package) ? 0 : 1);
     case CommandAction::Install: return EndRun(installer_.InstallFonts(true) ? 0 : 1);
@@ -53,6 +54,7 @@ void frmMain::Form_Unload(bool& Cancel) {
     // Closing always goes ahead: Cancel stays as the toolkit passed it (false).
     (void)Cancel;
     closed_ = true;
+    self_.Cancelled = true;
     installer_.NeedRestart();
     KillFiles(folder_, package);
 }

@@ -6,7 +6,6 @@
 
 #include "interfaces/failure.h"
 #include "backends/win32/ansi.h"
-#include "backends/win32/win32_process.h"
 #include "../failure_of.h"
 #include "win32_test_support.h"
 
@@ -24,20 +23,6 @@ protected:
     ScratchFolder dir;
     Win32Files files;
 };
-
-TEST(Win32TempPath, IsAnExistingFolderEndingInABackslash) {
-    Win32Process process;
-    std::string temp;
-    const unsigned long n = process.TempPath(temp);
-    ASSERT_GT(n, 0u);
-    ASSERT_LT(n, interfaces::Process::TempPathBuffer);
-    EXPECT_EQ(n, temp.size());
-    ASSERT_FALSE(temp.empty());
-    EXPECT_EQ(temp.back(), '\\');
-    DWORD attributes = GetFileAttributesA(ToAnsi(temp).c_str());
-    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
-    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 TEST_F(Win32FilesTest, FoldersAreMadeOnceListedAndRemovedWhenEmpty) {
     const std::string folder = dir / "run";

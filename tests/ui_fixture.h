@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "pack/package_writer.h"
+
+// The installer the window's tests run: a package of one font, with or without its texts.
+namespace typloom::ui::test {
+
+inline constexpr char Exe[] = "C:\\Program\\setup.exe";
+inline const std::string Folder = "C:\\Temp\\Typloom-00001234\\";  // the run's own, inside C:\Temp
+
+struct Contents {
+    bool licence = true;
+    bool readme = true;
+    std::string licenceText = "Use it kindly.\r\nThat is all.";
+};
+
+inline std::string Package(Contents c) {
+    pack::PackageContents contents;
+    contents.Title = "Sample Family";
+    contents.Url = "https://fonts.example/";
+    contents.UrlTitle = "Sample fonts";
+    if (c.licence) contents.License = pack::PackedFile{"License.txt", c.licenceText};
+    if (c.readme) contents.Readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
+    contents.Fonts = {{"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)}};
+    return pack::PackageBytes(contents);
+}
+
+}  // namespace typloom::ui::test
