@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::AllocationWatch watch;
     std::optional<std::string> face;
     try {
-        face = modGetFontFilename::ParseFaceName(bytes);
+        face = fonts::modGetFontFilename::ParseFaceName(bytes);
     } catch (...) {
         Require(false, "the probe parser threw");
     }

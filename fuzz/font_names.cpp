@@ -30,9 +30,9 @@ bool IsUtf8(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::AllocationWatch watch;
-    modGetFontFilename::FontNames names;
+    fonts::modGetFontFilename::FontNames names;
     try {
-        names = modGetFontFilename::ReadFontNames(bytes);
+        names = fonts::modGetFontFilename::ReadFontNames(bytes);
     } catch (const Failure& f) {
         Require(f.Number == failure::FontTablesUnreadable, "the reader failed with another number: " + f.Description);
         Require(!f.Description.empty(), "a refusal without its cause");
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(c >= 0x20 && c != 0x7F && !c1, "a full name with a control character");
     }
     Require(!(names.Collection && names.PostScript), "a collection said to have PostScript outlines");
-    const std::string type = modGetFontFilename::TypeOf(names);
+    const std::string type = fonts::modGetFontFilename::TypeOf(names);
     Require(type == (names.PostScript ? "OpenType" : "TrueType"), "the value's type does not follow the outlines");
     return 0;
 }

@@ -12,8 +12,10 @@
 
 #include "package/descriptor.h"
 #include "package/file_names.h"
+#include "package/font_kind.h"
 #include "package/layout.h"
 #include "package/package_end.h"
+#include "package/run_folder.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_fonts.h"
@@ -114,21 +116,20 @@ private:
 class ProbingFonts : public interfaces::FontSystem {
 public:
     ProbingFonts(doubles::MemoryFiles& disk, const WatchedFiles& files) : disk_(disk), files_(files) {}
-    int CreateScalableFontResource(std::uint32_t, const std::string& resourceFile,
-                                   const std::string& fontFile) override {
+    bool MakeFontResource(const std::string& resourceFile, const std::string& fontFile) override {
         Require(IsIn(resourceFile, files_.runFolder) && IsIn(fontFile, files_.runFolder),
                 "probed \"" + fontFile + "\" into \"" + resourceFile + "\"");
         std::optional<std::string> font = disk_.Get(fontFile);
-        if (!font || disk_.Get(resourceFile)) return 0;
+        if (!font || disk_.Get(resourceFile)) return false;
         disk_.Put(resourceFile, *font);
-        return 1;
+        return true;
     }
-    int AddFontResource(const std::string& path) override {
+    bool AddFontResource(const std::string& path) override {
         Require(IsIn(path, Fonts), "added the font \"" + path + "\"");
-        return 1;
+        return true;
     }
     void BroadcastFontChange() override {}
-    int RestartDialog(std::uintptr_t, const std::string&, std::uint32_t) override { return 0; }
+    void AskToRestart() override {}
 
 private:
     doubles::MemoryFiles& disk_;
@@ -168,7 +169,8 @@ struct Run {
     doubles::FakeShell shell;
     interfaces::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
                          .registry = registry, .fonts = fonts, .system = system, .shell = shell};
-    frmMain form{p, "https://vendor.example/", "https://maker.example/"};
+    RunFolder folder{files};
+    frmMain form{p, folder, "https://vendor.example/", "https://maker.example/"};
 };
 
 const char* Named(Mode mode) {
@@ -197,7 +199,7 @@ void CheckCopies(const Run& r, const std::string& folder, const std::map<std::st
 }
 
 // The readme and licence text boxes hold their files' lines, up to the first NUL as the system's
-// text boxes do; the fonts are the entries whose names end in TTF.
+// text boxes do; the fonts are the entries whose names end in a font's extension.
 void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
     const PackageDescriptor d = ParseDescriptor(packaged.at(names::FileKey(layout::DescriptorName)));
     auto shown = [&](const std::string& file, const char* none) {
@@ -209,10 +211,10 @@ void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
             "the readme page does not show the readme's lines");
     Require(r.window.GetText(interfaces::Control::txtLicense) == shown(d.LicenseFile, layout::NoLicense),
             "the licence page does not show the licence's lines");
-    std::vector<std::string> fonts;
+    std::vector<PackagedFont> fonts;
     for (const std::string& name : r.form.package.lstFiles)
-        if (NameEndsIn(name, "TTF")) fonts.push_back(name);
-    Require(r.form.package.lstFonts == fonts, "the fonts are not the entries whose names end in TTF");
+        if (std::optional<FontKind> kind = FontKindOf(name)) fonts.push_back({name, *kind});
+    Require(r.form.package.lstFonts == fonts, "the fonts are not the entries whose names say they are fonts");
 }
 
 void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map<std::string, std::string>>& packaged) {
@@ -226,7 +228,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     if (packaged)
         for (const auto& [key, bytes] : *packaged) {
             extracted += bytes.size();
-            if (NameEndsIn(key, "TTF")) installed += bytes.size();
+            if (FontKindOf(key)) installed += bytes.size();
         }
     if (mode == Mode::FullWhileExtracting && extracted > 0) r.disk.freeSpace = extracted - 1;
     if (mode == Mode::FullWhileInstalling && extracted + installed > 0) r.disk.freeSpace = extracted + installed - 1;
@@ -236,8 +238,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     try {
         r.form.Form_Initialize();
         r.form.Form_Load();
-    } catch (const doubles::Stopped& s) {
-        stopped = s.exitCode;
+        stopped = r.form.ExitCode();
     } catch (const Failure& f) {
         Require(false, what + ": a failure left Form_Load: " + f.Description);
     } catch (const std::bad_alloc&) {
@@ -258,14 +259,15 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
                     "the extracted \"" + name + "\" does not hold its entry's bytes");
         }
         try {
-            std::int16_t cancel = 0;
+            bool cancel = false;
             r.form.Form_Unload(cancel);  // the close command
         } catch (...) {
             Require(false, "the close command let something escape");
         }
     } else {
-        Require(stopped.has_value(), what + " did not stop the program");
+        Require(stopped.has_value(), what + " did not end the run");
     }
+    r.folder.Remove();  // as the run's owner does when the run ends
     if (packaged && !reported) {
         CheckCopies(r, AppPath, *packaged, Exe);
         CheckCopies(r, Fonts, *packaged, "");
@@ -275,8 +277,9 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
                     Require(r.disk.Get(AppPath + name).has_value(),
                             "/E ended with 0 but did not copy \"" + name + "\"");
         if (Installs(mode) && stopped == 0)
-            for (const std::string& name : r.form.package.lstFonts)
-                Require(r.disk.Get(Fonts + name).has_value(), "/I ended with 0 but did not install \"" + name + "\"");
+            for (const PackagedFont& font : r.form.package.lstFonts)
+                Require(r.disk.Get(Fonts + font.name).has_value(),
+                        "/I ended with 0 but did not install \"" + font.name + "\"");
     }
     Require(r.disk.Get(Exe) == std::string(installer), what + " changed the executable");
     for (const std::string& path : r.disk.AllFiles())
