@@ -1,6 +1,5 @@
 #include <memory>
 
-#include "interfaces/failure.h"
 #include "interfaces/platform.h"
 #include "backends/win32/win32_files.h"
 #include "backends/win32/win32_fonts.h"
@@ -8,10 +7,9 @@
 #include "backends/win32/win32_registry.h"
 #include "backends/win32/win32_shell.h"
 #include "backends/win32/win32_system.h"
-#include "backends/win32/window_class.h"
 #include "backends/win32/window_main.h"
 #include "backends/win32/window_toolkit.h"
-#include "ui/frm_main.h"
+#include "ui/installer_run.h"
 
 namespace {
 
@@ -48,14 +46,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     interfaces::Platform platform{.files = files, .process = process, .toolkit = toolkit, .window = window,
                                 .registry = registry, .fonts = fonts, .system = system, .shell = shell};
 
-    frmMain form(platform, TYPLOOM_VENDOR_URL, TYPLOOM_MAKER_URL);
-    win32::SetBeforeFailureExit([](void* f) { static_cast<frmMain*>(f)->RemoveExtractFolder(); }, &form);
-    try {
-        window.Create(form);
-        form.Form_Initialize();
-        form.Form_Load();
-    } catch (const std::exception& e) {
-        win32::HandlerFailed(e.what());
-    }
-    return toolkit.Run();
+    // The run holds the package's state, larger than a stack page too.
+    auto run = std::make_unique<ui::InstallerRun>(platform, TYPLOOM_VENDOR_URL, TYPLOOM_MAKER_URL);
+    return run->Execute();
 }

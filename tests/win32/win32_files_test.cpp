@@ -191,9 +191,7 @@ TEST_F(Win32FilesTest, ANonAsciiFileNameIsStoredInTheAnsiCodePage) {
     files.WriteFile(dir / name, "font");
 
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((dir.path() + "\\caf*.ttf").c_str(), &found);
-    ASSERT_NE(search, INVALID_HANDLE_VALUE);
-    FindClose(search);
+    ASSERT_TRUE(FindHandle(FindFirstFileA((dir.path() + "\\caf*.ttf").c_str(), &found)).valid());
     EXPECT_STREQ(found.cFileName, "caf\xE9.ttf");
 
     EXPECT_TRUE(files.FileExists(dir / name));

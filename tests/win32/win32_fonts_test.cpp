@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Win32FontsTest, TheProbeFileCarriesTheMarkerAndAFaceName) {
     const std::string probe = dir / "~TEMP.FOT";
-    ASSERT_NE(fonts.CreateScalableFontResource(1, probe, Font1), 0);
+    ASSERT_TRUE(fonts.MakeFontResource(probe, Font1));
     ASSERT_TRUE(files.FileExists(probe));
     const std::string face = FaceIn(files.ReadBytes(probe));
     EXPECT_NE(face, "<no marker>");
@@ -44,35 +44,35 @@ TEST_F(Win32FontsTest, TheProbeFileCarriesTheMarkerAndAFaceName) {
 
 TEST_F(Win32FontsTest, TheProbeRefusesToReplaceAFileAndWorksOnceItIsGone) {
     const std::string probe = dir / "~TEMP.FOT";
-    ASSERT_NE(fonts.CreateScalableFontResource(1, probe, Font1), 0);
+    ASSERT_TRUE(fonts.MakeFontResource(probe, Font1));
     const std::string first = files.ReadBytes(probe);
-    EXPECT_EQ(fonts.CreateScalableFontResource(1, probe, Font2), 0);
+    EXPECT_FALSE(fonts.MakeFontResource(probe, Font2));
     EXPECT_EQ(files.ReadBytes(probe), first);
     files.DeleteFile(probe);
-    EXPECT_NE(fonts.CreateScalableFontResource(1, probe, Font2), 0);
+    EXPECT_TRUE(fonts.MakeFontResource(probe, Font2));
 }
 
 TEST_F(Win32FontsTest, DifferentFamiliesProbeToDifferentFaces) {
-    ASSERT_NE(fonts.CreateScalableFontResource(1, dir / "one.fot", Font1), 0);
-    ASSERT_NE(fonts.CreateScalableFontResource(1, dir / "two.fot", Font2), 0);
+    ASSERT_TRUE(fonts.MakeFontResource(dir / "one.fot", Font1));
+    ASSERT_TRUE(fonts.MakeFontResource(dir / "two.fot", Font2));
     EXPECT_NE(FaceIn(files.ReadBytes(dir / "one.fot")), FaceIn(files.ReadBytes(dir / "two.fot")));
 }
 
 TEST_F(Win32FontsTest, AFileThatIsNoFontMakesNoProbeFile) {
     files.WriteFile(dir / "fake.ttf", "this is not a font");
-    EXPECT_EQ(fonts.CreateScalableFontResource(1, dir / "~TEMP.FOT", dir / "fake.ttf"), 0);
+    EXPECT_FALSE(fonts.MakeFontResource(dir / "~TEMP.FOT", dir / "fake.ttf"));
     EXPECT_FALSE(files.FileExists(dir / "~TEMP.FOT"));
-    EXPECT_EQ(fonts.CreateScalableFontResource(1, dir / "~TEMP.FOT", dir / "missing.ttf"), 0);
+    EXPECT_FALSE(fonts.MakeFontResource(dir / "~TEMP.FOT", dir / "missing.ttf"));
     EXPECT_FALSE(files.FileExists(dir / "~TEMP.FOT"));
 }
 
 TEST_F(Win32FontsTest, AddFontResourceTakesAFontAndRefusesOtherFiles) {
     const std::string copy = dir / "typloomtest001.ttf";
     files.CopyFile(Font1, copy);
-    EXPECT_GE(fonts.AddFontResource(copy), 1);
+    EXPECT_TRUE(fonts.AddFontResource(copy));
     RemoveFontResourceA(copy.c_str());
     files.WriteFile(dir / "fake.ttf", "this is not a font");
-    EXPECT_EQ(fonts.AddFontResource(dir / "fake.ttf"), 0);
+    EXPECT_FALSE(fonts.AddFontResource(dir / "fake.ttf"));
 }
 
 int fontChanges = 0;
@@ -128,7 +128,7 @@ TEST(Win32RestartDialog, AsksTheSystemsQuestionAndReturnsWhenTheAnswerIsNo) {
             EnumThreadWindows(asking, AnswerNo, reinterpret_cast<LPARAM>(&title));
         }
     });
-    Win32Fonts().RestartDialog(0, "", EWX_REBOOT);
+    Win32Fonts().AskToRestart();
     answerer.join();
     EXPECT_EQ(title, "Restart");
 }

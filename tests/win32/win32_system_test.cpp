@@ -8,10 +8,7 @@ namespace typloom::win32 {
 namespace {
 
 TEST(Win32SystemInfo, ReportsTheNtFamily) {
-    Win32SystemInfo system;
-    std::uint32_t id = 0;
-    ASSERT_TRUE(system.PlatformId(id));
-    EXPECT_EQ(id, static_cast<std::uint32_t>(VER_PLATFORM_WIN32_NT));
+    EXPECT_EQ(Win32SystemInfo().Family(), interfaces::PlatformFamily::WindowsNT);
 }
 
 TEST(Win32SystemInfo, ErrorMessagesAreTheSystemsOwnTextOnOneLine) {

@@ -54,13 +54,14 @@ public:
     }
     ~ScratchFolder() {
         WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                    DeleteFileA((path_ + "\\" + found.cFileName).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
+        {
+            FindHandle search(FindFirstFileA((path_ + "\\*").c_str(), &found));
+            if (search.valid()) {
+                do {
+                    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                        DeleteFileA((path_ + "\\" + found.cFileName).c_str());
+                } while (FindNextFileA(search.get(), &found));
+            }
         }
         RemoveDirectoryA(path_.c_str());
     }

@@ -269,6 +269,17 @@ TEST_F(Win32Window, CloseCommandRaisesUnloadThenEndsTheLoop) {
     EXPECT_EQ(m.wParam, 0u);
 }
 
+TEST_F(Win32Window, NoEventReachesTheLogicOnceTheLoopIsEnded) {
+    HWND h = window.hwnd();
+    toolkit.EndMessageLoop();
+    Move(h, 300, 270);
+    Click(h, 340, 260);
+    Key(h, VK_RETURN);
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(IsWindow(h));
+}
+
 TEST_F(Win32Window, EscapeInATextBoxClosesNothing) {
     HWND license = window.HandleOf(Control::picLicense);
     SendMessageA(license, WM_CLOSE, 0, 0);  // what a multi-line text box sends on Escape

@@ -17,21 +17,21 @@ using test::ScratchFolder;
 std::vector<std::string> FilesIn(const ScratchFolder& dir) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((dir.path() + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
+    FindHandle search(FindFirstFileA((dir.path() + "\\*").c_str(), &found));
+    if (!search.valid()) return names;
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    } while (FindNextFileA(search.get(), &found));
     return names;
 }
 
 // True when creating `name` in an empty folder makes a file of exactly that name there.
 bool SystemMakes(const std::string& name) {
     ScratchFolder dir;
-    HANDLE h = CreateFileA((dir / name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(h);
+    {
+        Handle h(CreateFileA((dir / name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!h.valid()) return false;
+    }
     return FilesIn(dir) == std::vector<std::string>{name};
 }
 

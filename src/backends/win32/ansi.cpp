@@ -1,6 +1,6 @@
 #include "backends/win32/ansi.h"
 
-#include <windows.h>
+#include "backends/win32/win32_handles.h"
 
 namespace typloom::win32 {
 namespace {
@@ -28,14 +28,14 @@ std::string FromAnsi(std::string_view ansi) { return Narrow(Widen(ansi, CP_ACP),
 std::wstring ToWide(std::string_view utf8) { return Widen(utf8, CP_UTF8); }
 
 std::string SystemMessage(unsigned long code) {
-    wchar_t* buffer = nullptr;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text(buffer ? buffer : L"", n);
-    if (buffer) LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
+    char* made = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, 0, reinterpret_cast<char*>(&made), 0, nullptr);
+    LocalText buffer(made);
+    std::string text(buffer ? buffer.get() : "", buffer ? n : 0);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
     if (text.empty()) return "error " + std::to_string(code);
-    return Narrow(text, CP_UTF8);
+    return FromAnsi(text);
 }
 
 }  // namespace typloom::win32

@@ -130,17 +130,16 @@ bool Win32Files::CreateFolder(const std::string& path) {
 std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(ToAnsi(folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    FindHandle search(FindFirstFileA(ToAnsi(folder + "\\*").c_str(), &found));
+    if (!search.valid()) {
         DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND) return names;
         Fail(code, "Listing the folder", folder);
     }
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(win32::FromAnsi(found.cFileName));
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileA(search.get(), &found));
     DWORD code = GetLastError();
-    FindClose(search);
     if (code != ERROR_NO_MORE_FILES) Fail(code, "Listing the folder", folder);
     return names;
 }

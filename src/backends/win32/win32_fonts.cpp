@@ -3,6 +3,12 @@
 #include "backends/win32/ansi.h"
 
 namespace typloom::win32 {
+namespace {
+
+// The resource file is only read back for the face name: no other program is to list it.
+constexpr DWORD HiddenResource = 1;
+
+}  // namespace
 
 RestartDialogFunction FindRestartDialog() {
     // The program imports shell32, so the system has mapped it from its own folder.
@@ -12,20 +18,17 @@ RestartDialogFunction FindRestartDialog() {
         reinterpret_cast<void*>(GetProcAddress(shell32, MAKEINTRESOURCEA(RestartDialogOrdinal))));
 }
 
-int Win32Fonts::CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
-                                           const std::string& fontFile) {
-    return CreateScalableFontResourceA(hidden, ToAnsi(resourceFile).c_str(), ToAnsi(fontFile).c_str(), nullptr);
+bool Win32Fonts::MakeFontResource(const std::string& resourceFile, const std::string& fontFile) {
+    return CreateScalableFontResourceA(HiddenResource, ToAnsi(resourceFile).c_str(), ToAnsi(fontFile).c_str(),
+                                       nullptr) != 0;
 }
 
-int Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceA(ToAnsi(path).c_str()); }
+bool Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceA(ToAnsi(path).c_str()) != 0; }
 
 void Win32Fonts::BroadcastFontChange() { SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
 
-int Win32Fonts::RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) {
-    RestartDialogFunction restart = FindRestartDialog();
-    if (!restart) return 0;
-    std::wstring text = ToWide(prompt);
-    return restart(reinterpret_cast<HWND>(owner), text.c_str(), flags);
+void Win32Fonts::AskToRestart() {
+    if (RestartDialogFunction restart = FindRestartDialog()) restart(nullptr, L"", EWX_REBOOT);
 }
 
 }  // namespace typloom::win32

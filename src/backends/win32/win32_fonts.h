@@ -7,16 +7,16 @@ namespace typloom::win32 {
 // The font layer through gdi32, user32 and shell32.
 class Win32Fonts : public interfaces::FontSystem {
 public:
-    int CreateScalableFontResource(std::uint32_t hidden, const std::string& resourceFile,
-                                   const std::string& fontFile) override;
-    int AddFontResource(const std::string& path) override;
+    bool MakeFontResource(const std::string& resourceFile, const std::string& fontFile) override;
+    bool AddFontResource(const std::string& path) override;
     void BroadcastFontChange() override;
-    // The prompt goes to the system as wide text: the export reads a wide string on the NT
-    // family. Gives 0 when shell32 lacks the export.
-    int RestartDialog(std::uintptr_t owner, const std::string& prompt, std::uint32_t flags) override;
+    // shell32's RestartDialog for a full restart, without a prompt of ours; nothing when shell32
+    // lacks the export.
+    void AskToRestart() override;
 };
 
-// shell32's RestartDialog, looked up by its export ordinal: not every version names it.
+// shell32's RestartDialog, looked up by its export ordinal: not every version names it. The
+// prompt is wide text on the NT family, ANSI on Windows 95: only an empty one reads the same.
 using RestartDialogFunction = int(WINAPI*)(HWND owner, const wchar_t* prompt, DWORD flags);
 inline constexpr WORD RestartDialogOrdinal = 59;
 // Null when the export is missing.

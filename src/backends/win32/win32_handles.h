@@ -37,6 +37,23 @@ private:
     HANDLE h_;
 };
 
+// A search of FindFirstFileA, ended when it goes out of scope; INVALID_HANDLE_VALUE is none.
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE h) : h_(h) {}
+    ~FindHandle() {
+        if (valid()) FindClose(h_);
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+
+    HANDLE get() const { return h_; }
+    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE h_;
+};
+
 // Gives an object back to the system: DeleteObject, DeleteDC, CoTaskMemFree.
 template <class H, auto Release>
 struct Releaser {
@@ -53,6 +70,20 @@ using GdiObject = Owned<H, DeleteObject>;
 using MemoryDC = Owned<HDC, DeleteDC>;
 // An item-id list from the shell, released through the shell's task allocator.
 using ItemIdList = Owned<LPITEMIDLIST, CoTaskMemFree>;
+// An open registry key (not one of the predefined roots, which are never closed).
+using RegistryKey = Owned<HKEY, RegCloseKey>;
+// A buffer the system allocated with LocalAlloc for us (FormatMessage's text).
+using LocalText = Owned<char*, LocalFree>;
+// Movable global memory, freed unless its ownership passes on (release()).
+using GlobalMemory = Owned<HGLOBAL, GlobalFree>;
+
+// A COM object, released when it goes out of scope.
+template <class T>
+struct ComReleaser {
+    void operator()(T* object) const { object->Release(); }
+};
+template <class T>
+using ComObject = std::unique_ptr<T, ComReleaser<T>>;
 
 // Selects an object into a device context for the scope's lifetime.
 class Selected {

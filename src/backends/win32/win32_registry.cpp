@@ -1,44 +1,67 @@
 #include "backends/win32/win32_registry.h"
 
+#include "interfaces/failure.h"
 #include "backends/win32/ansi.h"
-#include "backends/win32/win32_api.h"
+#include "backends/win32/win32_handles.h"
 
 namespace typloom::win32 {
 namespace {
 
-HKEY ToHkey(interfaces::RegKey key) { return reinterpret_cast<HKEY>(key); }
-interfaces::RegKey FromHkey(HKEY key) { return reinterpret_cast<interfaces::RegKey>(key); }
+using interfaces::RegistryRoot;
+
+HKEY RootKey(RegistryRoot root) { return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
+
+[[noreturn]] void Fail(LONG code, const char* operation, RegistryRoot root, const std::string& key,
+                       const std::string& name) {
+    throw Failure(code, std::string(operation) + " the registry value \"" + name + "\" under " +
+                            interfaces::RootName(root) + "\\" + key + ": " +
+                            SystemMessage(static_cast<unsigned long>(code)));
+}
+
+bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
 
 }  // namespace
 
-long Win32Registry::OpenKey(interfaces::RegKey root, const std::string& subKey, interfaces::RegKey& key) {
-    HKEY opened = ToHkey(key);
-    long result = RegOpenKeyA(ToHkey(root), ToAnsi(subKey).c_str(), &opened);
-    key = FromHkey(opened);
-    return result;
+std::optional<interfaces::RegistryValue> Win32Registry::ReadValue(RegistryRoot root, const std::string& key,
+                                                                  const std::string& name) {
+    HKEY opened = nullptr;
+    LONG result = RegOpenKeyExA(RootKey(root), ToAnsi(key).c_str(), 0, KEY_QUERY_VALUE, &opened);
+    if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    if (result != ERROR_SUCCESS) Fail(result, "Reading", root, key, name);
+    RegistryKey owner(opened);
+
+    const std::string ansiName = ToAnsi(name);
+    DWORD type = 0;
+    std::string data;
+    // The first call only asks the size; the value may grow between two calls.
+    for (;;) {
+        DWORD size = static_cast<DWORD>(data.size());
+        result = RegQueryValueExA(owner.get(), ansiName.c_str(), nullptr, &type,
+                                  data.empty() ? nullptr : reinterpret_cast<BYTE*>(data.data()), &size);
+        if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
+        if (result == ERROR_SUCCESS && (!data.empty() || size == 0)) {
+            data.resize(size);
+            break;
+        }
+        if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA) Fail(result, "Reading", root, key, name);
+        data.assign(size, '\0');
+    }
+    // Every byte as stored, the text's NUL too: the caller checks that it ends.
+    return interfaces::RegistryValue{type, IsString(type) ? FromAnsi(data) : std::move(data)};
 }
 
-long Win32Registry::CreateKey(interfaces::RegKey root, const std::string& subKey, interfaces::RegKey& key) {
-    HKEY created = ToHkey(key);
-    long result = RegCreateKeyA(ToHkey(root), ToAnsi(subKey).c_str(), &created);
-    key = FromHkey(created);
-    return result;
+void Win32Registry::WriteString(RegistryRoot root, const std::string& key, const std::string& name,
+                                const std::string& text) {
+    HKEY created = nullptr;
+    LONG result = RegCreateKeyExA(RootKey(root), ToAnsi(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                  KEY_SET_VALUE, nullptr, &created, nullptr);
+    if (result != ERROR_SUCCESS) Fail(result, "Writing", root, key, name);
+    RegistryKey owner(created);
+    const std::string ansi = ToAnsi(text);
+    // Stored with its NUL, as every string value is.
+    result = RegSetValueExA(owner.get(), ToAnsi(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(ansi.c_str()),
+                            static_cast<DWORD>(ansi.size() + 1));
+    if (result != ERROR_SUCCESS) Fail(result, "Writing", root, key, name);
 }
-
-long Win32Registry::QueryValue(interfaces::RegKey key, const std::string& name, std::uint32_t& type, void* data,
-                               std::uint32_t& size) {
-    DWORD t = type, n = size;
-    long result = RegQueryValueExA(ToHkey(key), ToAnsi(name).c_str(), nullptr, &t, static_cast<BYTE*>(data), &n);
-    type = t;
-    size = n;
-    return result;
-}
-
-long Win32Registry::SetStringValue(interfaces::RegKey key, const std::string& name, const std::string& ansiData) {
-    return RegSetValueExA(ToHkey(key), ToAnsi(name).c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(ansiData.data()), static_cast<DWORD>(ansiData.size()));
-}
-
-long Win32Registry::CloseKey(interfaces::RegKey key) { return RegCloseKey(ToHkey(key)); }
 
 }  // namespace typloom::win32

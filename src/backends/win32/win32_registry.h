@@ -3,15 +3,13 @@
 
 namespace typloom::win32 {
 
-// advapi32's ANSI registry calls, one to one; names are converted to the ANSI code page.
+// The registry through advapi32's ANSI calls; names and texts are converted at each call.
 class Win32Registry : public interfaces::Registry {
 public:
-    long OpenKey(interfaces::RegKey root, const std::string& subKey, interfaces::RegKey& key) override;
-    long CreateKey(interfaces::RegKey root, const std::string& subKey, interfaces::RegKey& key) override;
-    long QueryValue(interfaces::RegKey key, const std::string& name, std::uint32_t& type, void* data,
-                    std::uint32_t& size) override;
-    long SetStringValue(interfaces::RegKey key, const std::string& name, const std::string& ansiData) override;
-    long CloseKey(interfaces::RegKey key) override;
+    std::optional<interfaces::RegistryValue> ReadValue(interfaces::RegistryRoot root, const std::string& key,
+                                                       const std::string& name) override;
+    void WriteString(interfaces::RegistryRoot root, const std::string& key, const std::string& name,
+                     const std::string& text) override;
 };
 
 }  // namespace typloom::win32

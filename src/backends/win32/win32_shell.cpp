@@ -1,26 +1,27 @@
 #include "backends/win32/win32_shell.h"
 
+#include "interfaces/text.h"
 #include "backends/win32/ansi.h"
 #include "backends/win32/win32_handles.h"
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 namespace typloom::win32 {
-long Win32Shell::SpecialFolderPath(std::uintptr_t owner, int folder, std::string& path) {
+
+std::optional<std::string> Win32Shell::FontsFolder() {
     LPITEMIDLIST made = nullptr;
-    HRESULT result = SHGetSpecialFolderLocation(reinterpret_cast<HWND>(owner), folder, &made);
+    const HRESULT result = SHGetSpecialFolderLocation(nullptr, CSIDL_FONTS, &made);
     ItemIdList list(made);
-    if (result != S_OK) return result;
-    // NULs, so that a call that writes nothing gives empty text.
-    std::string buffer(512, '\0');
-    SHGetPathFromIDListA(list.get(), buffer.data());
-    path = FromAnsi(buffer.substr(0, buffer.find('\0')));
-    return result;
+    if (result != S_OK || !list) return std::nullopt;
+    char path[MAX_PATH + 1] = {};
+    if (!SHGetPathFromIDListA(list.get(), path) || !path[0]) return std::nullopt;
+    // Converted before the backslash is added: in a double-byte code page the last byte can be
+    // a character's second byte that looks like one.
+    return text::AddBackslash(FromAnsi(path));
 }
 
 void Win32Shell::Open(const std::string& address) {
-    ShellExecuteA(nullptr, nullptr, ToAnsi(address).c_str(), nullptr, "", SW_SHOWNORMAL);
+    ShellExecuteA(nullptr, "open", ToAnsi(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace typloom::win32

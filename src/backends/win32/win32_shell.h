@@ -3,9 +3,10 @@
 
 namespace typloom::win32 {
 
+// The shell's folders and ShellExecute, through shell32's ANSI calls.
 class Win32Shell : public interfaces::Shell {
 public:
-    long SpecialFolderPath(std::uintptr_t owner, int folder, std::string& path) override;
+    std::optional<std::string> FontsFolder() override;
     void Open(const std::string& address) override;
 };
 

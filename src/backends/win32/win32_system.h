@@ -3,9 +3,10 @@
 
 namespace typloom::win32 {
 
+// The system's version and error texts through kernel32.
 class Win32SystemInfo : public interfaces::SystemInfo {
 public:
-    bool PlatformId(std::uint32_t& id) override;
+    interfaces::PlatformFamily Family() override;
     std::string ErrorMessage(long code) override;
 };
 

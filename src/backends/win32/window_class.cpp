@@ -1,31 +1,40 @@
 #include "backends/win32/window_class.h"
 
-#include "backends/win32/ansi.h"
-#include "interfaces/texts.h"
+#include "interfaces/failure.h"
 
 namespace typloom::win32 {
 
 namespace {
-void (*beforeFailureExit)(void*) = nullptr;
-void* beforeFailureExitContext = nullptr;
+
+// Kept for the whole process: a window procedure has no other place to leave it.
+struct FirstFailure {
+    bool failed = false;
+    bool outOfMemory = false;
+    std::string description;
+} first;
+
 }  // namespace
 
-void SetBeforeFailureExit(void (*cleanup)(void*), void* context) {
-    beforeFailureExit = cleanup;
-    beforeFailureExitContext = context;
+void HandlerFailed(const char* description) noexcept {
+    if (!first.failed) {
+        first.failed = true;
+        try {
+            if (description) first.description = description;
+        } catch (...) {
+            description = nullptr;  // no memory even for the text
+        }
+        first.outOfMemory = !description;
+    }
+    PostQuitMessage(1);
 }
 
-void HandlerFailed(const char* description) {
-    if (auto cleanup = beforeFailureExit) {
-        beforeFailureExit = nullptr;  // once, also if it fails in turn
-        try {
-            cleanup(beforeFailureExitContext);
-        } catch (...) {
-            // The failure being reported is the one that counts.
-        }
-    }
-    MessageBoxA(nullptr, ToAnsi(description).c_str(), texts::InstallerFailedTitle, MB_OK | MB_ICONSTOP | MB_TASKMODAL);
-    ExitProcess(1);
+bool HandlerHasFailed() { return first.failed; }
+
+std::optional<std::string> TakeHandlerFailure() {
+    if (!first.failed) return std::nullopt;
+    std::optional<std::string> description = first.outOfMemory ? OutOfMemory().Description : std::move(first.description);
+    first = FirstFailure{};
+    return description;
 }
 
 WindowPlace PlaceOf(const interfaces::WindowRecord& record) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <exception>
+#include <new>
+#include <optional>
+#include <string>
 
 #include "backends/win32/window_api.h"
 #include "interfaces/window_layout.h"
@@ -14,11 +17,15 @@ struct WindowPlace {
 };
 WindowPlace PlaceOf(const interfaces::WindowRecord& record);
 
-// A failure that reached a window procedure: the program cannot go on in a known state. Runs
-// the clean-up set below, shows the description and ends the process with exit code 1.
-[[noreturn]] void HandlerFailed(const char* description);
-// What HandlerFailed runs first: the run's files must not outlive it.
-void SetBeforeFailureExit(void (*cleanup)(void*), void* context);
+// A failure that reached a window procedure: the program cannot go on in a known state. The
+// first one's description is kept for the message loop to return, no window event reaches the
+// program's logic from here on, and the message loop is told to end (WM_QUIT). Null stands for
+// running out of memory.
+void HandlerFailed(const char* description) noexcept;
+// Whether a failure reached a window procedure and is not taken yet.
+bool HandlerHasFailed();
+// The first failure's description, once; none when there was none.
+std::optional<std::string> TakeHandlerFailure();
 
 // What a window does with the messages its object leaves: a plain window, or one that the
 // system's dialog manager runs (its class reserves DLGWINDOWEXTRA bytes).
@@ -41,11 +48,15 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!self) return Default(hwnd, message, wParam, lParam);
     try {
         return (self->*Handle)(hwnd, message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        HandlerFailed(nullptr);
     } catch (const std::exception& e) {
         HandlerFailed(e.what());
     } catch (...) {
         HandlerFailed("Unexpected failure.");
     }
+    // The message is left to the system, as if the window had no handler for it.
+    return Default(hwnd, message, wParam, lParam);
 }
 
 // Registers a window class once per process; the class has no icon and no background brush.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 #include "backends/win32/ansi.h"
 #include "backends/win32/window_class.h"
 
@@ -90,7 +91,7 @@ void Win32MainWindow::Create(interfaces::FormEvents& events) {
     hwnd_ = CreateWindowExA(place.exStyle | WS_EX_CONTROLPARENT, MainClass, ToAnsi(record.caption).c_str(),
                             place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
                             instance_, this);
-    if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+    if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
     Handle(Control::frmMain) = hwnd_;
 
     // Where the frame turns out other than computed, keep the client area exact.
@@ -114,7 +115,7 @@ void Win32MainWindow::CreateControls() {
                                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                                  r.left, r.top, r.width, r.height, hwnd_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*panel.control))), instance_, this);
-        if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+        if (!h) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
         PlaceAtBottom(h);  // created front to back
         Handle(*panel.control) = h;
 
@@ -153,7 +154,7 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
     HWND h = CreateWindowExA(exStyle, windowClass, ToAnsi(record.text).c_str(), style, r.left, r.top, r.width, r.height,
                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*record.control))), instance_,
                              nullptr);
-    if (!h) throw Failure(static_cast<long>(GetLastError()), "The installer window could not be created.");
+    if (!h) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
     PlaceAtBottom(h);
     Handle(*record.control) = h;
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
@@ -297,13 +298,18 @@ void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     EndPaint(hwnd, &ps);
 }
 
+interfaces::FormEvents* Win32MainWindow::Events() const {
+    return eventsStopped_ || HandlerHasFailed() ? nullptr : events_;
+}
+
 void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM lParam) {
-    if (!events_) return;
+    interfaces::FormEvents* events = Events();
+    if (!events) return;
     int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     using interfaces::Pointer;
     switch (message) {
         case WM_MOUSEMOVE:
-            interfaces::Raise(*events_, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
+            interfaces::Raise(*events, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
             break;
         case WM_LBUTTONDOWN:
             if (clicks_.Press(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click))) SetCapture(hwnd);
@@ -313,7 +319,7 @@ void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM l
             break;
         case WM_LBUTTONUP:
             if (GetCapture() == hwnd) ReleaseCapture();
-            interfaces::Raise(*events_, clicks_.Release(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click)),
+            interfaces::Raise(*events, clicks_.Release(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click)),
                       Pointer::Click);
             break;
         default:
@@ -349,22 +355,29 @@ void Win32MainWindow::FocusShownPage() {
 }
 
 void Win32MainWindow::PressKey(interfaces::DialogKey key) {
-    if (!events_) return;
+    interfaces::FormEvents* events = Events();
+    if (!events) return;
     std::optional<Control> button = interfaces::ButtonPressedBy(key, scene_.live);
     if (!button) return;
-    interfaces::Raise(*events_, {interfaces::Raised::Kind::Control, *button}, interfaces::Pointer::Click);
+    interfaces::Raise(*events, {interfaces::Raised::Kind::Control, *button}, interfaces::Pointer::Click);
     // Keys typed while the click ran (the whole installation runs in it) were typed while no
     // button could be pressed: they are dropped, not pressed on the page shown afterwards.
+    // The system hands out WM_QUIT whatever the filter: that one goes back for the message loop.
     MSG typed;
     while (PeekMessageA(&typed, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        if (typed.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(typed.wParam));
+            break;
+        }
     }
 }
 
 void Win32MainWindow::Unload() {
-    if (unloaded_ || !events_) return;
-    std::int16_t cancel = 0;
-    events_->Form_Unload(cancel);
-    if (cancel != 0) return;
+    interfaces::FormEvents* events = Events();
+    if (unloaded_ || !events) return;
+    bool cancel = false;
+    events->Form_Unload(cancel);
+    if (cancel) return;
     unloaded_ = true;
     if (hwnd_) DestroyWindow(hwnd_);
 }

@@ -17,13 +17,14 @@ public:
     Win32MainWindow(const Win32MainWindow&) = delete;
     Win32MainWindow& operator=(const Win32MainWindow&) = delete;
 
-    // Creates the window and all its controls, hidden, raising its events on `events`.
-    void Create(interfaces::FormEvents& events);
+    void Create(interfaces::FormEvents& events) override;
     HWND hwnd() const { return hwnd_; }
     // The system window of a panel, text box or option button; null for drawn controls.
     HWND HandleOf(interfaces::Control c) const { return windows_[IndexOf(c)]; }
     // The dialog manager's keys (Tab, arrows, access keys, Return, Escape) for the message loop.
     bool TranslateDialogKey(MSG& message);
+    // From here on no event of the window reaches its logic: the run is over.
+    void StopEvents() { eventsStopped_ = true; }
 
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
@@ -53,6 +54,8 @@ private:
     // Return or Escape: the click on the picture button that the key stands for, if any.
     void PressKey(interfaces::DialogKey key);
     void Unload();
+    // Where the window's events go; null once they no longer go anywhere.
+    interfaces::FormEvents* Events() const;
 
     HINSTANCE instance_;
     interfaces::FormEvents* events_ = nullptr;
@@ -63,6 +66,7 @@ private:
     Fonts fonts_;
     Brushes brushes_;
     interfaces::ClickMatch clicks_;
+    bool eventsStopped_ = false;
     bool unloaded_ = false;
     bool picturesLoaded_ = false;
 };

@@ -19,26 +19,13 @@ int ScreenPixelsPerInch() {
 
 }  // namespace
 
-Picture::Picture(IPicture* picture) : picture_(picture) {
+Picture::Picture(ComObject<IPicture> picture) : picture_(std::move(picture)) {
     if (!picture_) return;
     picture_->get_Width(&himetricWidth_);
     picture_->get_Height(&himetricHeight_);
     int dpi = ScreenPixelsPerInch();
     width_ = MulDiv(himetricWidth_, dpi, HimetricPerInch);
     height_ = MulDiv(himetricHeight_, dpi, HimetricPerInch);
-}
-
-Picture::~Picture() {
-    if (picture_) picture_->Release();
-}
-
-Picture::Picture(Picture&& other) noexcept
-    : picture_(other.picture_),
-      himetricWidth_(other.himetricWidth_),
-      himetricHeight_(other.himetricHeight_),
-      width_(other.width_),
-      height_(other.height_) {
-    other.picture_ = nullptr;
 }
 
 Picture Picture::FromResource(HMODULE module, const char* name) {
@@ -54,27 +41,23 @@ Picture Picture::FromResource(HMODULE module, const char* name) {
 Picture Picture::FromBytes(std::string_view bytes) {
     if (bytes.empty()) return {};
     auto size = static_cast<SIZE_T>(bytes.size());
-    // The loader reads from a stream; the stream owns the copy and frees it on release.
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    // The loader reads from a stream over a copy of the bytes.
+    GlobalMemory copy(GlobalAlloc(GMEM_MOVEABLE, size));
     if (!copy) return {};
-    void* target = GlobalLock(copy);
-    if (!target) {
-        GlobalFree(copy);
-        return {};
-    }
+    void* target = GlobalLock(copy.get());
+    if (!target) return {};
     std::memcpy(target, bytes.data(), size);
-    GlobalUnlock(copy);
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
-        GlobalFree(copy);
-        return {};
-    }
+    GlobalUnlock(copy.get());
+    IStream* made = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy.get(), TRUE, &made))) return {};
+    copy.release();  // the stream frees it now, when it is released
+    ComObject<IStream> stream(made);
     IPicture* picture = nullptr;
-    HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+    HRESULT hr = OleLoadPicture(stream.get(), static_cast<LONG>(size), FALSE, IID_IPicture,
                                 reinterpret_cast<void**>(&picture));
-    stream->Release();
+    ComObject<IPicture> owned(picture);
     if (FAILED(hr)) return {};
-    return Picture(picture);
+    return Picture(std::move(owned));
 }
 
 void Picture::Draw(HDC dc, int x, int y) const {

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/win32/win32_handles.h"
 #include "backends/win32/window_api.h"
 
 namespace typloom::win32 {
@@ -10,9 +11,8 @@ namespace typloom::win32 {
 class Picture {
 public:
     Picture() = default;
-    explicit Picture(IPicture* picture);
-    ~Picture();
-    Picture(Picture&& other) noexcept;
+    explicit Picture(ComObject<IPicture> picture);
+    Picture(Picture&& other) noexcept = default;
     Picture& operator=(Picture&&) = delete;
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -28,7 +28,7 @@ public:
     void Draw(HDC dc, int x, int y) const;
 
 private:
-    IPicture* picture_ = nullptr;
+    ComObject<IPicture> picture_;
     OLE_XSIZE_HIMETRIC himetricWidth_ = 0;
     OLE_YSIZE_HIMETRIC himetricHeight_ = 0;
     int width_ = 0, height_ = 0;

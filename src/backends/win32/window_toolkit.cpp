@@ -1,6 +1,7 @@
 #include "backends/win32/window_toolkit.h"
 
 #include "backends/win32/ansi.h"
+#include "backends/win32/window_class.h"
 
 namespace typloom::win32 {
 
@@ -20,12 +21,36 @@ void Win32Toolkit::ProcessMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            // Left for the message loop, which ends on it.
-            PostQuitMessage(static_cast<int>(message.wParam));
+            // Noted rather than posted again: a quit left in the queue would close the next
+            // message box at once.
+            quitSeen_ = true;
             return;
         }
         Dispatch(message);
     }
+}
+
+std::optional<std::string> Win32Toolkit::RunMessageLoop() {
+    MSG message;
+    while (!ended_ && !quitSeen_) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) quitSeen_ = true;
+        if (got <= 0) break;
+        Dispatch(message);
+    }
+    main_.StopEvents();
+    // A failure's quit not taken yet (the loop ended otherwise first) goes too, so that the
+    // failure's report can be shown.
+    if (HandlerHasFailed() && !quitSeen_ && PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        quitSeen_ = true;
+    return TakeHandlerFailure();
+}
+
+void Win32Toolkit::EndMessageLoop() {
+    ended_ = true;
+    main_.StopEvents();
+    // Wakes the loop in case this runs from a message sent while it waits, not one it dispatched.
+    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 void Win32Toolkit::ShowNotice() { notice_.Show(); }
@@ -33,11 +58,5 @@ void Win32Toolkit::ShowNotice() { notice_.Show(); }
 void Win32Toolkit::CloseNotice() { notice_.Close(); }
 
 void Win32Toolkit::InitCommonControls() { ::InitCommonControls(); }
-
-int Win32Toolkit::Run() {
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
-    return 0;
-}
 
 }  // namespace typloom::win32

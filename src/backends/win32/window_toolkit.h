@@ -12,18 +12,19 @@ public:
 
     int MessageBox(const std::string& text, unsigned style, const std::string& title) override;
     void ProcessMessages() override;
+    std::optional<std::string> RunMessageLoop() override;
+    void EndMessageLoop() override;
     void ShowNotice() override;
     void CloseNotice() override;
     void InitCommonControls() override;
-
-    // The message loop until the main window has closed.
-    int Run();
 
 private:
     void Dispatch(MSG& message);
 
     Win32MainWindow& main_;
     NoticeWindow notice_;
+    bool ended_ = false;    // EndMessageLoop was called
+    bool quitSeen_ = false;  // a WM_QUIT was taken from the queue: the main window is gone, or a handler failed
 };
 
 }  // namespace typloom::win32
