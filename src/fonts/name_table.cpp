@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
 // An OpenType file, as far as the full names are concerned. Numbers are big-endian; every
 // offset counts from the start of the file, inside a collection too.
@@ -67,13 +68,13 @@ std::uint32_t U32(std::string_view piece, std::size_t at) {
     return static_cast<std::uint32_t>(U16(piece, at)) << 16 | U16(piece, at + 2);
 }
 
-// `count` bytes at `offset` of `whole` (the file, or the table named by `where`); the numbers
-// come from the file, so they are checked in 64 bits.
-std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64_t count, const char* what,
-                       const char* where = "the file") {
+// `count` bytes at `offset` of `whole` (the file, or a table of it); `outside` is the text for a
+// piece that does not lie wholly inside. The numbers come from the file, so they are checked in
+// 64 bits.
+std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64_t count, const char* outside) {
     if (offset > whole.size() || count > whole.size() - offset)
-        Unreadable(std::string(what) + " (" + std::to_string(count) + " bytes at offset " + std::to_string(offset) +
-                   ") lies outside " + where + " (" + std::to_string(whole.size()) + " bytes)");
+        Unreadable(
+            texts::Format(outside, {std::to_string(count), std::to_string(offset), std::to_string(whole.size())}));
     return whole.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
 }
 
@@ -134,10 +135,10 @@ int Preference(const NameRecord& r) {
 }
 
 std::string FullNameIn(std::string_view table) {
-    if (table.size() < 6) Unreadable("its name table is too short for its header");
+    if (table.size() < 6) Unreadable(texts::NameTableWithoutHeader);
     const std::uint16_t count = U16(table, 2), storage = U16(table, 4);
     if (6 + 12 * std::uint64_t{count} > table.size())
-        Unreadable("its name table is too short for its " + std::to_string(count) + " name records");
+        Unreadable(texts::Format(texts::NameTableWithoutRecords, {std::to_string(count)}));
     std::optional<NameRecord> best;
     int bestPreference = Unusable;
     for (std::size_t at = 6; at < 6 + 12 * std::size_t{count}; at += 12) {
@@ -148,13 +149,12 @@ std::string FullNameIn(std::string_view table) {
             bestPreference = preference;
         }
     }
-    if (!best) Unreadable("it has no full name (name ID 4) for Windows in Unicode or for the Macintosh in Roman");
-    std::string_view bytes = Piece(table, std::uint64_t{storage} + best->offset, best->length,
-                                   "its full name (name ID 4)", "its name table");
+    if (!best) Unreadable(texts::NoFullName);
+    std::string_view bytes = Piece(table, std::uint64_t{storage} + best->offset, best->length, texts::FullNameOutside);
     std::string name;
     if (best->platform == WindowsPlatform) {
         std::optional<std::string> text = FromUtf16Be(bytes);
-        if (!text) Unreadable("its full name (name ID 4) is no valid UTF-16 text");
+        if (!text) Unreadable(texts::FullNameNotUtf16);
         name = std::move(*text);
     } else {
         name = FromMacRoman(bytes);
@@ -163,9 +163,9 @@ std::string FullNameIn(std::string_view table) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         const bool c1 = c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0;
-        if (c < 0x20 || c == 0x7F || c1) Unreadable("its full name (name ID 4) holds a control character");
+        if (c < 0x20 || c == 0x7F || c1) Unreadable(texts::FullNameWithControl);
     }
-    if (name.find_first_not_of(' ') == std::string::npos) Unreadable("its full name (name ID 4) is empty");
+    if (name.find_first_not_of(' ') == std::string::npos) Unreadable(texts::FullNameEmpty);
     return name;
 }
 
@@ -175,34 +175,34 @@ struct SingleFont {
 };
 
 SingleFont ReadFont(std::string_view file, std::uint64_t at) {
-    std::string_view header = Piece(file, at, 12, "its table directory");
+    std::string_view header = Piece(file, at, 12, texts::TableDirectoryOutside);
     const std::uint32_t version = U32(header, 0);
     if (version != TrueTypeOutlines && version != CffOutlines)
-        Unreadable("it is no OpenType font: it begins with neither 00 01 00 00 nor \"OTTO\"");
+        Unreadable(texts::NoOpenTypeFont);
     const std::uint16_t tables = U16(header, 4);
-    std::string_view records = Piece(file, at + 12, 16 * std::uint64_t{tables}, "its table directory");
+    std::string_view records = Piece(file, at + 12, 16 * std::uint64_t{tables}, texts::TableDirectoryOutside);
     SingleFont font;
     std::optional<std::string_view> names;
     for (std::size_t r = 0; r < records.size(); r += 16) {
         const std::uint32_t tag = U32(records, r);
         if (tag == CffTag || tag == Cff2Tag) font.PostScript = true;
-        if (tag == NameTag && !names) names = Piece(file, U32(records, r + 8), U32(records, r + 12), "its name table");
+        if (tag == NameTag && !names)
+            names = Piece(file, U32(records, r + 8), U32(records, r + 12), texts::NameTableOutside);
     }
-    if (!names) Unreadable("it has no name table");
+    if (!names) Unreadable(texts::NoNameTable);
     font.FullName = FullNameIn(*names);
-    if (font.FullName.size() > MaxFullName) Unreadable("its full name is longer than a registry value name can be");
+    if (font.FullName.size() > MaxFullName) Unreadable(texts::FullNameTooLong);
     return font;
 }
 
 }  // namespace
 
 FontNames ReadFontNames(std::string_view bytes) {
-    if (bytes.size() < 12) Unreadable("it is too short to be a font (" + std::to_string(bytes.size()) + " bytes)");
+    if (bytes.size() < 12) Unreadable(texts::Format(texts::FontTooShort, {std::to_string(bytes.size())}));
     FontNames names;
     if (U32(bytes, 0) != CollectionTag) {
         if (U32(bytes, 0) != TrueTypeOutlines && U32(bytes, 0) != CffOutlines)
-            Unreadable("it is no OpenType font or collection: it begins with neither 00 01 00 00, \"OTTO\" "
-                       "nor \"ttcf\"");
+            Unreadable(texts::NoOpenTypeFontOrCollection);
         SingleFont font = ReadFont(bytes, 0);
         names.PostScript = font.PostScript;
         names.FullName = std::move(font.FullName);
@@ -210,20 +210,20 @@ FontNames ReadFontNames(std::string_view bytes) {
     }
     names.Collection = true;
     const std::uint32_t count = U32(bytes, 8);
-    if (count == 0) Unreadable("it is a collection of no fonts");
-    std::string_view offsets = Piece(bytes, 12, 4 * std::uint64_t{count}, "its collection's list of fonts");
+    if (count == 0) Unreadable(texts::EmptyCollection);
+    std::string_view offsets = Piece(bytes, 12, 4 * std::uint64_t{count}, texts::FontListOutside);
     for (std::uint32_t i = 0; i < count; ++i) {
         SingleFont font;
         try {
             font = ReadFont(bytes, U32(offsets, 4 * std::size_t{i}));
         } catch (const Failure& f) {
-            Unreadable("font " + std::to_string(i + 1) + " of the collection: " + f.Description);
+            Unreadable(texts::Format(texts::CollectionFontUnreadable, {std::to_string(i + 1), f.Description}));
         }
         if (i) names.FullName += " & ";
         names.FullName += font.FullName;
         // Checked as the names grow, so that a forged count cannot make the text huge.
         if (names.FullName.size() > MaxFullName)
-            Unreadable("its full names are longer together than a registry value name can be");
+            Unreadable(texts::FullNamesTooLong);
     }
     return names;
 }

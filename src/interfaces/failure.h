@@ -2,6 +2,8 @@
 #include <exception>
 #include <string>
 
+#include "interfaces/texts.h"
+
 namespace typloom {
 
 // The one failure type: a number and a text a person can act on.
@@ -34,7 +36,7 @@ inline constexpr long OutOfMemory = 8;  // the system's ERROR_NOT_ENOUGH_MEMORY
 
 // Running out of memory, as the failure of the step that ran out.
 inline Failure OutOfMemory() {
-    return Failure(failure::OutOfMemory, "Not enough memory resources are available to process this command.");
+    return Failure(failure::OutOfMemory, texts::NotEnoughMemory);
 }
 
 }  // namespace typloom

@@ -73,13 +73,76 @@ inline constexpr char SilentFailedTitle[] = "Error";
 inline constexpr char InstallerFailedTitle[] = "Typloom";
 
 // The failures' descriptions. "%1", "%2", ... stand for the names and numbers put in (Format);
-// a text that begins in lower case follows the description of the step that failed.
+// a text that begins in lower case is put into another: after the description of the step that
+// failed, or after a name.
 
 // Loading the package.
 inline constexpr char NameNotBare[] = "The package is damaged: the name \"%1\" is not a bare file name.";
 inline constexpr char NoTempFolder[] = "The system does not say where its temporary folder is (see TMP and TEMP).";
 inline constexpr char NoNewFolder[] = "No new folder can be made in the temporary folder \"%1\".";
 inline constexpr char NoFolderToExtractInto[] = "No folder to extract \"%1\" into.";
+
+// Reading the package's directory: the damage is put into PackageDamaged. "%1" of an entry's
+// text is its number, counted from the end of the file; of a size field's, the field as read.
+inline constexpr char PackageDamaged[] = "The package is damaged: %1.";
+inline constexpr char InstallerNotOpened[] = "The installer cannot be opened.";
+inline constexpr char CountTooLarge[] = "its count field gives more than %1 entries";
+inline constexpr char SizeNoNumber[] = "a size field \"%1\" is no number";
+inline constexpr char SizeTooLarge[] = "a size field \"%1\" is too large";
+inline constexpr char SizeNegative[] = "a size field \"%1\" is negative";
+// A field that lies outside the file: "%1" names it (CountField, EntryNameField, ...), then its
+// length, its offset and the file's length.
+inline constexpr char FieldOutsideFile[] = "%1 would lie outside the file (%2 bytes at offset %3 of %4)";
+inline constexpr char CountField[] = "the count field";
+inline constexpr char EntryNameField[] = "entry %1's name field";
+inline constexpr char EntrySizeField[] = "entry %1's size field";
+inline constexpr char EntryData[] = "entry %1's data";
+inline constexpr char DataBeforeFileStart[] = "entry %1's data (%2 bytes) would begin before the start of the file";
+// "%3" is why the name cannot be a file's (NameEmpty, NameWithFolder, ...).
+inline constexpr char EntryNameFault[] = "entry %1's name \"%2\" %3";
+inline constexpr char EntryNameOpensDescriptor[] = "entry %1's name \"%2\" opens the file of the descriptor";
+inline constexpr char DirectoryTooFarBack[] = "the directory reaches too far back";
+inline constexpr char TwoEntriesOneFile[] = "two entries open the one file \"%1\"";
+
+// The package's descriptor: "%1" is its file's name, "%2" what is wrong with it.
+inline constexpr char DescriptorBad[] = "The package's %1 %2.";
+inline constexpr char DescriptorWrongStart[] = "does not begin with \"%1\"";
+inline constexpr char DescriptorTooShort[] = "ends before its sixth field";
+inline constexpr char ReadmeNotBare[] = "names the readme file \"%1\", which is not a bare file name";
+inline constexpr char LicenceNotBare[] = "names the licence file \"%1\", which is not a bare file name";
+
+// Why a name cannot be a packaged file's name, to follow the name.
+inline constexpr char NameEmpty[] = "is empty";
+inline constexpr char NameWithFolder[] = "names a folder or drive";
+inline constexpr char NameWithBadCharacter[] = "holds a character that Windows file names cannot hold";
+inline constexpr char NameEndsInDotOrBlank[] = "ends in a dot or a blank";
+inline constexpr char NameOfDevice[] = "is the name of a device";
+
+// A font's own name table, as read for its full name. A part that does not lie inside what
+// holds it: "%1" is its length, "%2" its offset and "%3" the length of what holds it.
+inline constexpr char TableDirectoryOutside[] =
+    "its table directory (%1 bytes at offset %2) lies outside the file (%3 bytes)";
+inline constexpr char NameTableOutside[] = "its name table (%1 bytes at offset %2) lies outside the file (%3 bytes)";
+inline constexpr char FontListOutside[] =
+    "its collection's list of fonts (%1 bytes at offset %2) lies outside the file (%3 bytes)";
+inline constexpr char FullNameOutside[] =
+    "its full name (name ID 4) (%1 bytes at offset %2) lies outside its name table (%3 bytes)";
+inline constexpr char FontTooShort[] = "it is too short to be a font (%1 bytes)";
+inline constexpr char NoOpenTypeFontOrCollection[] =
+    "it is no OpenType font or collection: it begins with neither 00 01 00 00, \"OTTO\" nor \"ttcf\"";
+inline constexpr char NoOpenTypeFont[] = "it is no OpenType font: it begins with neither 00 01 00 00 nor \"OTTO\"";
+inline constexpr char EmptyCollection[] = "it is a collection of no fonts";
+inline constexpr char CollectionFontUnreadable[] = "font %1 of the collection: %2";
+inline constexpr char NoNameTable[] = "it has no name table";
+inline constexpr char NameTableWithoutHeader[] = "its name table is too short for its header";
+inline constexpr char NameTableWithoutRecords[] = "its name table is too short for its %1 name records";
+inline constexpr char NoFullName[] =
+    "it has no full name (name ID 4) for Windows in Unicode or for the Macintosh in Roman";
+inline constexpr char FullNameNotUtf16[] = "its full name (name ID 4) is no valid UTF-16 text";
+inline constexpr char FullNameWithControl[] = "its full name (name ID 4) holds a control character";
+inline constexpr char FullNameEmpty[] = "its full name (name ID 4) is empty";
+inline constexpr char FullNameTooLong[] = "its full name is longer than a registry value name can be";
+inline constexpr char FullNamesTooLong[] = "its full names are longer together than a registry value name can be";
 
 // Reading a font's face.
 inline constexpr char FaceNameFailed[] = "Reading the face name of the font \"%1\" failed: %2";
@@ -97,5 +160,26 @@ inline constexpr char RegistryTextWithoutEnd[] = "The registry value \"%1\" hold
 
 // The installer's own window.
 inline constexpr char WindowNotCreated[] = "The installer window could not be created.";
+
+// Files and the registry, as the system fails them: "%1" is the path, and the system's
+// description of the cause follows the colon.
+inline constexpr char OpeningFailed[] = "Opening \"%1\": %2";
+inline constexpr char ReadingFailed[] = "Reading \"%1\": %2";
+inline constexpr char ReadingLengthFailed[] = "Reading the length of \"%1\": %2";
+inline constexpr char WritingFailed[] = "Writing \"%1\": %2";
+inline constexpr char CreatingFailed[] = "Creating \"%1\": %2";
+inline constexpr char CopyingFailed[] = "Copying \"%1\" to \"%2\": %3";
+inline constexpr char DeletingFailed[] = "Deleting \"%1\": %2";
+inline constexpr char CreatingFolderFailed[] = "Creating the folder \"%1\": %2";
+inline constexpr char ListingFolderFailed[] = "Listing the folder \"%1\": %2";
+inline constexpr char RemovingFolderFailed[] = "Removing the folder \"%1\": %2";
+// "%1" the value's name, "%2" the root key's name, "%3" the key, "%4" the system's description.
+inline constexpr char ReadingRegistryValueFailed[] = "Reading the registry value \"%1\" under %2\\%3: %4";
+inline constexpr char WritingRegistryValueFailed[] = "Writing the registry value \"%1\" under %2\\%3: %4";
+
+// The system's own descriptions, where no system call gives them: the program's running out of
+// memory, a failure the system has no text for ("%1" its number).
+inline constexpr char NotEnoughMemory[] = "Not enough memory resources are available to process this command.";
+inline constexpr char SystemFailureNumber[] = "error %1";
 
 }  // namespace typloom::texts

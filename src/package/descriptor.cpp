@@ -5,6 +5,7 @@
 #include "package/text_routines.h"
 #include "package/file_names.h"
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
 namespace typloom::package {
 namespace {
@@ -12,12 +13,11 @@ namespace {
 bool EndsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 [[noreturn]] void BadDescriptor(const std::string& why) {
-    throw Failure(failure::BadDescriptor, std::string("The package's ") + layout::DescriptorName + " " + why + ".");
+    throw Failure(failure::BadDescriptor, texts::Format(texts::DescriptorBad, {layout::DescriptorName, why}));
 }
 
-void CheckFileField(const std::string& value, const char* marker, const char* role) {
-    if (value != marker && !names::IsBareFileName(value))
-        BadDescriptor(std::string("names the ") + role + " file \"" + value + "\", which is not a bare file name");
+void CheckFileField(const std::string& value, const char* marker, const char* notBare) {
+    if (value != marker && !names::IsBareFileName(value)) BadDescriptor(texts::Format(notBare, {value}));
 }
 
 }  // namespace
@@ -53,12 +53,12 @@ PackageDescriptor ParseDescriptor(std::string_view text) {
     FieldReader reader(text);
     std::string signature;
     if (!reader.Next(signature) || signature != layout::Signature)
-        BadDescriptor(std::string("does not begin with \"") + layout::Signature + "\"");
+        BadDescriptor(texts::Format(texts::DescriptorWrongStart, {layout::Signature}));
     PackageDescriptor d;
     for (std::string* field : {&d.ReadmeFile, &d.LicenseFile, &d.PackageTitle, &d.URL, &d.URLTitle})
-        if (!reader.Next(*field)) BadDescriptor("ends before its sixth field");
-    CheckFileField(d.ReadmeFile, layout::NoReadme, "readme");
-    CheckFileField(d.LicenseFile, layout::NoLicense, "licence");
+        if (!reader.Next(*field)) BadDescriptor(texts::DescriptorTooShort);
+    CheckFileField(d.ReadmeFile, layout::NoReadme, texts::ReadmeNotBare);
+    CheckFileField(d.LicenseFile, layout::NoLicense, texts::LicenceNotBare);
     return d;
 }
 

@@ -1,11 +1,11 @@
 #include "package/file_names.h"
 
 #include "interfaces/text.h"
+#include "interfaces/texts.h"
 #include "package/text_routines.h"
 
 namespace typloom::package::names {
 namespace {
-
 
 // Names that Windows opens as devices wherever they stand in a path.
 bool IsDeviceName(std::string_view name) {
@@ -27,14 +27,14 @@ bool IsDeviceName(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> NameFault(std::string_view name) {
-    if (name.empty()) return "is empty";
-    if (name.find_first_of("\\/:") != std::string_view::npos) return "names a folder or drive";
+    if (name.empty()) return texts::NameEmpty;
+    if (name.find_first_of("\\/:") != std::string_view::npos) return texts::NameWithFolder;
     for (unsigned char c : name)
         if (c < 0x20 || std::string_view("*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
-            return "holds a character that Windows file names cannot hold";
+            return texts::NameWithBadCharacter;
     // Windows drops them, so "a.ttf." would open "a.ttf" and "..." the folder itself.
-    if (name.back() == '.' || name.back() == ' ') return "ends in a dot or a blank";
-    if (IsDeviceName(name)) return "is the name of a device";
+    if (name.back() == '.' || name.back() == ' ') return texts::NameEndsInDotOrBlank;
+    if (IsDeviceName(name)) return texts::NameOfDevice;
     return std::nullopt;
 }
 

@@ -8,12 +8,13 @@
 #include "interfaces/text.h"
 #include "package/text_routines.h"
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
 namespace typloom::package::trailer {
 namespace {
 
 [[noreturn]] void Damaged(const std::string& why) {
-    throw Failure(failure::DamagedPackage, "The package is damaged: " + why + ".");
+    throw Failure(failure::DamagedPackage, texts::Format(texts::PackageDamaged, {why}));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,7 +28,7 @@ std::int16_t ParseCount(std::string_view field) {
         if (!IsDigit(c)) break;
         count = count * 10 + (c - '0');
         if (count > layout::MaxEntries)
-            Damaged("its count field gives more than 32767 entries");
+            Damaged(texts::Format(texts::CountTooLarge, {std::to_string(layout::MaxEntries)}));
     }
     return static_cast<std::int16_t>(count);
 }
@@ -41,23 +42,21 @@ std::int32_t ParseSize(std::string_view field) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    std::string shown(1, '"');
-    shown.append(field).push_back('"');
-    if (digits.empty()) Damaged("a size field " + shown + " is no number");
+    if (digits.empty()) Damaged(texts::Format(texts::SizeNoNumber, {field}));
     std::int64_t size = 0;
     for (char c : digits) {
-        if (!IsDigit(c)) Damaged("a size field " + shown + " is no number");
+        if (!IsDigit(c)) Damaged(texts::Format(texts::SizeNoNumber, {field}));
         size = size * 10 + (c - '0');
-        if (size > std::numeric_limits<std::int32_t>::max()) Damaged("a size field " + shown + " is too large");
+        if (size > std::numeric_limits<std::int32_t>::max()) Damaged(texts::Format(texts::SizeTooLarge, {field}));
     }
-    if (negative && size != 0) Damaged("a size field " + shown + " is negative");
+    if (negative && size != 0) Damaged(texts::Format(texts::SizeNegative, {field}));
     return static_cast<std::int32_t>(size);
 }
 
 void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, const char* what) {
     if (offset < 0 || count < 0 || offset > length - count)
-        Damaged(std::string(what) + " would lie outside the file (" + std::to_string(count) + " bytes at offset " +
-                std::to_string(offset) + " of " + std::to_string(length) + ")");
+        Damaged(texts::Format(texts::FieldOutsideFile,
+                              {what, std::to_string(count), std::to_string(offset), std::to_string(length)}));
 }
 
 std::string ReadField(interfaces::ReadableFile& file, std::int64_t length, std::int64_t offset, std::int64_t count,
@@ -68,36 +67,36 @@ std::string ReadField(interfaces::ReadableFile& file, std::int64_t length, std::
 
 std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count) {
     auto file = open();
-    if (!file) throw Failure(failure::FileAccess, "The installer cannot be opened.");
+    if (!file) throw Failure(failure::FileAccess, texts::InstallerNotOpened);
     const std::int64_t length = file->Length();
-    count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, "the count field"));
+    count = ParseCount(ReadField(*file, length, length - layout::CountBack, layout::CountLength, texts::CountField));
     std::vector<PackageEntry> entries;
     const std::string descriptorKey = names::FileKey(layout::DescriptorName);
     std::int64_t back = 0;  // B(k); all positions in 64 bits so that no forged size can overflow them
     do {
-        const std::string entry = "entry " + std::to_string(entries.size() + 1);
+        const std::string number = std::to_string(entries.size() + 1);
         const std::int64_t nameAt = length - layout::NameBack + back;
-        std::string name = ReadField(*file, length, nameAt, layout::NameLength, (entry + "'s name field").c_str());
+        std::string name = ReadField(*file, length, nameAt, layout::NameLength,
+                                     texts::Format(texts::EntryNameField, {number}).c_str());
         const std::string size = ReadField(*file, length, length - layout::SizeBack + back, layout::SizeLength,
-                                           (entry + "'s size field").c_str());
+                                           texts::Format(texts::EntrySizeField, {number}).c_str());
         std::int32_t s = ParseSize(size);
-        if (nameAt - s < 0)
-            Damaged(entry + "'s data (" + std::to_string(s) + " bytes) would begin before the start of the file");
+        if (nameAt - s < 0) Damaged(texts::Format(texts::DataBeforeFileStart, {number, std::to_string(s)}));
         StripLineBreaks(name);
-        if (auto fault = names::NameFault(name)) Damaged(entry + "'s name \"" + name + "\" " + *fault);
+        if (auto fault = names::NameFault(name)) Damaged(texts::Format(texts::EntryNameFault, {number, name, *fault}));
         // Two names of one file would write one entry over another, the descriptor too.
         if (names::FileKey(name) == descriptorKey && name != layout::DescriptorName)
-            Damaged(entry + "'s name \"" + name + "\" opens the file of the descriptor");
+            Damaged(texts::Format(texts::EntryNameOpensDescriptor, {number, name}));
         entries.push_back({name, s, static_cast<std::int32_t>(back), nameAt - s});
         back = back - s - layout::HeaderLength;
-        if (back < std::numeric_limits<std::int32_t>::min()) Damaged("the directory reaches too far back");
+        if (back < std::numeric_limits<std::int32_t>::min()) Damaged(texts::DirectoryTooFarBack);
     } while (static_cast<int>(entries.size()) < count);
     std::vector<std::string> keys;
     keys.reserve(entries.size());
     for (const PackageEntry& e : entries) keys.push_back(names::FileKey(e.Name));
     std::sort(keys.begin(), keys.end());
     if (auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end())
-        Damaged("two entries open the one file \"" + *twice + "\"");
+        Damaged(texts::Format(texts::TwoEntriesOneFile, {*twice}));
     return entries;
 }
 

@@ -39,8 +39,12 @@ TEST(Win32RunningExe, TheTailOfThisRunHoldsNoProgramName) {
     Win32Process process;
     const std::string tail = process.CommandTail();
     EXPECT_EQ(tail.find("typloom_tests"), std::string::npos) << tail;
+    // The arguments this run was given, and nothing before them.
     if (__argc == 1) {
         EXPECT_EQ(tail, "");
+    } else {
+        EXPECT_NE(tail.find(__argv[1]), std::string::npos) << tail;
+        EXPECT_NE(tail.find(__argv[__argc - 1]), std::string::npos) << tail;
     }
 }
 

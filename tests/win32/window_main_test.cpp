@@ -107,22 +107,15 @@ TEST_F(Win32Window, FixedDialogFrameHiddenCentredWithExactClientArea) {
 }
 
 TEST_F(Win32Window, PanelsAndTheirSystemControlsAtTheirPlaces) {
-    struct Case {
-        Control control;
-        RECT place;
-    };
-    const Case cases[] = {
-        {Control::picInstall, {132, 38, 441, 250}}, {Control::picReadme, {132, 38, 441, 250}},
-        {Control::picLicense, {132, 38, 441, 250}}, {Control::picReady, {132, 38, 441, 250}},
-        {Control::txtLicense, {8, 40, 302, 167}},   {Control::txtReadme, {8, 40, 302, 206}},
-        {Control::optDecline, {8, 192, 249, 213}},  {Control::optAccept, {8, 168, 248, 197}},
-    };
-    for (const Case& c : cases) {
-        HWND h = window.HandleOf(c.control);
+    for (Control c : {Control::picInstall, Control::picReadme, Control::picLicense, Control::picReady,
+                      Control::txtLicense, Control::txtReadme, Control::optDecline, Control::optAccept}) {
+        HWND h = window.HandleOf(c);
         ASSERT_NE(h, nullptr);
+        const interfaces::PixelRect place = interfaces::Record(c).place.Pixels();
+        const RECT expected{place.left, place.top, place.right(), place.bottom()};
         RECT r = PlaceOf(h);
-        EXPECT_TRUE(EqualRect(&r, &c.place)) << static_cast<int>(c.control) << ": " << r.left << "," << r.top
-                                             << "," << r.right << "," << r.bottom;
+        EXPECT_TRUE(EqualRect(&r, &expected)) << static_cast<int>(c) << ": " << r.left << "," << r.top << ","
+                                              << r.right << "," << r.bottom;
         EXPECT_TRUE(IsWindowVisible(GetParent(h)) == IsWindowVisible(h));
     }
     // Drawn controls have no window of their own.
@@ -228,7 +221,8 @@ TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
         EXPECT_EQ(main.At(440, 296), RGB(0x20, 0x20, 0x20));
     }
     HWND license = window.HandleOf(Control::picLicense);
-    RECT label{8, 5, 305, 35};
+    const interfaces::PixelRect heading = interfaces::Record(Control::lblLicense).place.Pixels();
+    RECT label{heading.left, heading.top, heading.right(), heading.bottom()};
     {
         Snapshot panel(license);
         EXPECT_EQ(panel.At(300, 200), RGB(0x40, 0x40, 0x40));
@@ -243,7 +237,10 @@ TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
 
 TEST_F(Win32Window, AnAutoSizeLabelGrowsWithItsText) {
     HWND ready = window.HandleOf(Control::picReady);
-    RECT beyond{140, 0, 309, 30};  // right of the defined 132 px
+    // Right of the label's defined width, to the panel's edge.
+    const interfaces::PixelRect defined = interfaces::Record(Control::lblReady).place.Pixels();
+    const interfaces::PixelRect panel = interfaces::Record(Control::picReady).place.Pixels();
+    RECT beyond{defined.right(), defined.top, panel.width, defined.bottom()};
     {
         Snapshot panel(ready);
         EXPECT_EQ(panel.RedIn(beyond), 0);

@@ -11,6 +11,7 @@
 #include "package/package_end.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
 using namespace typloom::package;
 
@@ -64,7 +65,7 @@ void RefuseSignedStub(const std::string& stub) {
 // The bytes of the `number`th entry, which the directory has placed inside the package.
 std::string EntryData(const std::string& installer, const trailer::PackageEntry& entry, std::size_t number) {
     auto file = OpenPackage(std::make_unique<LocalFile>(installer));
-    const std::string what = "entry " + std::to_string(number) + "'s data";
+    const std::string what = texts::Format(texts::EntryData, {std::to_string(number)});
     return trailer::ReadField(*file, file->Length(), entry.DataAt, entry.Size, what.c_str());
 }
 

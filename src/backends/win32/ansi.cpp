@@ -1,6 +1,7 @@
 #include "backends/win32/ansi.h"
 
 #include "backends/win32/win32_handles.h"
+#include "interfaces/texts.h"
 
 namespace typloom::win32 {
 namespace {
@@ -34,7 +35,7 @@ std::string SystemMessage(unsigned long code) {
     LocalText buffer(made);
     std::string text(buffer ? buffer.get() : "", buffer ? n : 0);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    if (text.empty()) return "error " + std::to_string(code);
+    if (text.empty()) return texts::Format(texts::SystemFailureNumber, {std::to_string(code)});
     return FromAnsi(text);
 }
 

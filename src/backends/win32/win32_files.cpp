@@ -1,6 +1,7 @@
 #include "backends/win32/win32_files.h"
 
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 #include "backends/win32/ansi.h"
 #include "backends/win32/win32_handles.h"
 
@@ -10,11 +11,12 @@ namespace {
 // Large transfers go in pieces so that one call never gets a count beyond what it can take.
 constexpr DWORD Piece = 16u << 20;
 
-[[noreturn]] void Fail(DWORD code, const std::string& operation, const std::string& path) {
-    throw Failure(static_cast<long>(code), operation + " \"" + path + "\": " + SystemMessage(code));
+// `operation` is a pattern of texts.h: "%1" the path, "%2" the system's description.
+[[noreturn]] void Fail(DWORD code, const char* operation, const std::string& path) {
+    throw Failure(static_cast<long>(code), texts::Format(operation, {path, SystemMessage(code)}));
 }
 
-[[noreturn]] void FailLast(const std::string& operation, const std::string& path) {
+[[noreturn]] void FailLast(const char* operation, const std::string& path) {
     Fail(GetLastError(), operation, path);
 }
 
@@ -24,25 +26,25 @@ public:
 
     std::int64_t Length() override {
         LARGE_INTEGER size;
-        if (!GetFileSizeEx(h_.get(), &size)) FailLast("Reading the length of", path_);
+        if (!GetFileSizeEx(h_.get(), &size)) FailLast(texts::ReadingLengthFailed, path_);
         return size.QuadPart;
     }
 
     std::string ReadAt(std::int64_t offset, std::size_t count) override {
         LARGE_INTEGER at;
         at.QuadPart = offset;
-        if (!SetFilePointerEx(h_.get(), at, nullptr, FILE_BEGIN)) FailLast("Reading", path_);
+        if (!SetFilePointerEx(h_.get(), at, nullptr, FILE_BEGIN)) FailLast(texts::ReadingFailed, path_);
         // Refused before the buffer is made, so that a forged count costs no memory.
         const std::int64_t length = Length();
         if (offset > length || count > static_cast<std::uint64_t>(length - offset))
-            Fail(ERROR_HANDLE_EOF, "Reading", path_);
+            Fail(ERROR_HANDLE_EOF, texts::ReadingFailed, path_);
         std::string bytes(count, '\0');
         std::size_t done = 0;
         while (done < count) {
             DWORD want = static_cast<DWORD>(count - done < Piece ? count - done : Piece);
             DWORD got = 0;
-            if (!::ReadFile(h_.get(), bytes.data() + done, want, &got, nullptr)) FailLast("Reading", path_);
-            if (got == 0) Fail(ERROR_HANDLE_EOF, "Reading", path_);
+            if (!::ReadFile(h_.get(), bytes.data() + done, want, &got, nullptr)) FailLast(texts::ReadingFailed, path_);
+            if (got == 0) Fail(ERROR_HANDLE_EOF, texts::ReadingFailed, path_);
             done += got;
         }
         return bytes;
@@ -62,8 +64,8 @@ public:
         while (done < bytes.size()) {
             DWORD want = static_cast<DWORD>(bytes.size() - done < Piece ? bytes.size() - done : Piece);
             DWORD put = 0;
-            if (!::WriteFile(h_.get(), bytes.data() + done, want, &put, nullptr)) FailLast("Writing", path_);
-            if (put == 0) Fail(ERROR_WRITE_FAULT, "Writing", path_);
+            if (!::WriteFile(h_.get(), bytes.data() + done, want, &put, nullptr)) FailLast(texts::WritingFailed, path_);
+            if (put == 0) Fail(ERROR_WRITE_FAULT, texts::WritingFailed, path_);
             done += put;
         }
     }
@@ -76,7 +78,7 @@ private:
 Handle OpenForReading(const std::string& path) {
     Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!h.valid()) FailLast("Opening", path);
+    if (!h.valid()) FailLast(texts::OpeningFailed, path);
     return h;
 }
 
@@ -89,7 +91,7 @@ std::unique_ptr<interfaces::ReadableFile> Win32Files::OpenRead(const std::string
 std::unique_ptr<interfaces::WritableFile> Win32Files::Create(const std::string& path) {
     Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr));
-    if (!h.valid()) FailLast("Creating", path);
+    if (!h.valid()) FailLast(texts::CreatingFailed, path);
     return std::make_unique<Win32WritableFile>(std::move(h), path);
 }
 
@@ -97,7 +99,7 @@ std::string Win32Files::ReadBytes(const std::string& path) {
     Win32ReadableFile file(OpenForReading(path), path);
     const std::int64_t length = file.Length();
     // A file that does not fit the address space is refused, not read cut short.
-    if (static_cast<std::uint64_t>(length) > std::string().max_size()) Fail(ERROR_NOT_ENOUGH_MEMORY, "Reading", path);
+    if (static_cast<std::uint64_t>(length) > std::string().max_size()) Fail(ERROR_NOT_ENOUGH_MEMORY, texts::ReadingFailed, path);
     return file.ReadAt(0, static_cast<std::size_t>(length));
 }
 
@@ -106,13 +108,12 @@ std::string Win32Files::ReadText(const std::string& path) { return win32::FromAn
 void Win32Files::CopyFile(const std::string& from, const std::string& to) {
     if (!CopyFileA(ToAnsi(from).c_str(), ToAnsi(to).c_str(), FALSE)) {
         DWORD code = GetLastError();
-        throw Failure(static_cast<long>(code),
-                      "Copying \"" + from + "\" to \"" + to + "\": " + SystemMessage(code));
+        throw Failure(static_cast<long>(code), texts::Format(texts::CopyingFailed, {from, to, SystemMessage(code)}));
     }
 }
 
 void Win32Files::DeleteFile(const std::string& path) {
-    if (!DeleteFileA(ToAnsi(path).c_str())) FailLast("Deleting", path);
+    if (!DeleteFileA(ToAnsi(path).c_str())) FailLast(texts::DeletingFailed, path);
 }
 
 bool Win32Files::FileExists(const std::string& path) {
@@ -124,7 +125,7 @@ bool Win32Files::CreateFolder(const std::string& path) {
     if (CreateDirectoryA(ToAnsi(path).c_str(), nullptr)) return true;
     DWORD code = GetLastError();
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return false;
-    Fail(code, "Creating the folder", path);
+    Fail(code, texts::CreatingFolderFailed, path);
 }
 
 std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
@@ -134,18 +135,18 @@ std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
     if (!search.valid()) {
         DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND) return names;
-        Fail(code, "Listing the folder", folder);
+        Fail(code, texts::ListingFolderFailed, folder);
     }
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(win32::FromAnsi(found.cFileName));
     } while (FindNextFileA(search.get(), &found));
     DWORD code = GetLastError();
-    if (code != ERROR_NO_MORE_FILES) Fail(code, "Listing the folder", folder);
+    if (code != ERROR_NO_MORE_FILES) Fail(code, texts::ListingFolderFailed, folder);
     return names;
 }
 
 void Win32Files::RemoveFolder(const std::string& path) {
-    if (!RemoveDirectoryA(ToAnsi(path).c_str())) FailLast("Removing the folder", path);
+    if (!RemoveDirectoryA(ToAnsi(path).c_str())) FailLast(texts::RemovingFolderFailed, path);
 }
 
 std::string Win32Files::FromAnsi(std::string_view bytes) { return win32::FromAnsi(bytes); }

@@ -1,6 +1,7 @@
 #include "backends/win32/win32_registry.h"
 
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 #include "backends/win32/ansi.h"
 #include "backends/win32/win32_handles.h"
 
@@ -11,11 +12,11 @@ using interfaces::RegistryRoot;
 
 HKEY RootKey(RegistryRoot root) { return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
 
+// `operation` is a pattern of texts.h: the value's name, the root's, the key, the system's description.
 [[noreturn]] void Fail(LONG code, const char* operation, RegistryRoot root, const std::string& key,
                        const std::string& name) {
-    throw Failure(code, std::string(operation) + " the registry value \"" + name + "\" under " +
-                            interfaces::RootName(root) + "\\" + key + ": " +
-                            SystemMessage(static_cast<unsigned long>(code)));
+    throw Failure(code, texts::Format(operation, {name, interfaces::RootName(root), key,
+                                                  SystemMessage(static_cast<unsigned long>(code))}));
 }
 
 bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
@@ -27,7 +28,7 @@ std::optional<interfaces::RegistryValue> Win32Registry::ReadValue(RegistryRoot r
     HKEY opened = nullptr;
     LONG result = RegOpenKeyExA(RootKey(root), ToAnsi(key).c_str(), 0, KEY_QUERY_VALUE, &opened);
     if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
-    if (result != ERROR_SUCCESS) Fail(result, "Reading", root, key, name);
+    if (result != ERROR_SUCCESS) Fail(result, texts::ReadingRegistryValueFailed, root, key, name);
     RegistryKey owner(opened);
 
     const std::string ansiName = ToAnsi(name);
@@ -43,7 +44,7 @@ std::optional<interfaces::RegistryValue> Win32Registry::ReadValue(RegistryRoot r
             data.resize(size);
             break;
         }
-        if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA) Fail(result, "Reading", root, key, name);
+        if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA) Fail(result, texts::ReadingRegistryValueFailed, root, key, name);
         data.assign(size, '\0');
     }
     // Every byte as stored, the text's NUL too: the caller checks that it ends.
@@ -55,13 +56,13 @@ void Win32Registry::WriteString(RegistryRoot root, const std::string& key, const
     HKEY created = nullptr;
     LONG result = RegCreateKeyExA(RootKey(root), ToAnsi(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                   KEY_SET_VALUE, nullptr, &created, nullptr);
-    if (result != ERROR_SUCCESS) Fail(result, "Writing", root, key, name);
+    if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
     RegistryKey owner(created);
     const std::string ansi = ToAnsi(text);
     // Stored with its NUL, as every string value is.
     result = RegSetValueExA(owner.get(), ToAnsi(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(ansi.c_str()),
                             static_cast<DWORD>(ansi.size() + 1));
-    if (result != ERROR_SUCCESS) Fail(result, "Writing", root, key, name);
+    if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
 }
 
 }  // namespace typloom::win32
