@@ -203,6 +203,8 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         {"quote in url title", [](auto& c) { c.UrlTitle = "say \"hi\""; }, "the web link title"},
         {"readme marker", [](auto& c) { c.Readme->Name = "NOREADME"; }, "would read as no readme"},
         {"licence marker", [](auto& c) { c.License->Name = "NOLICENSE"; }, "would read as no licence"},
+        {"UTF-8 name", [](auto& c) { c.Fonts[0].Name = "\xC3\x91" "and\xC3\xBA.ttf"; }, "holds a character outside ASCII"},
+        {"ANSI name", [](auto& c) { c.Readme->Name = "caf\xE9.txt"; }, "holds a character outside ASCII"},
         {"32768 entries", [](auto& c) { c.Fonts.resize(32765, {"x", ""}); },
          "would hold 32768 entries; an installer reads at most 32767"},
     };
@@ -210,6 +212,28 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         std::string refusal = RefusalOf(c.change);
         EXPECT_NE(refusal.find(c.message), std::string::npos) << c.why << ": " << refusal;
     }
+}
+
+// An installer reads a text behind the UTF-8 mark as UTF-8, any other in its ANSI code page.
+TEST(PackTexts, UnicodeTextsGoBehindTheUtf8MarkAndAllOthersAsTheyAre) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string text, written;
+    } cases[] = {
+        {"", ""},
+        {"Read me.\r\n", "Read me.\r\n"},
+        {"Caf\xC3\xA9 \xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82", mark + "Caf\xC3\xA9 \xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82"},
+        {"\xE5\xAD\x97\xE4\xBD\x93 \xF0\x9F\x98\x80", mark + "\xE5\xAD\x97\xE4\xBD\x93 \xF0\x9F\x98\x80"},
+        {mark + "Caf\xC3\xA9", mark + "Caf\xC3\xA9"},  // marked already: one mark
+        {"Caf\xE9", "Caf\xE9"},                         // no UTF-8: a text in the ANSI code page
+    };
+    for (const Case& c : cases) EXPECT_EQ(InstallerText(c.text), c.written) << Shown(c.text);
+
+    PackageContents contents = ExampleContents();
+    contents.Title = "Caf\xC3\xA9";
+    EXPECT_EQ(Descriptor(contents).substr(0, 4), mark + "\"");
+    contents.Title = "Cafe";
+    EXPECT_EQ(Descriptor(contents).substr(0, 1), "\"");
 }
 
 TEST(PackRefusal, TheLimitsThemselvesAreAccepted) {

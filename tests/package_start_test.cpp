@@ -64,6 +64,18 @@ TEST(Start, LoadsTheExamplePackage) {
     EXPECT_EQ(load.fake.process.tempFolderCalls, 1);  // once, for the run's own folder inside it
 }
 
+// The builder marks texts outside ASCII as UTF-8; they reach the window exactly.
+TEST(Start, AUnicodeTitleAndReadmeComeThroughExactly) {
+    const std::string title = "Caf\xC3\xA9 \xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82 \xE5\xAD\x97\xE4\xBD\x93";
+    const std::string readme = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n";
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", title)),
+                                Entry("r.txt", pack::InstallerText(readme))}));
+    ASSERT_TRUE(load.Run());
+    EXPECT_EQ(load.state.PackageTitle, title);
+    EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
+    EXPECT_EQ(load.Text(Control::txtReadme), readme);
+}
+
 TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A")}));
     load.fake.window[Control::txtReadme].text = "design-time text";

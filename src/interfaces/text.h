@@ -18,4 +18,11 @@ std::string TrimSpaces(std::string_view text);
 // empty text stays empty.
 std::string AddBackslash(std::string folder);
 
+// True when every byte is below 128.
+bool IsAscii(std::string_view text);
+
+// True when the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);
+
 }  // namespace typloom::text

@@ -9,6 +9,7 @@
 #include "package/extracted_files.h"
 #include "package/font_kind.h"
 #include "package/layout.h"
+#include "package/package_text.h"
 
 namespace typloom::package {
 namespace {
@@ -20,7 +21,7 @@ std::string PackagedText(interfaces::FileSystem& files, const PackageState& stat
                          const char* none) {
     if (file == none) return std::string();
     RequireExtracted(state, file);
-    return ReadLines(files.ReadText(state.ExtractPath + file));
+    return ReadLines(PackageText(files, files.ReadBytes(state.ExtractPath + file)));
 }
 
 // False when a close cancelled the load.
@@ -36,7 +37,8 @@ bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
     state.ExtractFailures = std::move(self.ExtractFailures);
 
     RequireExtracted(state, layout::DescriptorName);
-    PackageDescriptor d = ParseDescriptor(p.files.ReadText(self.ExtractFolder() + layout::DescriptorName));
+    PackageDescriptor d =
+        ParseDescriptor(PackageText(p.files, p.files.ReadBytes(self.ExtractFolder() + layout::DescriptorName)));
     self.ReadmeFile = d.ReadmeFile;
     self.LicenseFile = d.LicenseFile;
     state.PackageTitle = d.PackageTitle;

@@ -33,8 +33,8 @@ PackageContents Named(const CreateOptions& options) {
 }
 
 void Fill(PackageContents& contents, const CreateOptions& options) {
-    if (options.Readme) contents.Readme->Data = ReadWholeFile(*options.Readme, MaxEntrySize);
-    if (options.License) contents.License->Data = ReadWholeFile(*options.License, MaxEntrySize);
+    if (options.Readme) contents.Readme->Data = InstallerText(ReadWholeFile(*options.Readme, MaxEntrySize));
+    if (options.License) contents.License->Data = InstallerText(ReadWholeFile(*options.License, MaxEntrySize));
     for (std::size_t i = 0; i < options.Fonts.size(); ++i)
         contents.Fonts[i].Data = ReadWholeFile(options.Fonts[i], MaxEntrySize);
 }

@@ -6,7 +6,9 @@
 
 #include "package/font_kind.h"
 #include "package/descriptor.h"
+#include "interfaces/text.h"
 #include "package/layout.h"
+#include "package/package_text.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
 #include "interfaces/failure.h"
@@ -78,6 +80,12 @@ void CheckName(std::string_view name) {
                " bytes long; an installer reads at most " + std::to_string(layout::NameLength));
     if (name.find_first_of("\r\n") != std::string_view::npos)
         Refuse("the name " + Shown(name) + " holds a line break (CR or LF), which an installer drops");
+    // The package says nothing of the code page its names are in: an installer reads a name's
+    // bytes in the code page of the machine it runs on, where other bytes are other letters.
+    if (!text::IsAscii(name))
+        Refuse("the name " + Shown(name) +
+               " holds a character outside ASCII; name the files in ASCII (the name users see comes from "
+               "the font itself)");
     if (auto fault = names::NameFault(name))
         Refuse("the name " + Shown(name) + " is not a bare file name an installer accepts: it " + *fault);
 }
@@ -140,8 +148,13 @@ std::string Descriptor(const PackageContents& contents) {
     CheckField("title", contents.Title);
     CheckField("web address", contents.Url);
     CheckField("web link title", contents.UrlTitle);
-    return QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
-           QuotedLine(contents.Title) + QuotedLine(contents.Url) + QuotedLine(contents.UrlTitle);
+    return InstallerText(QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
+                         QuotedLine(contents.Title) + QuotedLine(contents.Url) + QuotedLine(contents.UrlTitle));
+}
+
+std::string InstallerText(std::string text) {
+    if (text::IsAscii(text) || text.starts_with(package::Utf8Mark) || !text::IsUtf8(text)) return text;
+    return std::string(package::Utf8Mark) + text;
 }
 
 void CheckContents(const PackageContents& contents) {

@@ -56,9 +56,15 @@ std::string CountField(std::size_t count);
 void WriteEntries(std::span<const Entry> entries, const Sink& sink);
 std::string PackageBytes(std::span<const Entry> entries);
 
-// The descriptor "kernbox.dat": six quoted fields, one per CR LF line. Refuses a field that
-// holds a double quote, CR or LF, and a readme or licence named like the "none" markers.
+// The descriptor "kernbox.dat": six quoted fields, one per CR LF line, as InstallerText. Refuses
+// a field that holds a double quote, CR or LF, and a readme or licence named like the "none"
+// markers.
 std::string Descriptor(const PackageContents& contents);
+
+// A text as an installer reads it back: unchanged when it is ASCII, begins with the UTF-8 byte
+// order mark already, or is no UTF-8 (then it is read in the ANSI code page); else UTF-8 behind
+// the mark.
+std::string InstallerText(std::string text);
 
 // Everything CheckEntries and Descriptor refuse, before anything is written.
 void CheckContents(const PackageContents& contents);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backends/doubles/memory_files.h"
+#include "interfaces/text.h"
+#include "package/package_text.h"
+
+namespace typloom::package {
+namespace {
+
+// Files whose ANSI reading can be told apart from the bytes themselves.
+class MarkedAnsi : public doubles::MemoryFiles {
+public:
+    std::string FromAnsi(std::string_view bytes) override { return "ansi[" + std::string(bytes) + "]"; }
+};
+
+TEST(PackageText, BehindTheUtf8MarkItIsUtf8AndWithoutItAnsi) {
+    MarkedAnsi files;
+    struct Case {
+        std::string bytes, text;
+    } cases[] = {
+        {"", "ansi[]"},
+        {"Read me", "ansi[Read me]"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF" "Caf\xC3\xA9 \xD0\xA8", "Caf\xC3\xA9 \xD0\xA8"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},  // only the first mark is the mark
+        {"\xEF\xBB" "x", "ansi[\xEF\xBBx]"},
+        {"Caf\xE9", "ansi[Caf\xE9]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PackageText(files, c.bytes), c.text) << c.bytes;
+}
+
+TEST(Utf8, WellFormedOrNot) {
+    struct Case {
+        std::string text;
+        bool ascii, utf8;
+    } cases[] = {
+        {"", true, true},
+        {"plain text\r\n", true, true},
+        {"Caf\xC3\xA9", false, true},
+        {"\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82", false, true},  // Cyrillic
+        {"\xE5\xAD\x97\xE4\xBD\x93", false, true},                  // CJK
+        {"\xF0\x9F\x98\x80", false, true},                          // outside the BMP
+        {"Caf\xE9", false, false},                                  // ANSI
+        {"\xC3", false, false},                                     // cut short
+        {"\x80", false, false},                                     // stray continuation
+        {"\xC0\xAF", false, false},                                 // overlong
+        {"\xE0\x80\xAF", false, false},                             // overlong
+        {"\xED\xA0\x80", false, false},                             // a surrogate
+        {"\xF4\x90\x80\x80", false, false},                         // above U+10FFFF
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::IsAscii(c.text), c.ascii) << c.text;
+        EXPECT_EQ(text::IsUtf8(c.text), c.utf8) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace typloom::package
