@@ -5,7 +5,7 @@
 #include <vector>
 
 // Small OpenType files built byte by byte, for the name-table reader and the installs of
-// OpenType fonts and collections: a table directory, the tables, and a name table.
+// TrueType and OpenType fonts and collections: a table directory, the tables, and a name table.
 namespace typloom::font_bytes {
 
 inline std::string U16(std::uint16_t n) { return {static_cast<char>(n >> 8), static_cast<char>(n & 0xFF)}; }
@@ -15,6 +15,25 @@ inline std::string Utf16Be(std::u16string_view text) {
     std::string bytes;
     for (char16_t c : text) bytes += U16(c);
     return bytes;
+}
+
+// Valid UTF-8 as UTF-16, for the names the tests give as the program's own text.
+inline std::u16string Utf16(std::string_view utf8) {
+    std::u16string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            text += static_cast<char16_t>(c);
+        }
+        i += length;
+    }
+    return text;
 }
 
 inline constexpr std::uint32_t TrueTypeVersion = 0x00010000;
@@ -87,5 +106,8 @@ inline std::string Layout(const std::vector<FontTables>& fonts, bool collection)
 }
 inline std::string Font(const FontTables& font) { return Layout({font}, false); }
 inline std::string Collection(const std::vector<FontTables>& fonts) { return Layout(fonts, true); }
+
+// A TrueType font whose full name is the UTF-8 `name`, in the one Windows record.
+inline std::string TrueTypeNamed(std::string_view name) { return Font(TrueTypeFont({WindowsName(Utf16(name))})); }
 
 }  // namespace typloom::font_bytes

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "font_bytes.h"
 #include "fonts/face_name.h"
+#include "fonts/font_face.h"
 #include "fonts_fixture.h"
 
 namespace typloom::fonts::modGetFontFilename {
@@ -93,6 +95,76 @@ TEST(FontFaceName, FailuresNameTheFontAndLeaveNoProbeBehind) {
         EXPECT_NE(f->Description.find("\"" + ExtractPath + "a.ttf\""), std::string::npos) << f->Description;
         EXPECT_NE(f->Description.find(c.detail), std::string::npos) << f->Description;
         EXPECT_EQ(b.fake.files.Has(Probe), c.probeLeft) << c.what;
+    }
+}
+
+// The name table names every font; a TrueType font is probed first, and the probe's name is kept
+// beside it, whatever it says.
+TEST(FaceOfFont, TheNameTableNamesTheFontAndATrueTypeFontIsProbedFirst) {
+    using namespace font_bytes;
+    struct Case {
+        const char* what;
+        std::string file, bytes;
+        std::optional<std::string> probe;  // none: no probe asked for
+        FontFace face;
+    } cases[] = {
+        {"probe and table agree", "a.ttf", TrueTypeNamed("Alpha Sans"), "Alpha Sans",
+         {"Alpha Sans", "TrueType", "Alpha Sans"}},
+        {"a probe that lost the first characters", "a.ttf", TrueTypeNamed("Alpha Sans"), "pha Sans",
+         {"Alpha Sans", "TrueType", "pha Sans"}},
+        {"a probe that lost what the ANSI code page cannot hold", "a.ttf",
+         TrueTypeNamed("\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82"), "?????",
+         {"\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82", "TrueType", "?????"}},
+        {"a .ttf of CFF outlines", "a.ttf", Font(CffFont({WindowsName(u"Gamma")})), "Gamma",
+         {"Gamma", "OpenType", "Gamma"}},
+        {"an OpenType font, not probed", "c.otf", Font(CffFont({WindowsName(u"Gamma")})), std::nullopt,
+         {"Gamma", "OpenType", ""}},
+        {"a collection, not probed", "e.ttc",
+         Collection({TrueTypeFont({WindowsName(u"Epsilon")}), CffFont({WindowsName(u"Zeta")})}), std::nullopt,
+         {"Epsilon & Zeta", "TrueType", ""}},
+    };
+    for (const Case& c : cases) {
+        FontBench b;
+        b.AddFile(c.file, c.bytes);
+        if (c.probe) b.fake.fonts.faces[ExtractPath + c.file] = *c.probe;
+        const FontFace face = FaceOfFont(b.p, ExtractPath + c.file, b.state.lstFonts[0].kind);
+        EXPECT_EQ(face.Name, c.face.Name) << c.what;
+        EXPECT_STREQ(face.Type, c.face.Type) << c.what;
+        EXPECT_EQ(face.ProbeName, c.face.ProbeName) << c.what;
+        EXPECT_EQ(b.fake.fonts.probeFiles.size(), c.probe ? 1u : 0u) << c.what;
+        EXPECT_FALSE(b.fake.files.Has(Probe)) << c.what;
+    }
+}
+
+TEST(FaceOfFont, ATrueTypeFontFailsWhenItsProbeOrItsTablesFail) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> probe;  // none: the system makes no probe
+        long number;
+        std::string detail;
+    } cases[] = {
+        {"no probe made, the tables readable", font_bytes::TrueTypeNamed("Alpha"), std::nullopt,
+         failure::ProbeNotMade, "made no font resource file"},
+        {"a blank probe, the tables readable", font_bytes::TrueTypeNamed("Alpha"), "  ", failure::FaceNameUnreadable,
+         "no face name"},
+        {"no probe made, no tables either", "not a font at all", std::nullopt, failure::ProbeNotMade,
+         "made no font resource file"},
+        {"probed, the tables unreadable", "not a font at all", "Alpha", failure::FontTablesUnreadable,
+         "it is no OpenType font or collection"},
+    };
+    for (const Case& c : cases) {
+        FontBench b;
+        b.AddFile("a.ttf", c.bytes);
+        if (c.probe) b.fake.fonts.faces[ExtractPath + "a.ttf"] = *c.probe;
+        const std::string font = ExtractPath + "a.ttf";
+        std::optional<Failure> f = FailureOf([&] { FaceOfFont(b.p, font, package::FontKind::TrueType); });
+        ASSERT_TRUE(f) << c.what;
+        EXPECT_EQ(f->Number, c.number) << c.what;
+        EXPECT_EQ(f->Description.rfind("Reading the face name of the font \"" + font + "\" failed: ", 0), 0u)
+            << f->Description;
+        EXPECT_NE(f->Description.find(c.detail), std::string::npos) << f->Description;
+        EXPECT_FALSE(b.fake.files.Has(Probe)) << c.what;
     }
 }
 

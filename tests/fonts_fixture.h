@@ -8,6 +8,7 @@
 
 #include "package/package_state.h"
 #include "failure_of.h"
+#include "font_bytes.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_platform.h"
 
@@ -46,21 +47,28 @@ struct FontBench {
         std::filesystem::create_directories(fake.files.Map(FontsFolder));
         state.ExtractPath = ExtractPath;
     }
-    // A packaged font, extracted, whose face the font layer reports as `face`.
-    void AddFont(const std::string& name, const std::string& face) {
+    // A packaged TrueType font, extracted, whose name table gives `face` as its full name, and
+    // whose probe gives `probe` (unless told, `face`).
+    void AddFont(const std::string& name, const std::string& face, std::optional<std::string> probe = {}) {
         state.lstFonts.push_back({name, package::FontKind::TrueType});
-        fake.files.Put(ExtractPath + name, "new " + name);
-        fake.fonts.faces[ExtractPath + name] = face;
+        PutFont(name, face, probe);
     }
-    // A packaged font, extracted, of the given bytes (an OpenType font or a collection).
+    // The extracted bytes of the font `name` replaced by a font of that face and probe.
+    void PutFont(const std::string& name, const std::string& face, std::optional<std::string> probe = {}) {
+        fake.files.Put(ExtractPath + name, font_bytes::TrueTypeNamed(face));
+        fake.fonts.faces[ExtractPath + name] = probe.value_or(face);
+    }
+    // A packaged font, extracted, of the given bytes, of the kind its name gives.
     void AddFile(const std::string& name, const std::string& bytes) {
         state.lstFonts.push_back({name, *package::FontKindOf(name)});
         fake.files.Put(ExtractPath + name, bytes);
     }
     // The values under the Fonts key of the machine.
-    std::map<std::string, interfaces::RegistryValue>& FontsValues() {
+    doubles::FakeRegistry::Values& FontsValues() {
         return fake.registry.keys[{interfaces::RegistryRoot::LocalMachine, NtFontsKey}];
     }
+    // The bytes of a packaged font as extracted.
+    std::string Extracted(const std::string& name) const { return fake.files.Get(ExtractPath + name); }
     // `face` registered to `file` as a font installed earlier, its file in the Fonts folder.
     void Installed(const std::string& face, const std::string& file) {
         fake.registry.SetString(NtFontsKey, face + " (TrueType)", file);

@@ -83,8 +83,8 @@ TEST(InstallFonts, WizardOutcomes) {
 TEST(InstallFonts, WizardCopiesRegistersAndRepaintsAtEachStage) {
     InstallBench b;
     b.installer.InstallFonts(false);
-    EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "new a.ttf");
-    EXPECT_EQ(b.fake.files.Get(FontsFolder + "b.ttf"), "new b.ttf");
+    EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), b.Extracted("a.ttf"));
+    EXPECT_EQ(b.fake.files.Get(FontsFolder + "b.ttf"), b.Extracted("b.ttf"));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, std::string("a.ttf", 6));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)")->data, std::string("b.ttf", 6));
     EXPECT_EQ(b.fake.fonts.added, (std::vector<std::string>{FontsFolder + "a.ttf", FontsFolder + "b.ttf"}));
@@ -98,16 +98,17 @@ TEST(InstallFonts, WizardCopiesRegistersAndRepaintsAtEachStage) {
 TEST(InstallFonts, OverwriteQuestionAndAnswers) {
     struct Case {
         int answer;
-        std::string fontsFile, label;
+        bool replaced;
+        std::string label;
         bool restartNeeded;
         bool registeredAgain;
     } cases[] = {
-        {mb::Yes, "new a.ttf", RestartText, true, true},
-        {mb::No, "old a.ttf", ReadyText, false, false},
+        {mb::Yes, true, RestartText, true, true},
+        {mb::No, false, ReadyText, false, false},
     };
     for (const Case& c : cases) {
         InstallBench b;
-        b.fake.fonts.faces[ExtractPath + "a.ttf"] = "  Alpha ";
+        b.PutFont("a.ttf", "  Alpha ");
         b.Installed("Alpha", "a.ttf");
         b.fake.toolkit.answers.push_back(c.answer);
         b.installer.InstallFonts(false);
@@ -117,7 +118,8 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         EXPECT_EQ(box.text, "  Alpha " + std::string(texts::OverwriteQuestion));
         EXPECT_EQ(box.style, mb::YesNoInformation);
         EXPECT_EQ(box.title, texts::OverwriteTitle);
-        EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.fontsFile) << c.answer;
+        EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.replaced ? b.Extracted("a.ttf") : "old a.ttf")
+            << c.answer;
         EXPECT_EQ(b.window[Control::lblInstall].text, c.label) << c.answer;
         EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
         // A declined font is neither registered again nor added: its old file stays in place.
@@ -125,6 +127,85 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         EXPECT_EQ(b.Count(b.fake.registry.log, "write " + NtFontsKey + " Alpha (TrueType)=a.ttf"),
                   c.registeredAgain ? 1 : 0);
         EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "b.ttf"), 1) << c.answer;
+    }
+}
+
+// The system's probe damages names (under Wine it loses the first characters) and keeps only the
+// ANSI code page's: the name table's full name is registered, and asked about, whatever the probe
+// says; a value of the probe's name, as an earlier version registered the font, is the font
+// installed.
+TEST(InstallFonts, ATrueTypeFontIsRegisteredUnderItsFullNameWhateverTheProbeSays) {
+    const std::string cyrillic = "\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82";
+    struct Case {
+        const char* what;
+        std::string face, probe;
+        std::optional<std::string> installedAs;  // a value naming "a.ttf" before the run
+    } cases[] = {
+        {"a probe that lost the first characters", "Alpha Sans", "pha Sans", std::nullopt},
+        {"a probe that lost what the ANSI code page cannot hold", cyrillic, "?????", std::nullopt},
+        {"installed under the probe's name by an earlier version", "Alpha Sans", "pha Sans", "pha Sans (TrueType)"},
+        {"installed under the full name in another case", "Alpha Sans", "pha Sans", "ALPHA SANS (TRUETYPE)"},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        b.PutFont("a.ttf", c.face, c.probe);
+        if (c.installedAs) {
+            b.fake.registry.SetString(NtFontsKey, *c.installedAs, "a.ttf");
+            b.fake.files.Put(FontsFolder + "a.ttf", "old a.ttf");
+            b.fake.toolkit.answers.push_back(mb::Yes);
+        }
+        EXPECT_TRUE(b.installer.InstallFonts(false)) << c.what;
+        ASSERT_EQ(b.fake.toolkit.boxes.size(), c.installedAs ? 1u : 0u) << c.what;
+        if (c.installedAs) {
+            EXPECT_EQ(b.fake.toolkit.boxes[0].text, c.face + texts::OverwriteQuestion) << c.what;
+        }
+        EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), b.Extracted("a.ttf")) << c.what;
+        EXPECT_EQ(b.Count(b.fake.registry.log, "write " + NtFontsKey + " " + c.face + " (TrueType)=a.ttf"), 1)
+            << c.what;
+        EXPECT_EQ(b.Count(b.fake.registry.log, "write " + NtFontsKey + " " + c.probe + " (TrueType)=a.ttf"), 0)
+            << c.what;
+        ASSERT_NE(b.fake.registry.Find(NtFontsKey, c.face + " (TrueType)"), nullptr) << c.what;
+        EXPECT_EQ(b.fake.registry.Find(NtFontsKey, c.face + " (TrueType)")->data, std::string("a.ttf", 6)) << c.what;
+    }
+}
+
+// Installing both, the second's registration would replace the first's and the first font would
+// be lost: the run fails before anything is copied, naming both files.
+TEST(InstallFonts, TwoFontsOfOneValueNameFailBeforeAnythingIsCopied) {
+    using namespace font_bytes;
+    struct Case {
+        const char* what;
+        std::function<void(InstallBench&)> add;  // beside a.ttf "Alpha" and b.ttf "Beta"
+        std::vector<std::string> named;          // the failure's two files and value name; none: installed
+    } cases[] = {
+        {"one full name, other probes", [](InstallBench& b) { b.AddFont("c.ttf", "Alpha", "Other"); },
+         {"a.ttf", "c.ttf", "Alpha (TrueType)"}},
+        {"one full name in another case", [](InstallBench& b) { b.AddFont("c.ttf", "BETA"); },
+         {"b.ttf", "c.ttf", "Beta (TrueType)"}},
+        {"an OpenType font of TrueType outlines",
+         [](InstallBench& b) { b.AddFile("c.otf", Font(TrueTypeFont({WindowsName(u"Alpha")}))); },
+         {"a.ttf", "c.otf", "Alpha (TrueType)"}},
+        {"one name, two types", [](InstallBench& b) { b.AddFile("c.otf", Font(CffFont({WindowsName(u"Alpha")}))); },
+         {}},
+        {"one probe's name, two full names", [](InstallBench& b) { b.AddFont("c.ttf", "Gamma", "Alpha"); }, {}},
+    };
+    for (const Case& c : cases) {
+        InstallBench b;
+        c.add(b);
+        b.Installed("Beta", "b.ttf");  // not asked about before the failure
+        b.fake.toolkit.answers.push_back(mb::Yes);
+        const bool installed = b.installer.InstallFonts(false);
+        EXPECT_EQ(installed, c.named.empty()) << c.what;
+        if (c.named.empty()) continue;
+        EXPECT_EQ(b.window[Control::lblInstall].text,
+                  ErrorText + std::to_string(failure::SharedValueName) + " " +
+                      texts::Format(texts::SharedValueName, {c.named[0], c.named[1], c.named[2]}))
+            << c.what;
+        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
+        for (const std::string& entry : b.fake.files.log)
+            EXPECT_EQ(entry.rfind("copy ", 0), std::string::npos) << entry;
+        EXPECT_TRUE(b.fake.registry.log.empty()) << c.what;  // not even asked whether one is installed
     }
 }
 
@@ -181,7 +262,7 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
     EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail);
-    EXPECT_TRUE(b.fake.files.Has(FontsFolder + "a.ttf"));  // what was done stays done
+    EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf"));  // every face is read before anything is copied
     EXPECT_FALSE(b.fake.files.Has(Probe));
 }
 
@@ -387,7 +468,7 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
             << label;
         EXPECT_NE(label.find(c.cause), std::string::npos) << label;
         EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
-        EXPECT_TRUE(b.fake.files.Has(FontsFolder + "b.ttf")) << c.what;  // what was done stays done
+        EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf")) << c.what;  // every face is read before any copy
         EXPECT_TRUE(b.FontsValues().empty()) << c.what;
     }
 }

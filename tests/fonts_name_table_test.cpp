@@ -39,24 +39,6 @@ TEST(NameTable, ReadsTheFullNameOfAFontOrOfEachFontOfACollection) {
         {"CFF outlines", Font(beta), {false, true, "Beta Serif Bold"}, "OpenType"},
         {"CFF2 outlines", Font(CffFont({WindowsName(u"Gamma")}, "CFF2")), {false, true, "Gamma"}, "OpenType"},
         {"a collection of two", Collection({alpha, beta}), {true, false, "Alpha Sans & Beta Serif Bold"}, "TrueType"},
-        {"Windows before Macintosh", Font(TrueTypeFont({MacName("Mac Name"), WindowsName(u"Win Name")})),
-         {false, false, "Win Name"}, "TrueType"},
-        {"US English before the other Windows languages",
-         Font(TrueTypeFont({WindowsName(u"Deutsch", 0x0407), WindowsName(u"English")})),
-         {false, false, "English"}, "TrueType"},
-        {"another Windows language before Macintosh",
-         Font(TrueTypeFont({MacName("Mac"), WindowsName(u"Fran\u00e7ais", 0x040C)})),
-         {false, false, "Fran\xc3\xa7" "ais"}, "TrueType"},
-        {"Windows full Unicode, a surrogate pair",
-         Font(TrueTypeFont({{3, 10, 0x0409, 4, Utf16Be(u"Smile \U0001F600")}})),
-         {false, false, "Smile \xf0\x9f\x98\x80"}, "TrueType"},
-        {"Macintosh Roman, English first",
-         Font(CffFont({MacName("Autre", 2), MacName("Caf\x8E \xDB 1\xA5")})),
-         {false, true, "Caf\xc3\xa9 \xe2\x82\xac 1\xe2\x80\xa2"}, "OpenType"},
-        {"other name IDs, platforms and encodings are passed over",
-         Font(TrueTypeFont({WindowsName(u"Family", 0x0409, 1), {0, 3, 0, 4, Utf16Be(u"Unicode platform")},
-                            {3, 0, 0x0409, 4, Utf16Be(u"Symbol")}, MacName("Full")})),
-         {false, false, "Full"}, "TrueType"},
     };
     for (const Case& c : cases) {
         FontNames names = ReadFontNames(c.bytes);
@@ -65,6 +47,56 @@ TEST(NameTable, ReadsTheFullNameOfAFontOrOfEachFontOfACollection) {
         EXPECT_EQ(names.FullName, c.names.FullName) << c.what;
         EXPECT_STREQ(TypeOf(names), c.type) << c.what;
     }
+}
+
+// The Windows records are the system's own names of the font: US English of any Windows encoding
+// (Unicode BMP, full Unicode or Symbol), else the first of them; the Macintosh only without any.
+TEST(NameTable, ChoosesTheFullNameRecord) {
+    constexpr std::uint16_t German = 0x0407, French = 0x040C, Russian = 0x0419, Japanese = 0x0411;
+    const auto symbol = [](std::u16string_view text, std::uint16_t language = 0x0409) {
+        return NameRecord{3, 0, language, 4, Utf16Be(text)};
+    };
+    const auto raw = [](std::string bytes) { return NameRecord{3, 1, 0x0409, 4, std::move(bytes)}; };
+    struct Case {
+        const char* what;
+        std::vector<NameRecord> records;
+        std::string name;  // UTF-8
+    } cases[] = {
+        {"US English among other languages and platforms",
+         {MacName("Mac"), WindowsName(u"Deutsch", German), WindowsName(u"English"),
+          WindowsName(u"Fran\u00e7ais", French)},
+         "English"},
+        {"US English of the Symbol encoding after another language",
+         {WindowsName(u"Deutsch", German), symbol(u"Symbol English")}, "Symbol English"},
+        {"the first Windows record in another language",
+         {MacName("Mac"), WindowsName(u"Fran\u00e7ais", French), WindowsName(u"Deutsch", German)},
+         "Fran\xC3\xA7" "ais"},
+        {"a Symbol record before the Macintosh", {MacName("Mac"), symbol(u"Pi Symbols", German)}, "Pi Symbols"},
+        {"Macintosh only, English first", {MacName("Autre", 2), MacName("Caf\x8E \xDB 1\xA5")},
+         "Caf\xC3\xA9 \xE2\x82\xAC 1\xE2\x80\xA2"},
+        {"Macintosh only, another language", {MacName("Autre", 2)}, "Autre"},
+        {"Cyrillic",
+         {MacName("Shrift"),
+          WindowsName(u"\u0428\u0440\u0438\u0444\u0442 \u041e\u0431\u044b\u0447\u043d\u044b\u0439", Russian)},
+         "\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82 \xD0\x9E\xD0\xB1\xD1\x8B\xD1\x87\xD0\xBD\xD1\x8B\xD0\xB9"},
+        {"Japanese", {MacName("Meiryo"), WindowsName(u"\u30e1\u30a4\u30ea\u30aa", Japanese)},
+         "\xE3\x83\xA1\xE3\x82\xA4\xE3\x83\xAA\xE3\x82\xAA"},
+        {"full Unicode, a character outside the BMP", {{3, 10, 0x0409, 4, Utf16Be(u"Smile \U0001F600")}},
+         "Smile \xF0\x9F\x98\x80"},
+        {"a high surrogate at the end", {raw(U16('A') + U16(0xD800))}, "A\xEF\xBF\xBD"},
+        {"a high surrogate before no low one", {raw(U16(0xD800) + U16('C'))}, "\xEF\xBF\xBD" "C"},
+        {"a low surrogate alone", {raw(U16('B') + U16(0xDC00) + U16('B'))}, "B\xEF\xBF\xBD" "B"},
+        {"a low surrogate before a high one", {raw(U16(0xDC00) + U16(0xD800))}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"the pair's low half in the next string, not taken",
+         {raw(U16('A') + U16(0xD800)), {3, 1, 0x0409, 1, U16(0xDC00) + U16('B')}}, "A\xEF\xBF\xBD"},
+        {"an odd length", {raw(std::string("\0A\0", 3))}, "A\xEF\xBF\xBD"},
+        {"other name IDs, platforms and encodings passed over",
+         {WindowsName(u"Family", 0x0409, 1), {0, 3, 0, 4, Utf16Be(u"Unicode platform")},
+          {3, 2, 0x0409, 4, "ShiftJIS"}, {1, 1, 11, 4, "Japanese Mac"}, MacName("Full")},
+         "Full"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadFontNames(Font(TrueTypeFont(c.records))).FullName, c.name) << c.what;
 }
 
 TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
@@ -80,8 +112,10 @@ TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
         std::string cause;
     } cases[] = {
         {"no name ID 4", Font(TrueTypeFont({WindowsName(u"Family", 0x0409, 1), WindowsName(u"Bold", 0x0409, 2)})),
-         "it has no full name (name ID 4) for Windows in Unicode or for the Macintosh in Roman"},
-        {"only a Symbol record", Font(TrueTypeFont({{3, 0, 0x0409, 4, Utf16Be(u"Symbol")}})), "no full name"},
+         "it has no full name (name ID 4) for Windows in Unicode or Symbol, or for the Macintosh in Roman"},
+        {"only other platforms and encodings",
+         Font(TrueTypeFont({{0, 3, 0, 4, Utf16Be(u"Unicode platform")}, {1, 1, 11, 4, "Japanese Mac"}})),
+         "no full name"},
         {"empty file", "", "it is too short to be a font (0 bytes)"},
         {"too short", std::string("OTTO\0\x01", 6), "too short to be a font (6 bytes)"},
         {"not a font", "PK\x03\x04" + std::string(40, '\0'),
@@ -103,17 +137,11 @@ TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
         {"storage offset past the table's end",
          Font(WithName(TrueTypeVersion, NameTable({WindowsName(u"Alpha")}).replace(4, 2, U16(0xFFFF)))),
          "its full name (name ID 4) (10 bytes at offset 65535) lies outside its name table"},
-        {"odd UTF-16 length", Font(TrueTypeFont({{3, 1, 0x0409, 4, std::string("\0A\0", 3)}})),
-         "its full name (name ID 4) is no valid UTF-16 text"},
-        {"lone surrogate", Font(TrueTypeFont({{3, 1, 0x0409, 4, U16(0xD800) + U16('A')}})), "no valid UTF-16 text"},
-        {"high surrogate at the end, a low one in the next string",
-         Font(TrueTypeFont({{3, 1, 0x0409, 4, U16('A') + U16(0xD800)}, {3, 1, 0x0409, 1, U16(0xDC00) + U16('B')}})),
-         "no valid UTF-16 text"},
-        {"low surrogate first", Font(TrueTypeFont({{3, 1, 0x0409, 4, U16(0xDC00) + U16(0xD800)}})),
-         "no valid UTF-16 text"},
         {"empty full name", Font(TrueTypeFont({WindowsName(u"")})), "its full name (name ID 4) is empty"},
         {"blank full name", Font(TrueTypeFont({WindowsName(u"   ")})), "is empty"},
         {"control character", Font(TrueTypeFont({WindowsName(u"Tab\tName")})), "holds a control character"},
+        {"control character in a Symbol record", Font(TrueTypeFont({{3, 0, 0x0409, 4, Utf16Be(u"Line\nBreak")}})),
+         "holds a control character"},
         {"NUL in a Macintosh name", Font(TrueTypeFont({MacName(std::string("A\0B", 3))})), "holds a control character"},
         {"DEL", Font(TrueTypeFont({WindowsName(u"Del\x7FName")})), "holds a control character"},
         {"a C1 control", Font(TrueTypeFont({WindowsName(u"C1\x85Name")})), "holds a control character"},

@@ -57,23 +57,111 @@ TEST(FontRegistry, ReadsValuesByTypeAndTellsWhetherTheFaceIsInstalled) {
     EXPECT_FALSE(IsFontInstalled(b.p, {"Alpha"}));
 }
 
-TEST(FontRegistry, LooksUpTheFaceTrimmedOfSpacesOnly) {
+// The system finds a value name ignoring case, and writing it again keeps the name it had.
+TEST(FontRegistry, LooksUpTheFaceTrimmedOfSpacesOnlyIgnoringCase) {
     struct Case {
         std::string face, valueName;
     } cases[] = {
         {"Alpha", "Alpha (TrueType)"},
         {"  Alpha Bold  ", "Alpha Bold (TrueType)"},
         {"\tAlpha ", "\tAlpha (TrueType)"},
+        {"ALPHA bold", "Alpha Bold (truetype)"},
     };
     for (const Case& c : cases) {
         FontBench b;
-        b.AddFont("a.ttf", c.face);
         b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
         EXPECT_TRUE(IsFontInstalled(b.p, {c.face})) << c.face;
         RegisterFont(b.p, {c.face}, "b.ttf", FontsFolder);
         EXPECT_EQ(b.fake.registry.Find(NtFontsKey, c.valueName)->data, "b.ttf\0"sv) << c.face;
-        EXPECT_EQ((b.fake.registry.keys[{RegistryRoot::LocalMachine, NtFontsKey}].size()), 1u) << c.face;
+        const auto& values = b.FontsValues();
+        ASSERT_EQ(values.size(), 1u) << c.face;
+        EXPECT_EQ(values.begin()->first, c.valueName) << c.face;
     }
+}
+
+// Earlier versions registered a TrueType font under its probe's name and " (TrueType)": a value of
+// either name is the font installed.
+TEST(FontRegistry, InstalledUnderTheFullNameOrTheProbesName) {
+    struct Case {
+        const char* what;
+        std::string valueName;  // registered to "a.ttf"
+        FontFace face;
+        bool installed;
+    } cases[] = {
+        {"the full name", "Alpha Sans (TrueType)", {"Alpha Sans", "TrueType", "pha Sans"}, true},
+        {"the probe's name", "pha Sans (TrueType)", {"Alpha Sans", "TrueType", "pha Sans"}, true},
+        {"the probe's name trimmed", "pha Sans (TrueType)", {"Alpha Sans", "TrueType", "  pha Sans "}, true},
+        {"the probe's name in another case", "PHA SANS (TRUETYPE)", {"Alpha Sans", "TrueType", "pha Sans"}, true},
+        {"the full name in another case", "alpha sans (truetype)", {"Alpha Sans", "TrueType", "pha Sans"}, true},
+        {"the probe's name of a .ttf of CFF outlines, as TrueType", "Gamma (TrueType)",
+         {"Gamma", "OpenType", "Gamma"}, true},
+        {"neither", "Beta (TrueType)", {"Alpha Sans", "TrueType", "pha Sans"}, false},
+        {"the probe's name of another type", "pha Sans (OpenType)", {"Alpha Sans", "TrueType", "pha Sans"}, false},
+        {"no probe: an OpenType font", "Gamma (TrueType)", {"Gamma", "OpenType", ""}, false},
+        {"a blank probe", " (TrueType)", {"Alpha Sans", "TrueType", "   "}, false},
+        {"a blank full name", "Alpha Sans (TrueType)", {" ", "TrueType", "Alpha Sans"}, false},
+    };
+    for (const Case& c : cases) {
+        FontBench b;
+        b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
+        EXPECT_EQ(IsFontInstalled(b.p, c.face), c.installed) << c.what;
+    }
+    // A value of the probe's name that names no file is no font.
+    FontBench b;
+    b.fake.registry.SetString(NtFontsKey, "pha Sans (TrueType)", "");
+    EXPECT_FALSE(IsFontInstalled(b.p, {"Alpha Sans", "TrueType", "pha Sans"}));
+    // The key path too is found ignoring case.
+    b.fake.registry.SetString("software\\microsoft\\windows nt\\currentversion\\fonts", "Alpha Sans (TrueType)",
+                              "a.ttf");
+    EXPECT_TRUE(IsFontInstalled(b.p, {"Alpha Sans"}));
+}
+
+TEST(ValueNames, AreOneWhenTheyDifferOnlyInCase) {
+    struct Case {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {"Alpha (TrueType)", "ALPHA (truetype)", true},
+        {"Caf\xc3\xa9 \xc3\xbf", "CAF\xc3\x89 \xc5\xb8", true},                      // Latin-1, y diaeresis
+        {"\xc5\x81\xc3\xb3\x64\xc5\xba", "\xc5\x81\xc3\x93\x44\xc5\xb9", true},          // Latin Extended-A
+        {"\xce\xac\xce\xbb\xcf\x86\xce\xb1", "\xce\x86\xce\x9b\xce\xa6\xce\x91", true},  // Greek, an accent
+        {"\xd1\x88\xd1\x80\xd0\xb8\xd1\x84\xd1\x82 \xd1\x91",  // Cyrillic
+         "\xd0\xa8\xd0\xa0\xd0\x98\xd0\xa4\xd0\xa2 \xd0\x81", true},
+        {"\xef\xbd\x81", "\xef\xbc\xa1", true},                                     // fullwidth a, A
+        {"\xe3\x83\xa1\xe3\x82\xa4", "\xe3\x83\xa1\xe3\x82\xa4", true},
+        {"Smile \xf0\x9f\x98\x80 a", "SMILE \xf0\x9f\x98\x80 A", true},
+        {"Alpha (TrueType)", "Alpha (OpenType)", false},
+        {"Alpha", "Alpha ", false},
+        {"Stra\xc3\x9f" "e", "STRASSE", false},
+        {"\xd0\xb0", "a", false},  // Cyrillic a is no Latin a
+        {"\xc3\xb7", "\xc3\x97", false},  // division and multiplication signs are no letters
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameValueName(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameValueName(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+TEST(ValueNames, FirstSharedValueNameGivesTheFirstFontToRepeatAnEarlierName) {
+    using Pair = std::optional<std::pair<std::size_t, std::size_t>>;
+    struct Case {
+        const char* what;
+        std::vector<FontFace> faces;
+        Pair shared;
+    } cases[] = {
+        {"no fonts", {}, std::nullopt},
+        {"one font", {{"Alpha"}}, std::nullopt},
+        {"names of their own", {{"Alpha"}, {"Beta"}, {"Alpha Bold"}}, std::nullopt},
+        {"one name of two types", {{"Alpha"}, {"Alpha", "OpenType"}}, std::nullopt},
+        {"one probe's name, two full names", {{"Alpha Sans", "TrueType", "pha"}, {"Alpha Serif", "TrueType", "pha"}},
+         std::nullopt},
+        {"one name", {{"Alpha"}, {"Beta"}, {"Alpha"}}, Pair{{0, 2}}},
+        {"one name trimmed", {{" Alpha "}, {"Alpha"}}, Pair{{0, 1}}},
+        {"one name in two cases", {{"Alpha"}, {"ALPHA"}}, Pair{{0, 1}}},
+        {"the first to repeat", {{"A"}, {"B"}, {"b"}, {"a"}}, Pair{{1, 2}}},
+        {"a collection's names", {{"Epsilon & Zeta"}, {"epsilon & zeta"}}, Pair{{0, 1}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstSharedValueName(c.faces), c.shared) << c.what;
 }
 
 TEST(FontRegistry, NotInstalledWhenTheFaceIsBlankOrElsewhereOrTheKeyIsUnknown) {
@@ -87,6 +175,11 @@ TEST(FontRegistry, NotInstalledWhenTheFaceIsBlankOrElsewhereOrTheKeyIsUnknown) {
         {"blank face", "   ", [](FontBench&) {}},
         {"unknown platform", "Alpha", [](FontBench& b) { b.fake.system.family = PlatformFamily::Unknown; }},
         {"Windows 95 key", "Alpha", [](FontBench& b) { b.fake.system.family = PlatformFamily::Windows95; }},
+        {"under another key", "Alpha",
+         [](FontBench& b) {
+             b.fake.registry.keys.clear();
+             b.fake.registry.SetString(NineFiveFontsKey, "Alpha (TrueType)", "a.ttf");
+         }},
         {"under the current user", "Alpha",
          [](FontBench& b) {
              b.fake.registry.keys.clear();

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "font_bytes.h"
 #include "pack/package_writer.h"
 
-// The installer the window's tests run: a package of one font, with or without its texts.
+// The installer the window's tests run: a package of one font, "Sample Sans" by its name table,
+// with or without its texts.
 namespace typloom::ui::test {
 
 inline constexpr char Exe[] = "C:\\Program\\setup.exe";
@@ -22,7 +24,7 @@ inline std::string Package(Contents c) {
     contents.UrlTitle = "Sample fonts";
     if (c.licence) contents.License = pack::PackedFile{"License.txt", c.licenceText};
     if (c.readme) contents.Readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
-    contents.Fonts = {{"Sample.ttf", std::string("\0\1\0\0 sample font bytes", 22)}};
+    contents.Fonts = {{"Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans")}};
     return pack::PackageBytes(contents);
 }
 

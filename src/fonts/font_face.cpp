@@ -8,10 +8,13 @@
 namespace typloom::fonts::modGetFontFilename {
 
 FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind) {
-    if (kind == package::FontKind::TrueType) return FontFace{GetFontFaceName(p, fontPath)};
+    // The probe's name is the ANSI code page's, and damaged under some systems: the name table's
+    // own text is the one registered, whatever the probe says.
+    std::string probeName;
+    if (kind == package::FontKind::TrueType) probeName = GetFontFaceName(p, fontPath);
     try {
         FontNames names = ReadFontNames(p.files.ReadBytes(fontPath));
-        return FontFace{std::move(names.FullName), TypeOf(names)};
+        return FontFace{std::move(names.FullName), TypeOf(names), std::move(probeName)};
     } catch (const Failure& f) {
         throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
     }

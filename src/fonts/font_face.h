@@ -9,13 +9,18 @@ namespace typloom::fonts::modGetFontFilename {
 // A packaged font's face as the registry's Fonts key names it: the value name is `Name`
 // trimmed of spaces, then " (", `Type`, ")".
 struct FontFace {
-    std::string Name;  // as the "Overwrite" question shows it
+    std::string Name;  // the full name of the font's own name table, as the "Overwrite" question shows it
     const char* Type = "TrueType";
+    // A TrueType font's face as the system's probe gives it (UTF-8); empty for the other kinds.
+    // Earlier versions of the installer registered the font as this name and " (TrueType)".
+    std::string ProbeName = {};
 };
 
-// The face of the font file at `fontPath` of the given kind: an OpenType font or a collection by
-// its own name table (ReadFontNames), a TrueType font by the system's probe (GetFontFaceName).
-// Throws Failure naming the file when the file or its tables cannot be read.
+// The face of the font file at `fontPath` of the given kind, named by the file's own name table
+// (ReadFontNames). A TrueType font is first probed by the system (GetFontFaceName): a font it
+// cannot probe is not installed; the probe's name is kept only to find the font as an earlier
+// version registered it. Throws Failure naming the file when the probe fails or the file or its
+// tables cannot be read.
 FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind);
 
 }  // namespace typloom::fonts::modGetFontFilename

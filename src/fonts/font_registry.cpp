@@ -1,5 +1,7 @@
 #include "fonts/font_registry.h"
 
+#include <map>
+
 #include "interfaces/failure.h"
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
@@ -21,6 +23,57 @@ std::string DecodeBinary(const std::string& data) {
     if (data.size() >= 1) bits = static_cast<unsigned char>(data[0]);
     if (data.size() >= 2) bits |= static_cast<std::uint16_t>(static_cast<unsigned char>(data[1]) << 8);
     return std::to_string(static_cast<std::int16_t>(bits));
+}
+
+// The capital of a letter of the scripts SameValueName names; any other character as it is.
+char32_t Capital(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) ||
+        (c >= 0x430 && c <= 0x44F) || (c >= 0xFF41 && c <= 0xFF5A))
+        return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    // Pairs of a capital on an even number and its small letter after it (dotless i and dotted
+    // I have no partner).
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177) ||
+        (c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F))
+        return c & ~char32_t{1};
+    // ... and on an odd number.
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E) || (c >= 0x4C1 && c <= 0x4CE))
+        return c % 2 ? c : c - 1;
+    switch (c) {
+        case 0xFF: return 0x178;
+        case 0x3AC: return 0x386;
+        case 0x3AD: case 0x3AE: case 0x3AF: return c - 0x25;
+        case 0x3CC: return 0x38C;
+        case 0x3CD: case 0x3CE: return c - 0x3F;
+        default: return c;
+    }
+}
+
+// The name's characters as capitals, for comparing. A byte that begins no UTF-8 character
+// stands for itself.
+std::u32string Folded(std::string_view utf8) {
+    std::u32string folded;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        std::size_t k = 1;
+        for (; k < length && i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (k < length) {
+            c = lead;
+            k = 1;
+        }
+        folded += Capital(c);
+        i += k;
+    }
+    return folded;
+}
+
+// Whether a value of this name holds a file name.
+bool Registered(interfaces::Platform& p, const std::string& fontsKey, const std::string& valueName) {
+    const std::optional<std::string> file = RegReadString(p, RegistryRoot::LocalMachine, fontsKey, valueName);
+    return file && !file->empty();
 }
 
 }  // namespace
@@ -46,13 +99,28 @@ std::string GetFontsFolder(interfaces::Platform& p) { return p.shell.FontsFolder
 
 std::string ValueName(const FontFace& face) { return text::TrimSpaces(face.Name) + " (" + face.Type + ")"; }
 
+bool SameValueName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
+
+std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const std::vector<FontFace>& faces) {
+    std::map<std::u32string, std::size_t> seen;  // folded value name -> its first face
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        auto [first, added] = seen.emplace(Folded(ValueName(faces[i])), i);
+        if (!added) return std::pair{first->second, i};
+    }
+    return std::nullopt;
+}
+
 bool IsFontInstalled(interfaces::Platform& p, const FontFace& face) {
     // Registered is enough: where its file lies does not matter here.
     const std::string fontsKey = GetFontsKey(p);
     // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
     if (fontsKey.empty() || text::TrimSpaces(face.Name).empty()) return false;
-    const std::optional<std::string> file = RegReadString(p, RegistryRoot::LocalMachine, fontsKey, ValueName(face));
-    return file && !file->empty();
+    const std::string valueName = ValueName(face);
+    if (Registered(p, fontsKey, valueName)) return true;
+    // Earlier versions named a TrueType font by the probe, always of the type "TrueType".
+    if (text::TrimSpaces(face.ProbeName).empty()) return false;
+    const std::string probeValueName = ValueName(FontFace{face.ProbeName});
+    return !SameValueName(probeValueName, valueName) && Registered(p, fontsKey, probeValueName);
 }
 
 void RegisterFont(interfaces::Platform& p, const FontFace& face, const std::string& fileName,

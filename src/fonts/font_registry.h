@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fonts/font_face.h"
 #include "interfaces/platform.h"
@@ -24,8 +27,20 @@ std::string GetFontsFolder(interfaces::Platform& p);
 // word, ")".
 std::string ValueName(const FontFace& face);
 
-// True when a value of the face's name is registered, whatever file it names. A blank face is
-// never installed. A read that fails throws Failure, never answers "not installed".
+// True when two value names are one to the system, which compares them ignoring case: ASCII
+// letters and the letters of Latin-1, Latin Extended-A, Greek, Cyrillic and the fullwidth Latin
+// forms are compared as capitals; every other character as it is.
+bool SameValueName(const std::string& a, const std::string& b);
+
+// The first two faces (earlier, later) whose value names are one, the later being the first to
+// repeat an earlier name; none when every face has a value of its own. Installing both, the later
+// would replace the earlier's registration, so a package of them is refused.
+std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const std::vector<FontFace>& faces);
+
+// True when a value of the face's name is registered, whatever file it names; for a TrueType
+// font, also when a value of its probe's name and " (TrueType)" is, as earlier versions of the
+// installer registered it. A blank face is never installed. A read that fails throws Failure,
+// never answers "not installed".
 bool IsFontInstalled(interfaces::Platform& p, const FontFace& face);
 
 // Registers `fileName` (no folder) in the Fonts folder `fontsFolder` (ending in "\") under the

@@ -1,6 +1,8 @@
 #include "fonts/install_fonts.h"
 
 #include <new>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "fonts/font_registry.h"
@@ -32,11 +34,21 @@ bool FontInstaller::InstallFonts(bool Silent) {
 
         InstallStage = 1;
         const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
+        // Every face first: two fonts of one value name are refused before either is copied, as
+        // the second's registration would replace the first's.
+        std::vector<mgf::FontFace> faces;
+        for (const package::PackagedFont& font : fonts) {
+            package::RequireExtracted(state_, font.name);
+            faces.push_back(FaceOf(font));
+        }
+        if (std::optional<std::pair<std::size_t, std::size_t>> shared = mgf::FirstSharedValueName(faces))
+            throw Failure(failure::SharedValueName,
+                          texts::Format(texts::SharedValueName, {fonts[shared->first].name, fonts[shared->second].name,
+                                                                 mgf::ValueName(faces[shared->first])}));
         std::vector<bool> declined(fonts.size(), false);
         for (std::size_t i = 0; i < fonts.size(); ++i) {
-            package::RequireExtracted(state_, fonts[i].name);
-            if (mgf::IsFontInstalled(p_, FaceOf(fonts[i]))) {
-                if (!AskOverwrite(FaceOf(fonts[i]).Name)) {
+            if (mgf::IsFontInstalled(p_, faces[i])) {
+                if (!AskOverwrite(faces[i].Name)) {
                     declined[i] = true;
                     continue;
                 }
@@ -51,7 +63,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
         // A declined font keeps its registration: its file in the Fonts folder was not replaced.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             if (declined[i]) continue;
-            mgf::RegisterFont(p_, FaceOf(fonts[i]), fonts[i].name, fontsFolder);
+            mgf::RegisterFont(p_, faces[i], fonts[i].name, fontsFolder);
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);

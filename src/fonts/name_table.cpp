@@ -36,7 +36,7 @@ constexpr std::uint32_t CffTag = Tag("CFF ");
 constexpr std::uint32_t Cff2Tag = Tag("CFF2");
 
 constexpr std::uint16_t FullNameId = 4;
-constexpr std::uint16_t WindowsPlatform = 3, WindowsUnicodeBmp = 1, WindowsUnicodeFull = 10;
+constexpr std::uint16_t WindowsPlatform = 3, WindowsSymbol = 0, WindowsUnicodeBmp = 1, WindowsUnicodeFull = 10;
 constexpr std::uint16_t WindowsUsEnglish = 0x0409;
 constexpr std::uint16_t MacPlatform = 1, MacRoman = 0, MacEnglish = 0;
 
@@ -96,22 +96,23 @@ void AppendUtf8(std::string& text, char32_t c) {
     }
 }
 
-// nullopt for an odd length or a surrogate without its pair.
-std::optional<std::string> FromUtf16Be(std::string_view bytes) {
-    if (bytes.size() % 2) return std::nullopt;
+// A damaged name is still a name: a surrogate without its pair, and a last odd byte, each become
+// U+FFFD, as the system's own conversions do.
+constexpr char32_t Replacement = 0xFFFD;
+std::string FromUtf16Be(std::string_view bytes) {
     std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         char32_t c = U16(bytes, i);
-        if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 4 > bytes.size()) return std::nullopt;
-            char32_t low = U16(bytes, i + 2);
-            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
-            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-            i += 2;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = U16(bytes, i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
         }
-        AppendUtf8(text, c);
+        AppendUtf8(text, c >= 0xD800 && c <= 0xDFFF ? Replacement : c);
     }
+    if (bytes.size() % 2) AppendUtf8(text, Replacement);
     return text;
 }
 
@@ -125,10 +126,13 @@ struct NameRecord {
     std::uint16_t platform, encoding, language, length, offset;
 };
 
-// 0 is the record to take first; Unusable is none to take.
+// 0 is the record to take first; Unusable is none to take. Of equal preference the first in the
+// table wins. The Windows records are the ones the system itself names the font by; their
+// Symbol encoding holds UTF-16 text as the Unicode ones do.
 constexpr int Unusable = 4;
 int Preference(const NameRecord& r) {
-    if (r.platform == WindowsPlatform && (r.encoding == WindowsUnicodeBmp || r.encoding == WindowsUnicodeFull))
+    if (r.platform == WindowsPlatform &&
+        (r.encoding == WindowsSymbol || r.encoding == WindowsUnicodeBmp || r.encoding == WindowsUnicodeFull))
         return r.language == WindowsUsEnglish ? 0 : 1;
     if (r.platform == MacPlatform && r.encoding == MacRoman) return r.language == MacEnglish ? 2 : 3;
     return Unusable;
@@ -151,15 +155,9 @@ std::string FullNameIn(std::string_view table) {
     }
     if (!best) Unreadable(texts::NoFullName);
     std::string_view bytes = Piece(table, std::uint64_t{storage} + best->offset, best->length, texts::FullNameOutside);
-    std::string name;
-    if (best->platform == WindowsPlatform) {
-        std::optional<std::string> text = FromUtf16Be(bytes);
-        if (!text) Unreadable(texts::FullNameNotUtf16);
-        name = std::move(*text);
-    } else {
-        name = FromMacRoman(bytes);
-    }
-    // C0 controls, DEL, and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
+    std::string name = best->platform == WindowsPlatform ? FromUtf16Be(bytes) : FromMacRoman(bytes);
+    // No value name may hold a control character: C0 controls, DEL, and the C1 controls (U+0080
+    // to U+009F, C2 80 to C2 9F in UTF-8).
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         const bool c1 = c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0;

@@ -13,12 +13,14 @@ struct FontNames {
 };
 
 // Reads the table directory, or a collection's header and each of its fonts' directories, and
-// the full name out of each font's name table, from the file's bytes. The Windows record in
-// Unicode is taken (US English first), else the Macintosh record in Roman (English first).
+// the full name out of each font's name table, from the file's bytes. The record taken is the
+// Windows one in Unicode (BMP or full) or Symbol, in US English, else the first such Windows
+// record in the table's order; only without any, the Macintosh record in Roman (English first).
+// A surrogate without its pair, or a last odd byte, in the UTF-16 text becomes U+FFFD.
 // Throws Failure (failure::FontTablesUnreadable) saying why, naming no file, when the bytes are
 // no font or collection, a position lies outside the file or its table, or no full name is
-// usable (none there, not valid UTF-16, empty, holding a control character, or too long for a
-// registry value name). Reads nothing outside the bytes and allocates at most the name's size.
+// usable (none there, empty, holding a control character, or too long for a registry value
+// name). Reads nothing outside the bytes and allocates at most the name's size.
 FontNames ReadFontNames(std::string_view bytes);
 
 // The word Windows puts after the name in a font's registry value: "OpenType" for a single

@@ -27,6 +27,7 @@ inline constexpr long FaceNameUnreadable = 110;
 inline constexpr long ProbeFileDamaged = 111;
 inline constexpr long ProbeNotMade = 112;
 inline constexpr long FontTablesUnreadable = 113;
+inline constexpr long SharedValueName = 114;  // two packaged fonts of one registry value name
 inline constexpr long RegistryWrite = 120;
 inline constexpr long FontNotAdded = 121;
 inline constexpr long RegistryValueDamaged = 122;

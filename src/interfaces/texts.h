@@ -137,8 +137,7 @@ inline constexpr char NoNameTable[] = "it has no name table";
 inline constexpr char NameTableWithoutHeader[] = "its name table is too short for its header";
 inline constexpr char NameTableWithoutRecords[] = "its name table is too short for its %1 name records";
 inline constexpr char NoFullName[] =
-    "it has no full name (name ID 4) for Windows in Unicode or for the Macintosh in Roman";
-inline constexpr char FullNameNotUtf16[] = "its full name (name ID 4) is no valid UTF-16 text";
+    "it has no full name (name ID 4) for Windows in Unicode or Symbol, or for the Macintosh in Roman";
 inline constexpr char FullNameWithControl[] = "its full name (name ID 4) holds a control character";
 inline constexpr char FullNameEmpty[] = "its full name (name ID 4) is empty";
 inline constexpr char FullNameTooLong[] = "its full name is longer than a registry value name can be";
@@ -157,6 +156,11 @@ inline constexpr char NoFontsKey[] = "the system's version names no known Fonts 
 inline constexpr char RegistryValueNotWritten[] = "writing the registry value \"%1\" under %2\\%3: %4";
 inline constexpr char FontNotAdded[] = "the system did not add \"%1\" to its font table";
 inline constexpr char RegistryTextWithoutEnd[] = "The registry value \"%1\" holds text without an end";
+// Two packaged fonts ("%1" and "%2", their files) whose registry value "%3" would be one, the
+// system comparing value names without regard to case.
+inline constexpr char SharedValueName[] =
+    "The fonts \"%1\" and \"%2\" would both be registered as \"%3\", the second in place of the "
+    "first: the package must not hold two fonts of one name";
 
 // The installer's own window.
 inline constexpr char WindowNotCreated[] = "The installer window could not be created.";

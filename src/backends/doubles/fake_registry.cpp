@@ -1,8 +1,23 @@
 #include "backends/doubles/fake_registry.h"
 
+#include <algorithm>
+
 #include "interfaces/failure.h"
 
 namespace typloom::doubles {
+
+bool IgnoringCase::operator()(const std::string& a, const std::string& b) const {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+        return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
+    });
+}
+
+bool IgnoringCase::operator()(const std::pair<interfaces::RegistryRoot, std::string>& a,
+                              const std::pair<interfaces::RegistryRoot, std::string>& b) const {
+    if (a.first != b.first) return a.first < b.first;
+    return (*this)(a.second, b.second);
+}
 
 void FakeRegistry::SetString(const std::string& key, const std::string& name, const std::string& text, Root root) {
     SetRaw(key, name, interfaces::reg::Sz, text + '\0', root);  // stored with its end, as the system does

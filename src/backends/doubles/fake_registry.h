@@ -9,13 +9,23 @@
 
 namespace typloom::doubles {
 
-// An in-memory registry of typed values under key paths. Can refuse to read or to write.
+// Orders names as the system compares them: ignoring the case of ASCII letters.
+struct IgnoringCase {
+    bool operator()(const std::string& a, const std::string& b) const;
+    bool operator()(const std::pair<interfaces::RegistryRoot, std::string>& a,
+                    const std::pair<interfaces::RegistryRoot, std::string>& b) const;
+};
+
+// An in-memory registry of typed values under key paths. Key paths and value names are found
+// ignoring ASCII case, as the system finds them; a value written again under another case keeps
+// its first name. Can refuse to read or to write.
 class FakeRegistry : public interfaces::Registry {
 public:
     using Root = interfaces::RegistryRoot;
     using Value = interfaces::RegistryValue;
+    using Values = std::map<std::string, Value, IgnoringCase>;
     // (root, key path) -> value name -> value.
-    std::map<std::pair<Root, std::string>, std::map<std::string, Value>> keys;
+    std::map<std::pair<Root, std::string>, Values, IgnoringCase> keys;
     long refuseRead = 0;   // error code ReadValue fails with when non-zero
     long refuseWrite = 0;  // error code WriteString fails with when non-zero
     std::vector<std::string> log;  // "read <key> <name>", "write <key> <name>=<text>"
