@@ -370,7 +370,7 @@ protected:
         o.Out = (files_.root() / "Installer.exe").string();
         o.Title = "Sample";
         o.License = Put("license.txt", "licence\r\n");
-        o.Fonts = {Put("a.ttf", Pattern(300, 'a')), Put("b.ttf", "")};
+        o.Fonts = {Put("a.ttf", font_bytes::TrueTypeNamed("Alpha")), Put("b.ttf", font_bytes::TrueTypeNamed("Beta"))};
         return o;
     }
 
@@ -384,7 +384,8 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     PackageContents expected;
     expected.Title = "Sample";
     expected.License = PackedFile{"license.txt", "licence\r\n"};
-    expected.Fonts = {{"a.ttf", Pattern(300, 'a')}, {"b.ttf", ""}};
+    const std::string alpha = font_bytes::TrueTypeNamed("Alpha"), beta = font_bytes::TrueTypeNamed("Beta");
+    expected.Fonts = {{"a.ttf", alpha}, {"b.ttf", beta}};
     EXPECT_EQ(Get(o.Out), "MZ stub" + PackageBytes(expected));
     EXPECT_EQ(warnings_.str(), "");
     EXPECT_EQ(report_.str(),
@@ -396,7 +397,8 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     List(o.Out, list);
     EXPECT_EQ(list.str(),
               "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
-              "3\t\"a.ttf\"\t300\tTrueType font\n4\t\"b.ttf\"\t0\tTrueType font\n");
+              "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n4\t\"b.ttf\"\t" +
+                  std::to_string(beta.size()) + "\tTrueType font\t\"Beta (TrueType)\"\n");
 }
 
 TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
@@ -486,14 +488,15 @@ const std::string PairTtc =
 
 TEST_F(PackFiles, OpenTypeFontsAndCollectionsArePackedAndListedWithTheValuesTheyInstall) {
     CreateOptions o = Options();
-    o.Fonts = {Put("a.ttf", "a"), Put("c.otf", GammaOtf), Put("D.OTF", DeltaOtf), Put("e.ttc", PairTtc)};
+    const std::string alpha = fb::TrueTypeNamed("Alpha");
+    o.Fonts = {Put("a.ttf", alpha), Put("c.otf", GammaOtf), Put("D.OTF", DeltaOtf), Put("e.ttc", PairTtc)};
     Create(o, report_, warnings_);
     EXPECT_EQ(warnings_.str(), "");
     std::ostringstream list;
     List(o.Out, list);
     EXPECT_EQ(list.str(), "1\t\"kernbox.dat\"\t67\tnot a font\n"
                           "2\t\"license.txt\"\t9\tnot a font\n"
-                          "3\t\"a.ttf\"\t1\tTrueType font\n"
+                          "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n"
                           "4\t\"c.otf\"\t" + std::to_string(GammaOtf.size()) +
                               "\tOpenType font\t\"Gamma Serif (OpenType)\"\n"
                               "5\t\"D.OTF\"\t" + std::to_string(DeltaOtf.size()) +
@@ -508,6 +511,9 @@ TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
     } cases[] = {
         {"x.otf", "MZ an executable",
          "\"x.otf\" cannot be installed: it is no OpenType font or collection: it begins with neither"},
+        {"x.ttf", "MZ an executable", "\"x.ttf\" cannot be installed: it is no OpenType font or collection"},
+        {"x.ttf", fb::TrueTypeNamed("ALPHA"),
+         "\"a.ttf\" and \"x.ttf\" would both be registered as \"ALPHA (TrueType)\", the second in place of the first"},
         {"x.otf", PairTtc, "\"x.otf\" is a font collection, not an OpenType font: name it .ttc or .otc"},
         {"x.OTC", GammaOtf, "\"x.OTC\" is a single font, not a collection: name it .otf"},
         {"x.ttc", fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Family", 0x0409, 1)})}),

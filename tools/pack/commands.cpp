@@ -79,7 +79,7 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     RefuseSignedStub(options.Stub);
     Fill(contents, options);
     CheckContents(contents);
-    for (const auto& font : contents.Fonts) CheckFontFile(font);
+    CheckFontFiles(contents.Fonts);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
 
     OutputFile out(options.Out);
@@ -110,7 +110,7 @@ void List(const std::string& installer, std::ostream& report) {
         const trailer::PackageEntry& entry = entries[i];
         const std::optional<FontKind> kind = FontKindOf(entry.Name);
         report << i + 1 << '\t' << Shown(entry.Name) << '\t' << entry.Size << '\t' << KindText(kind);
-        if (kind == FontKind::OpenType || kind == FontKind::Collection) {
+        if (kind) {
             try {
                 std::string value = InstalledValueName(EntryData(installer, entry, i + 1));
                 report << '\t' << Shown(value);

@@ -1,5 +1,6 @@
 #include "pack/font_files.h"
 
+#include "fonts/font_registry.h"
 #include "fonts/name_table.h"
 #include "interfaces/failure.h"
 
@@ -24,9 +25,12 @@ std::string InstalledValueName(std::string_view bytes) {
     return names.FullName + " (" + mgf::TypeOf(names) + ")";
 }
 
-void CheckFontFile(const PackedFile& file) {
+namespace {
+
+// The face the installer will register the font under; none for an entry that is no font.
+std::optional<mgf::FontFace> FaceOfFile(const PackedFile& file) {
     const std::optional<FontKind> kind = FontKindOf(file.Name);
-    if (kind != FontKind::OpenType && kind != FontKind::Collection) return;
+    if (!kind) return std::nullopt;
     mgf::FontNames names;
     try {
         names = mgf::ReadFontNames(file.Data);
@@ -37,6 +41,24 @@ void CheckFontFile(const PackedFile& file) {
         throw Failure(Refused, Shown(file.Name) + " is a font collection, not an OpenType font: name it .ttc or .otc");
     if (kind == FontKind::Collection && !names.Collection)
         throw Failure(Refused, Shown(file.Name) + " is a single font, not a collection: name it .otf");
+    return mgf::FontFace{names.FullName, mgf::TypeOf(names)};
+}
+
+}  // namespace
+
+void CheckFontFiles(const std::vector<PackedFile>& files) {
+    std::vector<mgf::FontFace> faces;
+    std::vector<const PackedFile*> fonts;
+    for (const PackedFile& file : files) {
+        if (std::optional<mgf::FontFace> face = FaceOfFile(file)) {
+            faces.push_back(std::move(*face));
+            fonts.push_back(&file);
+        }
+    }
+    if (auto shared = mgf::FirstSharedValueName(faces))
+        throw Failure(Refused, Shown(fonts[shared->first]->Name) + " and " + Shown(fonts[shared->second]->Name) +
+                                   " would both be registered as " + Shown(mgf::ValueName(faces[shared->second])) +
+                                   ", the second in place of the first");
 }
 
 }  // namespace typloom::pack

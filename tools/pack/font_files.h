@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "package/font_kind.h"
 #include "pack/package_writer.h"
@@ -13,13 +14,13 @@ namespace typloom::pack {
 // or "not a font".
 const char* KindText(std::optional<package::FontKind> kind);
 
-// The registry value an OpenType font or a collection will be installed under, read from its
-// tables by the installer's own reader, in UTF-8. Throws Failure (naming no file) when the
-// installer could not read them.
+// The registry value a font will be installed under, read from its tables by the installer's own
+// reader, in UTF-8. Throws Failure (naming no file) when the installer could not read them.
 std::string InstalledValueName(std::string_view bytes);
 
-// Refuses (Failure, Refused) an entry named as an OpenType font or a collection whose bytes are
-// not that kind, or whose names the installer could not read. Other entries pass unread.
-void CheckFontFile(const PackedFile& file);
+// Refuses (Failure, Refused) an entry named as a font whose names the installer could not read,
+// one named as an OpenType font or a collection whose bytes are not that kind, and two fonts that
+// would be registered under one value name. Other entries pass unread.
+void CheckFontFiles(const std::vector<PackedFile>& files);
 
 }  // namespace typloom::pack
