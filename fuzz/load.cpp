@@ -15,6 +15,7 @@
 #include "package/font_kind.h"
 #include "package/layout.h"
 #include "package/package_end.h"
+#include "package/package_text.h"
 #include "package/run_folder.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
@@ -201,10 +202,11 @@ void CheckCopies(const Run& r, const std::string& folder, const std::map<std::st
 // The readme and licence text boxes hold their files' lines, up to the first NUL as the system's
 // text boxes do; the fonts are the entries whose names end in a font's extension.
 void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
-    const PackageDescriptor d = ParseDescriptor(packaged.at(names::FileKey(layout::DescriptorName)));
+    const PackageDescriptor d =
+        ParseDescriptor(PackageText(r.files, packaged.at(names::FileKey(layout::DescriptorName))));
     auto shown = [&](const std::string& file, const char* none) {
         if (file == none) return std::string();
-        const std::string lines = ReadLines(packaged.at(names::FileKey(file)));
+        const std::string lines = ReadLines(PackageText(r.files, packaged.at(names::FileKey(file))));
         return lines.substr(0, lines.find('\0'));
     };
     Require(r.window.GetText(interfaces::Control::txtReadme) == shown(d.ReadmeFile, layout::NoReadme),

@@ -39,7 +39,8 @@ TEST(Conventions, TheTailIsWhatFollowsTheProgramAndItsBlanks) {
              Case{"\"C:\\unclosed quote /I", ""},
              Case{"  setup.exe /I", "/I"},
              Case{"setup.exe\t/I", "/I"},
-             Case{"caf\xE9.exe\xA0/I", ""},  // bytes above 127 are no blanks
+             Case{"caf\xC3\xA9.exe\xC2\xA0/I", ""},  // a no-break space (UTF-8) is no blank
+             Case{"\"C:\\\xD0\xA8\xE5\xAD\x97\\setup.exe\" /\xD0\x98", "/\xD0\x98"},  // Cyrillic, CJK
              Case{"setup.exe\r\n/I\r\n", "/I\r\n"},
              Case{"", ""},
          }) {
@@ -51,19 +52,54 @@ TEST(Conventions, TheTempFolderIsWholeOrNone) {
     using namespace std::string_literals;
     struct Case {
         unsigned long count, capacity;
-        std::string path;
-        std::optional<std::string> folder;
+        std::wstring path;
+        std::optional<std::wstring> folder;
     };
     for (const Case& c : {
-             Case{8, 261, "C:\\Temp\\"s, "C:\\Temp\\"s},
-             Case{7, 261, "C:\\Temp"s, "C:\\Temp\\"s},
-             Case{0, 261, ""s, std::nullopt},        // the call failed
-             Case{261, 261, "C:\\x"s, std::nullopt},  // did not fit
-             Case{400, 261, "C:\\x"s, std::nullopt},
-             Case{9, 261, "C:\\T\0junk"s, "C:\\T\\"s},
-             Case{3, 261, "\0ab"s, std::nullopt},
+             Case{8, 261, L"C:\\Temp\\"s, L"C:\\Temp\\"s},
+             Case{7, 261, L"C:\\Temp"s, L"C:\\Temp\\"s},
+             Case{7, 261, L"C:\\\u0428\u5B57 \u00E9"s, L"C:\\\u0428\u5B57 \u00E9\\"s},  // Cyrillic, CJK, accented
+             Case{0, 261, L""s, std::nullopt},        // the call failed
+             Case{261, 261, L"C:\\x"s, std::nullopt},  // did not fit
+             Case{400, 261, L"C:\\x"s, std::nullopt},
+             Case{9, 261, L"C:\\T\0junk"s, L"C:\\T\\"s},
+             Case{3, 261, L"\0ab"s, std::nullopt},
          }) {
-        EXPECT_EQ(TempFolderFrom(c.count, c.capacity, c.path), c.folder) << c.path << ' ' << c.count;
+        EXPECT_EQ(TempFolderFrom(c.count, c.capacity, c.path), c.folder) << c.count;
+    }
+}
+
+TEST(Conventions, PathsPastTheLimitTakeTheExtendedLengthForm) {
+    const std::string folder = "C:\\" + std::string(LongestPlainPath - 3, 'a');  // as long as the limit
+    const std::string deeper = folder + "\\b.ttf";
+    // Two bytes of UTF-8 and one UTF-16 character each, so within the limit.
+    std::string cyrillic = "C:\\";
+    for (std::size_t i = 3; i < LongestPlainPath; ++i) cyrillic += "\xD0\xA8";
+    // U+1F600 takes two UTF-16 characters: one more than the limit.
+    const std::string astral = "C:\\" + std::string(LongestPlainPath - 4, 'a') + "\xF0\x9F\x98\x80";
+    const std::string share = "\\\\server\\share\\" + std::string(LongestPlainPath, 'a');
+    const std::string relative = std::string(LongestPlainPath + 1, 'a');
+    struct Case {
+        std::string path, form;
+    };
+    for (const Case& c : {
+             Case{"C:\\Fonts\\a.ttf", "C:\\Fonts\\a.ttf"},
+             Case{"", ""},
+             Case{folder, folder},
+             Case{cyrillic, cyrillic},
+             Case{deeper, "\\\\?\\" + deeper},
+             Case{astral, "\\\\?\\" + astral},
+             Case{"c:/" + folder.substr(3) + "/b.ttf", "\\\\?\\c:\\" + folder.substr(3) + "\\b.ttf"},
+             Case{share, "\\\\?\\UNC\\server\\share\\" + std::string(LongestPlainPath, 'a')},
+             Case{"//server/share/" + relative, "\\\\?\\UNC\\server\\share\\" + relative},
+             Case{"\\\\?\\" + deeper, "\\\\?\\" + deeper},  // the form already
+             Case{"\\\\?\\UNC\\server\\share\\" + relative, "\\\\?\\UNC\\server\\share\\" + relative},
+             Case{"\\\\.\\" + relative, "\\\\.\\" + relative},  // a device
+             Case{relative, relative},
+             Case{"\\" + relative, "\\" + relative},  // from the current drive's root
+             Case{"C:" + relative, "C:" + relative},    // relative to the drive's current folder
+         }) {
+        EXPECT_EQ(FilePathForm(c.path), c.form) << c.path;
     }
 }
 

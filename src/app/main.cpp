@@ -17,7 +17,7 @@ namespace {
 // system's: DLLs loaded later are looked for in the system folder only. Systems without the
 // call keep their search order.
 void RestrictDllSearch() {
-    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     if (!kernel) return;
     using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
     auto restrict = reinterpret_cast<SetDefaultDllDirectoriesFn>(

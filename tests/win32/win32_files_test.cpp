@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "interfaces/failure.h"
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
+#include "backends/win32/win32_system.h"
 #include "../failure_of.h"
 #include "win32_test_support.h"
 
@@ -44,7 +45,7 @@ TEST_F(Win32FilesTest, FoldersAreMadeOnceListedAndRemovedWhenEmpty) {
     files.RemoveFolder(folder + "\\sub");
     for (const auto& name : names) files.DeleteFile(folder + "\\" + name);
     files.RemoveFolder(folder);
-    EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW(Wide(folder).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Win32FilesTest, AWriterAppendsPieces) {
@@ -185,23 +186,74 @@ TEST(Win32AnsiText, ConvertsBetweenUtf8AndCodePage1252) {
     EXPECT_EQ(files.ToAnsi("\xE4\xB8\x80"), "?");
 }
 
-TEST_F(Win32FilesTest, ANonAsciiFileNameIsStoredInTheAnsiCodePage) {
-    if (!IsCodePage1252()) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
-    const std::string name = "caf\xC3\xA9.ttf";  // café.ttf in UTF-8
-    files.WriteFile(dir / name, "font");
+// The names of a folder's entries as the system stores them, "." and ".." left out.
+std::vector<std::wstring> StoredNames(const std::string& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    FindHandle search(FindFirstFileW((L"\\\\?\\" + Wide(folder) + L"\\*").c_str(), &found));
+    if (!search.valid()) return names;
+    do {
+        if (std::wstring_view(found.cFileName) != L"." && std::wstring_view(found.cFileName) != L"..")
+            names.push_back(found.cFileName);
+    } while (FindNextFileW(search.get(), &found));
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
-    WIN32_FIND_DATAA found;
-    ASSERT_TRUE(FindHandle(FindFirstFileA((dir.path() + "\\caf*.ttf").c_str(), &found)).valid());
-    EXPECT_STREQ(found.cFileName, "caf\xE9.ttf");
+// Every operation in a folder `name` inside `parent`, on files named after it.
+void EveryOperationIn(Win32Files& files, const std::string& parent, const std::string& name) {
+    const std::string folder = parent + "\\" + name;
+    const std::string file = name + ".ttf", copy = name + " copy.ttf";
+    ASSERT_TRUE(files.CreateFolder(folder));
+    EXPECT_EQ(StoredNames(parent), std::vector<std::wstring>{Wide(name)});
+    files.WriteFile(folder + "\\" + file, "font");
+    EXPECT_TRUE(files.FileExists(folder + "\\" + file));
+    EXPECT_EQ(files.ReadBytes(folder + "\\" + file), "font");
+    files.CopyFile(folder + "\\" + file, folder + "\\" + copy);
+    EXPECT_EQ(files.OpenRead(folder + "\\" + copy)->ReadAt(0, 4), "font");
+    std::vector<std::string> listed = files.FilesIn(folder);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{copy, file}));
+    EXPECT_EQ(StoredNames(folder), (std::vector<std::wstring>{Wide(copy), Wide(file)}));
+    files.DeleteFile(folder + "\\" + file);
+    files.DeleteFile(folder + "\\" + copy);
+    EXPECT_FALSE(files.FileExists(folder + "\\" + file));
+    files.RemoveFolder(folder);
+    EXPECT_TRUE(StoredNames(parent).empty());
+}
 
-    EXPECT_TRUE(files.FileExists(dir / name));
-    EXPECT_EQ(files.ReadBytes(dir / name), "font");
-    const std::string copy = "na\xC3\xAFve.ttf";  // naïve.ttf
-    files.CopyFile(dir / name, dir / copy);
-    EXPECT_EQ(files.OpenRead(dir / copy)->ReadAt(0, 4), "font");
-    files.DeleteFile(dir / name);
-    EXPECT_FALSE(files.FileExists(dir / name));
-    EXPECT_TRUE(files.FileExists(dir / copy));
+TEST_F(Win32FilesTest, NamesOutsideTheAnsiCodePageAreKeptWhole) {
+    for (const char* name : {"Шрифты 字体", "Café naïve Ångström", "フォント 😀"}) {
+        SCOPED_TRACE(name);
+        EveryOperationIn(files, dir.path(), name);
+    }
+}
+
+TEST_F(Win32FilesTest, PathsLongerThanMaxPathWork) {
+    // Nested folders of 50 characters, until the path is well past MAX_PATH's 260.
+    std::string parent = dir.path();
+    while (parent.size() < 400) {
+        parent += "\\" + std::string(50, 'd');
+        ASSERT_TRUE(files.CreateFolder(parent)) << parent.size();
+    }
+    EveryOperationIn(files, parent, "Шрифт " + std::string(60, 'f'));
+}
+
+TEST_F(Win32FilesTest, AFolderTooDeepForTheSystemFailsNamingIt) {
+    // The system's limit on a path: 32767 characters on Windows, fewer on Wine's host.
+    std::string folder = dir.path();
+    Failure f(0, "");
+    for (int depth = 0; depth < 400 && f.Number == 0; ++depth) {
+        folder += "\\" + std::string(100, 'd');
+        try {
+            ASSERT_TRUE(files.CreateFolder(folder));
+        } catch (const Failure& failure) {
+            f = failure;
+        }
+    }
+    ASSERT_NE(f.Number, 0) << "a path of " << folder.size() << " characters was made";
+    EXPECT_GT(folder.size(), 300u);
+    EXPECT_EQ(f.Description.rfind("Creating the folder \"" + folder + "\": ", 0), 0u) << f.Description.substr(0, 80);
 }
 
 TEST_F(Win32FilesTest, ReadTextConvertsFromTheAnsiCodePage) {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_files.h"
 #include "win32_test_support.h"
 
@@ -70,9 +71,20 @@ TEST_F(Win32FontsTest, AddFontResourceTakesAFontAndRefusesOtherFiles) {
     const std::string copy = dir / "typloomtest001.ttf";
     files.CopyFile(Font1, copy);
     EXPECT_TRUE(fonts.AddFontResource(copy));
-    RemoveFontResourceA(copy.c_str());
+    RemoveFontResourceW(Wide(copy).c_str());
     files.WriteFile(dir / "fake.ttf", "this is not a font");
     EXPECT_FALSE(fonts.AddFontResource(dir / "fake.ttf"));
+}
+
+TEST_F(Win32FontsTest, FontFilesNamedOutsideTheAnsiCodePageAreTaken) {
+    for (const char* name : {"Шрифт", "フォント"}) {
+        SCOPED_TRACE(name);
+        const std::string copy = dir / (std::string(name) + ".ttf");
+        files.CopyFile(Font1, copy);
+        EXPECT_TRUE(fonts.MakeFontResource(dir / (std::string(name) + ".fot"), copy));
+        EXPECT_TRUE(fonts.AddFontResource(copy));
+        RemoveFontResourceW(Wide(copy).c_str());
+    }
 }
 
 int fontChanges = 0;

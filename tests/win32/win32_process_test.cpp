@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_files.h"
 #include "backends/win32/win32_handles.h"
+#include "win32_test_support.h"
 
 namespace typloom::win32 {
 namespace {
@@ -48,20 +49,21 @@ TEST(Win32RunningExe, TheTailOfThisRunHoldsNoProgramName) {
     }
 }
 
-// TMP set to a value for the scope of a case, then as it was.
-class TemporaryTmp {
+// An environment variable set to a value for the scope of a case, then as it was.
+class TemporaryVariable {
 public:
-    explicit TemporaryTmp(const std::string& value) {
-        DWORD n = GetEnvironmentVariableA("TMP", saved_, sizeof saved_);
-        had_ = n > 0 && n < sizeof saved_;
-        SetEnvironmentVariableA("TMP", value.c_str());
+    TemporaryVariable(const wchar_t* name, const std::wstring& value) : name_(name) {
+        DWORD n = GetEnvironmentVariableW(name, saved_, MAX_PATH * 2);
+        had_ = n > 0 && n < MAX_PATH * 2;
+        SetEnvironmentVariableW(name, value.c_str());
     }
-    ~TemporaryTmp() { SetEnvironmentVariableA("TMP", had_ ? saved_ : nullptr); }
-    TemporaryTmp(const TemporaryTmp&) = delete;
-    TemporaryTmp& operator=(const TemporaryTmp&) = delete;
+    ~TemporaryVariable() { SetEnvironmentVariableW(name_, had_ ? saved_ : nullptr); }
+    TemporaryVariable(const TemporaryVariable&) = delete;
+    TemporaryVariable& operator=(const TemporaryVariable&) = delete;
 
 private:
-    char saved_[MAX_PATH * 2] = {};
+    const wchar_t* name_;
+    wchar_t saved_[MAX_PATH * 2] = {};
     bool had_ = false;
 };
 
@@ -70,66 +72,93 @@ TEST(Win32TempFolder, IsAnExistingFolderEndingInABackslash) {
     ASSERT_TRUE(temp.has_value());
     ASSERT_FALSE(temp->empty());
     EXPECT_EQ(temp->back(), '\\');
-    DWORD attributes = GetFileAttributesA(ToAnsi(*temp).c_str());
+    DWORD attributes = GetFileAttributesW(Wide(*temp).c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 TEST(Win32TempFolder, IsWhatTmpSaysOrNoneWhenItDoesNotFit) {
     struct Case {
-        std::string tmp;  // ANSI
+        std::wstring tmp;
         std::optional<std::string> folder;  // UTF-8
     };
-    std::vector<Case> cases = {{"C:\\typloom-temp", "C:\\typloom-temp\\"},
-                               {"C:\\typloom-temp\\", "C:\\typloom-temp\\"},
-                               {"C:\\" + std::string(MAX_PATH, 'a'), std::nullopt}};
-    if (GetACP() == 1252) cases.push_back({"C:\\Caf\xE9", "C:\\Caf\xC3\xA9\\"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tmp);
-        TemporaryTmp tmp(c.tmp);
+    for (const Case& c : {
+             Case{L"C:\\typloom-temp", "C:\\typloom-temp\\"},
+             Case{L"C:\\typloom-temp\\", "C:\\typloom-temp\\"},
+             Case{L"C:\\Временные 一時 Café", "C:\\Временные 一時 Café\\"},
+             Case{L"C:\\" + std::wstring(MAX_PATH, L'a'), std::nullopt},
+         }) {
+        SCOPED_TRACE(Narrow(c.tmp));
+        TemporaryVariable tmp(L"TMP", c.tmp);
         EXPECT_EQ(Win32Process().TempFolder(), c.folder);
     }
 }
 
-// Run only as the child of the next test: ends with 42 when the tail is the expected one.
-constexpr char ExpectedTailVariable[] = "TYPLOOM_EXPECTED_TAIL";
+// Run only as the child of the next test: ends with 42 when its path and tail are the
+// expected ones, 43 when they are not.
+constexpr wchar_t ExpectedTailVariable[] = L"TYPLOOM_EXPECTED_TAIL";
+constexpr wchar_t ExpectedPathVariable[] = L"TYPLOOM_EXPECTED_PATH";
 
-TEST(Win32ProcessChild, DISABLED_EndsAfterCheckingTheTail) {
-    char expected[512] = {};
-    if (GetEnvironmentVariableA(ExpectedTailVariable, expected, sizeof expected) == 0)
-        GTEST_SKIP() << "only run by Win32Process.TheTailIsWhatFollowsTheQuotedProgramAndItsBlanks";
-    ExitProcess(Win32Process().CommandTail() == expected ? 42 : 43);
+std::optional<std::string> Variable(const wchar_t* name) {
+    wchar_t value[1024] = {};
+    const DWORD n = GetEnvironmentVariableW(name, value, 1024);
+    if (n == 0 || n >= 1024) return std::nullopt;
+    return Narrow(value);
 }
 
-TEST(Win32Process, TheTailIsWhatFollowsTheQuotedProgramAndItsBlanks) {
-    char self[MAX_PATH + 1] = {};
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    const std::string tail =
-        "--gtest_also_run_disabled_tests --gtest_filter=Win32ProcessChild.DISABLED_EndsAfterCheckingTheTail "
-        " \"a  b\" /I";
-    std::string commandLine = "\"";
-    commandLine.append(self).append("\"  \t").append(tail);
+TEST(Win32ProcessChild, DISABLED_EndsAfterCheckingPathAndTail) {
+    const std::optional<std::string> tail = Variable(ExpectedTailVariable), path = Variable(ExpectedPathVariable);
+    if (!tail || !path) GTEST_SKIP() << "only run by Win32Process.PathAndTailComeBackWhole";
+    Win32Process process;
+    ExitProcess(process.CommandTail() == *tail && process.ExePath() == *path ? 42 : 43);
+}
+
+// This program copied to a folder of the name, run with a tail that begins with `arguments`.
+DWORD ExitCodeOfCopyIn(const test::ScratchFolder& dir, const std::string& name, const std::string& arguments) {
+    wchar_t self[MAX_PATH + 1] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::string folder = dir / name, copy = folder + "\\" + name + ".exe";
+    if (!CreateDirectoryW(Wide(folder).c_str(), nullptr) || !CopyFileW(self, Wide(copy).c_str(), TRUE)) return 1;
+    const std::string tail = arguments + " --gtest_also_run_disabled_tests"
+                                         " --gtest_filter=Win32ProcessChild.DISABLED_EndsAfterCheckingPathAndTail";
+    std::wstring commandLine = L"\"" + Wide(copy) + L"\"  \t" + Wide(tail);
 
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    Handle nul(CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+    Handle nul(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
                            nullptr));
-    ASSERT_TRUE(nul.valid());
-    STARTUPINFOA startup{};
+    if (!nul.valid()) return 2;
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = startup.hStdError = nul.get();
     startup.hStdInput = nullptr;
     PROCESS_INFORMATION child{};
-    ASSERT_TRUE(SetEnvironmentVariableA(ExpectedTailVariable, tail.c_str()));
-    BOOL started = CreateProcessA(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                  &child);
-    SetEnvironmentVariableA(ExpectedTailVariable, nullptr);
-    ASSERT_TRUE(started) << GetLastError();
+    BOOL started;
+    {
+        TemporaryVariable expectedTail(ExpectedTailVariable, Wide(tail));
+        TemporaryVariable expectedPath(ExpectedPathVariable, Wide(copy));
+        started = CreateProcessW(Wide(copy).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &child);
+    }
+    if (!started) return 3;
     Handle process(child.hProcess), thread(child.hThread);
-    ASSERT_EQ(WaitForSingleObject(process.get(), INFINITE), WAIT_OBJECT_0);
-    DWORD code = 0;
-    ASSERT_TRUE(GetExitCodeProcess(process.get(), &code));
-    EXPECT_EQ(code, 42u) << "43: the child's tail was not the one passed; else the child did not check it";
+    DWORD code = 4;
+    if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0) return 5;
+    if (!GetExitCodeProcess(process.get(), &code)) return 6;
+    return code;
+}
+
+TEST(Win32Process, PathAndTailComeBackWhole) {
+    test::ScratchFolder dir;
+    struct Case {
+        const char* folder;  // and the copy's name
+        const char* arguments;
+    };
+    for (Case c : {Case{"plain", "\"a  b\" /I"}, Case{"Шрифты 字体 Café", "/I \"Файл 文字.ttf\""}}) {
+        SCOPED_TRACE(c.folder);
+        // 43: the child's path or tail was not the one passed; under 10: the child did not run.
+        EXPECT_EQ(ExitCodeOfCopyIn(dir, c.folder, c.arguments), 42u);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
 #include "../failure_of.h"
 
@@ -16,42 +17,50 @@ namespace {
 using interfaces::RegistryRoot;
 using interfaces::RegistryValue;
 using typloom::test::ThrownFailure;
+using namespace std::string_view_literals;
 
 constexpr char TestKey[] = "Software\\TyploomTest";
+constexpr wchar_t WideTestKey[] = L"Software\\TyploomTest";
 
 // A value as type and bytes, which the test framework compares and prints.
 using Value = std::optional<std::pair<std::uint32_t, std::string>>;
-// A string value as the system stores it: its text and the NUL that ends it.
+// A string value as the program reads it: its text and the NUL that ends it.
 Value Sz(const std::string& text) { return std::pair{interfaces::reg::Sz, text + '\0'}; }
+// Wide text's bytes, as the registry stores a string value.
+std::string Bytes(std::wstring_view text) {
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+}
 
 class Win32RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override { TearDown(); }
     void TearDown() override {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, TestKey);
-        RegDeleteTreeA(HKEY_CURRENT_USER, TestKey);
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, WideTestKey);
+        RegDeleteTreeW(HKEY_CURRENT_USER, WideTestKey);
     }
 
-    // A value of any type under the test key, put there through the raw API.
-    void PutRaw(const char* name, DWORD type, const std::string& bytes, HKEY root = HKEY_LOCAL_MACHINE) {
+    // A value of any type under the test key, put there through the raw API. The bytes after
+    // the value's are no NUL: the system would count a NUL that follows a text as its end.
+    void PutRaw(const wchar_t* name, DWORD type, const std::string& bytes, HKEY root = HKEY_LOCAL_MACHINE) {
         HKEY made = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(root, TestKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &made, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(root, WideTestKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &made, nullptr),
                   ERROR_SUCCESS);
         RegistryKey key(made);
-        ASSERT_EQ(RegSetValueExA(key.get(), name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+        const std::string guarded = bytes + "\x7F\x7F";
+        ASSERT_EQ(RegSetValueExW(key.get(), name, 0, type, reinterpret_cast<const BYTE*>(guarded.data()),
                                  static_cast<DWORD>(bytes.size())),
                   ERROR_SUCCESS);
     }
     // The value's stored bytes, through the raw API.
-    std::string RawBytes(const char* name, DWORD expectedType = REG_SZ) {
+    std::string RawBytes(const wchar_t* name, const std::wstring& key = WideTestKey) {
         HKEY opened = nullptr;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, TestKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return "<no key>";
-        RegistryKey key(opened);
-        char data[64] = {};
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return "<no key>";
+        RegistryKey owner(opened);
+        char data[256] = {};
         DWORD type = 0, size = sizeof data;
-        if (RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) != ERROR_SUCCESS)
+        if (RegQueryValueExW(owner.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size) != ERROR_SUCCESS)
             return "<no value>";
-        EXPECT_EQ(type, expectedType);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
         return std::string(data, size);
     }
 
@@ -66,20 +75,43 @@ protected:
 
 TEST_F(Win32RegistryTest, AStringWrittenIsStoredAndReadBackWithItsEnd) {
     registry.WriteString(RegistryRoot::LocalMachine, TestKey, "Typloom Test 001 (TrueType)", "typloomtest001.ttf");
-    EXPECT_EQ(RawBytes("Typloom Test 001 (TrueType)"), std::string("typloomtest001.ttf\0", 19));
+    EXPECT_EQ(RawBytes(L"Typloom Test 001 (TrueType)"), Bytes(L"typloomtest001.ttf\0"sv));
     EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, "Typloom Test 001 (TrueType)"), Sz("typloomtest001.ttf"));
 
     // Written again, shorter: replaced whole.
     registry.WriteString(RegistryRoot::LocalMachine, TestKey, "Typloom Test 001 (TrueType)", "new.ttf");
-    EXPECT_EQ(RawBytes("Typloom Test 001 (TrueType)"), std::string("new.ttf\0", 8));
+    EXPECT_EQ(RawBytes(L"Typloom Test 001 (TrueType)"), Bytes(L"new.ttf\0"sv));
+}
+
+// Names, keys and texts reach the registry as the same characters, whatever the code page.
+TEST_F(Win32RegistryTest, TextsOutsideTheAnsiCodePageAreStoredAndReadExactly) {
+    struct Case {
+        std::string key, name, text;
+        std::wstring storedKey, storedName, storedText;
+    };
+    const std::string key = TestKey;
+    const std::wstring wideKey = WideTestKey;
+    for (const Case& c : {
+             Case{key, "Шрифт Обычный (TrueType)", "шрифт.ttf",
+                  wideKey, L"Шрифт Обычный (TrueType)", L"шрифт.ttf"},
+             Case{key + "\\フォント", "游ゴシック 😀 (TrueType)", "フォント.ttc",
+                  wideKey + L"\\フォント", L"游ゴシック 😀 (TrueType)", L"フォント.ttc"},
+             Case{key, "Café Ångström (TrueType)", "café.ttf",
+                  wideKey, L"Café Ångström (TrueType)", L"café.ttf"},
+         }) {
+        SCOPED_TRACE(c.name);
+        registry.WriteString(RegistryRoot::LocalMachine, c.key, c.name, c.text);
+        EXPECT_EQ(RawBytes(c.storedName.c_str(), c.storedKey), Bytes(c.storedText + L'\0'));
+        EXPECT_EQ(Read(RegistryRoot::LocalMachine, c.key, c.name), Sz(c.text));
+    }
 }
 
 TEST_F(Win32RegistryTest, WritingMakesTheMissingKeysAndKeepsTheOtherValues) {
-    PutRaw("kept", REG_SZ, std::string("x\0", 2));
+    PutRaw(L"kept", REG_SZ, Bytes(L"x\0"sv));
     const std::string deeper = std::string(TestKey) + "\\One\\Two";
     registry.WriteString(RegistryRoot::LocalMachine, deeper, "Face (TrueType)", "face.ttf");
     EXPECT_EQ(Read(RegistryRoot::LocalMachine, deeper, "Face (TrueType)"), Sz("face.ttf"));
-    EXPECT_EQ(RawBytes("kept"), std::string("x\0", 2));
+    EXPECT_EQ(RawBytes(L"kept"), Bytes(L"x\0"sv));
 }
 
 TEST_F(Win32RegistryTest, TheRootIsTheOneNamed) {
@@ -88,38 +120,32 @@ TEST_F(Win32RegistryTest, TheRootIsTheOneNamed) {
     EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, "user"), std::nullopt);
 }
 
-TEST_F(Win32RegistryTest, NamesAndTextsStandInTheAnsiCodePage) {
-    if (GetACP() != 1252) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
-    registry.WriteString(RegistryRoot::LocalMachine, TestKey, "Caf\xC3\xA9 (TrueType)", "caf\xC3\xA9.ttf");
-    EXPECT_EQ(RawBytes("Caf\xE9 (TrueType)"), std::string("caf\xE9.ttf\0", 9));
-    EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, "Caf\xC3\xA9 (TrueType)"), Sz("caf\xC3\xA9.ttf"));
-}
-
 TEST_F(Win32RegistryTest, ValuesAreReadAsStored) {
     struct Case {
-        const char* name;
+        const wchar_t* name;
         std::uint32_t type;
-        std::string bytes;
+        std::string stored, read;
     };
     const std::vector<Case> cases = {
-        {"binary", REG_BINARY, "\x34\x12\x99"},
-        {"dword", REG_DWORD, std::string("\x04\x03\x02\x01", 4)},
-        {"empty binary", REG_BINARY, ""},
-        {"large binary", REG_BINARY, std::string(100000, '\x5A')},  // larger than any first guess
-        {"expand", REG_EXPAND_SZ, std::string("%WINDIR%\0", 9)},
-        // A NUL inside a text stays: the caller judges the text. (Text stored without its end
-        // is not among the cases: the ANSI call appends one where the buffer has room.)
-        {"inner end", REG_SZ, std::string("a\0b\0", 4)},
+        {L"binary", REG_BINARY, "\x34\x12\x99", "\x34\x12\x99"},
+        {L"dword", REG_DWORD, std::string("\x04\x03\x02\x01", 4), std::string("\x04\x03\x02\x01", 4)},
+        {L"empty binary", REG_BINARY, "", ""},
+        {L"large binary", REG_BINARY, std::string(100000, '\x5A'), std::string(100000, '\x5A')},  // larger than any first guess
+        {L"expand", REG_EXPAND_SZ, Bytes(L"%WINDIR%\0"sv), std::string("%WINDIR%\0", 9)},
+        // A text's NULs stay where they are, and a missing end stays missing: the caller judges the text.
+        {L"inner end", REG_SZ, Bytes(L"a\0b\0"sv), std::string("a\0b\0", 4)},
+        {L"no end", REG_SZ, Bytes(L"\u0416\u5B57"), "\xD0\x96\xE5\xAD\x97"},
+        {L"half a character", REG_SZ, std::string("a\0b", 3), "a\xEF\xBF\xBD"},  // U+FFFD
     };
-    for (const Case& c : cases) PutRaw(c.name, c.type, c.bytes);
+    for (const Case& c : cases) PutRaw(c.name, c.type, c.stored);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, c.name), Value(std::pair{c.type, c.bytes}));
+        SCOPED_TRACE(Narrow(c.name));
+        EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, Narrow(c.name)), Value(std::pair{c.type, c.read}));
     }
 }
 
 TEST_F(Win32RegistryTest, AMissingKeyOrValueIsNone) {
-    PutRaw("present", REG_SZ, std::string("x\0", 2));
+    PutRaw(L"present", REG_SZ, Bytes(L"x\0"sv));
     struct Case {
         std::string key;
         const char* name;
@@ -140,7 +166,7 @@ TEST_F(Win32RegistryTest, OtherErrorsFailWithTheSystemsNumberNamingKeyAndValue) 
 
     // Under a key that lasts only until the system restarts, no lasting key can be made.
     HKEY made = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, TestKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_SET_VALUE, nullptr,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, WideTestKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_SET_VALUE, nullptr,
                               &made, nullptr),
               ERROR_SUCCESS);
     RegistryKey volatileKey(made);

@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_api.h"
 
 namespace typloom::win32 {
 namespace {
 
 TEST(Win32Shell, TheFontsFolderIsInTheWindowsFolderAndEndsInABackslash) {
-    char windows[MAX_PATH + 1] = {};
-    ASSERT_NE(GetWindowsDirectoryA(windows, MAX_PATH), 0u);
+    wchar_t windows[MAX_PATH + 1] = {};
+    ASSERT_NE(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
     const std::optional<std::string> fonts = Win32Shell().FontsFolder();
     ASSERT_TRUE(fonts.has_value());
-    EXPECT_EQ(lstrcmpiA(ToAnsi(*fonts).c_str(), (std::string(windows) + "\\Fonts\\").c_str()), 0) << *fonts;
-    DWORD attributes = GetFileAttributesA(ToAnsi(*fonts).c_str());
+    EXPECT_EQ(lstrcmpiW(Wide(*fonts).c_str(), (std::wstring(windows) + L"\\Fonts\\").c_str()), 0) << *fonts;
+    DWORD attributes = GetFileAttributesW(Wide(*fonts).c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

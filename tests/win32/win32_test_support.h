@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
 
 namespace typloom::win32::test {
@@ -38,41 +39,45 @@ private:
     Selected selected_{dc_.get(), bitmap_.get()};
 };
 
-// A fresh folder in the system's temporary folder, removed with the files in it.
+// A fresh folder in the system's temporary folder, removed with everything in it.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        char temp[MAX_PATH + 1] = {};
-        if (!GetTempPathA(MAX_PATH, temp)) throw std::runtime_error("no temporary folder");
+        wchar_t temp[MAX_PATH + 1] = {};
+        if (!GetTempPathW(MAX_PATH + 1, temp)) throw std::runtime_error("no temporary folder");
         static int made = 0;
         for (;;) {
-            path_ = std::string(temp) + "typloom-w32-" + std::to_string(GetCurrentProcessId()) + "-" +
-                    std::to_string(++made);
-            if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+            path_ = Narrow(temp) + "typloom-w32-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made);
+            if (CreateDirectoryW(Wide(path_).c_str(), nullptr)) break;
             if (GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("cannot make " + path_);
         }
     }
-    ~ScratchFolder() {
-        WIN32_FIND_DATAA found;
-        {
-            FindHandle search(FindFirstFileA((path_ + "\\*").c_str(), &found));
-            if (search.valid()) {
-                do {
-                    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                        DeleteFileA((path_ + "\\" + found.cFileName).c_str());
-                } while (FindNextFileA(search.get(), &found));
-            }
-        }
-        RemoveDirectoryA(path_.c_str());
-    }
+    ~ScratchFolder() { RemoveTree(L"\\\\?\\" + Wide(path_)); }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // The folder, without a trailing backslash; ASCII only, so the same in UTF-8 and ANSI.
+    // The folder in UTF-8, without a trailing backslash.
     const std::string& path() const { return path_; }
     std::string operator/(std::string_view name) const { return path_ + "\\" + std::string(name); }
 
 private:
+    // In the extended-length form, so that a case's folders deeper than MAX_PATH go too.
+    static void RemoveTree(const std::wstring& folder) {
+        WIN32_FIND_DATAW found;
+        {
+            FindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+            if (search.valid()) {
+                do {
+                    const std::wstring name = found.cFileName;
+                    if (name == L"." || name == L"..") continue;
+                    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(folder + L"\\" + name);
+                    else DeleteFileW((folder + L"\\" + name).c_str());
+                } while (FindNextFileW(search.get(), &found));
+            }
+        }
+        RemoveDirectoryW(folder.c_str());
+    }
+
     std::string path_;
 };
 

@@ -163,15 +163,42 @@ TEST_F(Win32Window, FontsOfTheSystemControls) {
     }
 }
 
-TEST_F(Win32Window, TextsPassThroughTheAnsiCodePage) {
-    const std::string text = "Caf\xC3\xA9 \xE2\x80\x94 line one\r\nline two";  // UTF-8
-    window.SetText(Control::txtLicense, text);
-    EXPECT_EQ(window.GetText(Control::txtLicense), text);
-    char ansi[64] = {};
-    GetWindowTextA(window.HandleOf(Control::txtLicense), ansi, sizeof ansi);
-    EXPECT_EQ(std::string(ansi), "Caf\xE9 \x97 line one\r\nline two");  // Windows-1252
-    window.SetText(Control::lblReady, "Ready to Install Caf\xC3\xA9");
-    EXPECT_EQ(window.GetText(Control::lblReady), "Ready to Install Caf\xC3\xA9");
+TEST_F(Win32Window, TheWindowsAreUnicodeWindows) {
+    EXPECT_TRUE(IsWindowUnicode(window.hwnd()));
+    for (Control c : {Control::picInstall, Control::picLicense, Control::txtLicense, Control::optAccept}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_TRUE(IsWindowUnicode(window.HandleOf(c)));
+    }
+    // A character typed into a text box arrives whole, through the box's replaced procedure.
+    SendMessageW(window.HandleOf(Control::txtLicense), WM_CHAR, L'Ж', 1);
+    EXPECT_EQ(window.GetText(Control::txtLicense), "Ж");
+}
+
+TEST_F(Win32Window, TextsKeepEveryCharacter) {
+    struct Case {
+        std::string text;    // UTF-8
+        std::wstring shown;  // what the system window holds
+    };
+    for (const Case& c : {
+             Case{"Café — line one\r\nline two", L"Café — line one\r\nline two"},
+             Case{"Лицензионное соглашение", L"Лицензионное соглашение"},
+             Case{"使用許諾 字体 😀", L"使用許諾 字体 😀"},
+         }) {
+        SCOPED_TRACE(c.text);
+        for (Control box : {Control::txtLicense, Control::optAccept}) {
+            window.SetText(box, c.text);
+            EXPECT_EQ(window.GetText(box), c.text);
+            wchar_t shown[64] = {};
+            GetWindowTextW(window.HandleOf(box), shown, 64);
+            EXPECT_EQ(std::wstring(shown), c.shown);
+        }
+        window.SetCaption(c.text);
+        wchar_t caption[64] = {};
+        GetWindowTextW(window.hwnd(), caption, 64);
+        EXPECT_EQ(std::wstring(caption), c.shown);
+        window.SetText(Control::lblReady, c.text);
+        EXPECT_EQ(window.GetText(Control::lblReady), c.text);
+    }
 }
 
 TEST_F(Win32Window, PointerOverTheBareSurfaceAndOverTheButtons) {

@@ -4,13 +4,10 @@
 
 namespace typloom::win32 {
 
-// UTF-8 inside the program, the ANSI code page at the system's boundary.
+// Text in the ANSI code page, for the bytes that carry it (a packaged file name, a text file),
+// never for the system's calls, which take UTF-16. A character outside the code page becomes
+// the system's stand-in character.
 std::string ToAnsi(std::string_view utf8);
 std::string FromAnsi(std::string_view ansi);
-// For the few calls that take only wide text.
-std::wstring ToWide(std::string_view utf8);
-
-// The system's message for an error code, without the trailing line break.
-std::string SystemMessage(unsigned long code);
 
 }  // namespace typloom::win32

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,26 @@ std::string FolderOf(std::string_view modulePath);
 // What follows the program's own token on a command line and the blanks after it, unchanged:
 // the tail. A token that opens with a double quote ends at the next one, as the system reads
 // it; any other token ends at the first blank. Every control character counts as a blank, as
-// the C runtime splits the line for WinMain.
+// the C runtime splits the line for WinMain. Works on the line in UTF-8: blanks and quotes are
+// ASCII, and no byte of another character is one.
 std::string_view TailAfterProgram(std::string_view commandLine);
 
-// The temporary folder from GetTempPath's result `count` and its buffer of `capacity`
+// The temporary folder from GetTempPathW's result `count` and its buffer of `capacity`
 // characters holding `path`: none when the call failed (0) or the path did not fit (a count as
 // large as the buffer); else the path up to its first NUL, ending in "\".
-std::optional<std::string> TempFolderFrom(unsigned long count, unsigned long capacity, std::string_view path);
+std::optional<std::wstring> TempFolderFrom(unsigned long count, unsigned long capacity, std::wstring_view path);
+
+// The longest path (in UTF-16 characters) that every file call takes in the plain form: a
+// folder's path leaves room for an 8.3 name (MAX_PATH - 12), whether or not the system lifts
+// the limit for programs that declare they are long-path aware.
+inline constexpr std::size_t LongestPlainPath = 247;
+
+// A path in UTF-8 as the file calls take it: up to LongestPlainPath characters as it is, a
+// longer one in the extended-length form, which has no such limit ("C:\x" as "\\?\C:\x",
+// "\\server\share\x" as "\\?\UNC\server\share\x"). That form skips the system's own rewriting
+// of the path, so its slashes become the backslashes the system would make of them; the
+// program's paths hold no "." or ".." parts. A path already in that form, a device path and a
+// relative one stay as they are.
+std::string FilePathForm(std::string_view path);
 
 }  // namespace typloom::win32

@@ -3,7 +3,10 @@
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 #include "backends/win32/ansi.h"
+#include "backends/win32/conventions.h"
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
+#include "backends/win32/win32_system.h"
 
 namespace typloom::win32 {
 namespace {
@@ -19,6 +22,9 @@ constexpr DWORD Piece = 16u << 20;
 [[noreturn]] void FailLast(const char* operation, const std::string& path) {
     Fail(GetLastError(), operation, path);
 }
+
+// A path for the file calls: UTF-16, a long one in the form without the length limit.
+std::wstring SystemPath(const std::string& path) { return Wide(FilePathForm(path)); }
 
 class Win32ReadableFile : public interfaces::ReadableFile {
 public:
@@ -76,7 +82,7 @@ private:
 };
 
 Handle OpenForReading(const std::string& path) {
-    Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    Handle h(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!h.valid()) FailLast(texts::OpeningFailed, path);
     return h;
@@ -89,7 +95,7 @@ std::unique_ptr<interfaces::ReadableFile> Win32Files::OpenRead(const std::string
 }
 
 std::unique_ptr<interfaces::WritableFile> Win32Files::Create(const std::string& path) {
-    Handle h(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+    Handle h(CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr));
     if (!h.valid()) FailLast(texts::CreatingFailed, path);
     return std::make_unique<Win32WritableFile>(std::move(h), path);
@@ -106,23 +112,23 @@ std::string Win32Files::ReadBytes(const std::string& path) {
 std::string Win32Files::ReadText(const std::string& path) { return win32::FromAnsi(ReadBytes(path)); }
 
 void Win32Files::CopyFile(const std::string& from, const std::string& to) {
-    if (!CopyFileA(ToAnsi(from).c_str(), ToAnsi(to).c_str(), FALSE)) {
+    if (!CopyFileW(SystemPath(from).c_str(), SystemPath(to).c_str(), FALSE)) {
         DWORD code = GetLastError();
         throw Failure(static_cast<long>(code), texts::Format(texts::CopyingFailed, {from, to, SystemMessage(code)}));
     }
 }
 
 void Win32Files::DeleteFile(const std::string& path) {
-    if (!DeleteFileA(ToAnsi(path).c_str())) FailLast(texts::DeletingFailed, path);
+    if (!DeleteFileW(SystemPath(path).c_str())) FailLast(texts::DeletingFailed, path);
 }
 
 bool Win32Files::FileExists(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(ToAnsi(path).c_str());
+    DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool Win32Files::CreateFolder(const std::string& path) {
-    if (CreateDirectoryA(ToAnsi(path).c_str(), nullptr)) return true;
+    if (CreateDirectoryW(SystemPath(path).c_str(), nullptr)) return true;
     DWORD code = GetLastError();
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return false;
     Fail(code, texts::CreatingFolderFailed, path);
@@ -130,23 +136,23 @@ bool Win32Files::CreateFolder(const std::string& path) {
 
 std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    FindHandle search(FindFirstFileA(ToAnsi(folder + "\\*").c_str(), &found));
+    WIN32_FIND_DATAW found;
+    FindHandle search(FindFirstFileW(SystemPath(folder + "\\*").c_str(), &found));
     if (!search.valid()) {
         DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND) return names;
         Fail(code, texts::ListingFolderFailed, folder);
     }
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(win32::FromAnsi(found.cFileName));
-    } while (FindNextFileA(search.get(), &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Narrow(found.cFileName));
+    } while (FindNextFileW(search.get(), &found));
     DWORD code = GetLastError();
     if (code != ERROR_NO_MORE_FILES) Fail(code, texts::ListingFolderFailed, folder);
     return names;
 }
 
 void Win32Files::RemoveFolder(const std::string& path) {
-    if (!RemoveDirectoryA(ToAnsi(path).c_str())) FailLast(texts::RemovingFolderFailed, path);
+    if (!RemoveDirectoryW(SystemPath(path).c_str())) FailLast(texts::RemovingFolderFailed, path);
 }
 
 std::string Win32Files::FromAnsi(std::string_view bytes) { return win32::FromAnsi(bytes); }

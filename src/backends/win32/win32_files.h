@@ -3,8 +3,9 @@
 
 namespace typloom::win32 {
 
-// Files through kernel32's ANSI calls. Failures carry the system's error code and name the
-// operation, the file and the system's reason.
+// Files through kernel32's wide calls: paths in UTF-16, a long one in its extended-length form.
+// Failures carry the system's error code and name the operation, the file (as the program
+// gave it) and the system's reason.
 class Win32Files : public interfaces::FileSystem {
 public:
     std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;

@@ -1,6 +1,6 @@
 #include "backends/win32/win32_fonts.h"
 
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 
 namespace typloom::win32 {
 namespace {
@@ -12,20 +12,21 @@ constexpr DWORD HiddenResource = 1;
 
 RestartDialogFunction FindRestartDialog() {
     // The program imports shell32, so the system has mapped it from its own folder.
-    HMODULE shell32 = GetModuleHandleA("shell32.dll");
+    HMODULE shell32 = GetModuleHandleW(L"shell32.dll");
     if (!shell32) return nullptr;
+    // GetProcAddress has only the one form: export names are bytes, an ordinal a number.
     return reinterpret_cast<RestartDialogFunction>(
         reinterpret_cast<void*>(GetProcAddress(shell32, MAKEINTRESOURCEA(RestartDialogOrdinal))));
 }
 
 bool Win32Fonts::MakeFontResource(const std::string& resourceFile, const std::string& fontFile) {
-    return CreateScalableFontResourceA(HiddenResource, ToAnsi(resourceFile).c_str(), ToAnsi(fontFile).c_str(),
+    return CreateScalableFontResourceW(HiddenResource, Wide(resourceFile).c_str(), Wide(fontFile).c_str(),
                                        nullptr) != 0;
 }
 
-bool Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceA(ToAnsi(path).c_str()) != 0; }
+bool Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceW(Wide(path).c_str()) != 0; }
 
-void Win32Fonts::BroadcastFontChange() { SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
+void Win32Fonts::BroadcastFontChange() { SendMessageW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
 
 void Win32Fonts::AskToRestart() {
     if (RestartDialogFunction restart = FindRestartDialog()) restart(nullptr, L"", EWX_REBOOT);

@@ -37,7 +37,7 @@ private:
     HANDLE h_;
 };
 
-// A search of FindFirstFileA, ended when it goes out of scope; INVALID_HANDLE_VALUE is none.
+// A search of FindFirstFileW, ended when it goes out of scope; INVALID_HANDLE_VALUE is none.
 class FindHandle {
 public:
     explicit FindHandle(HANDLE h) : h_(h) {}
@@ -68,12 +68,12 @@ template <class H>
 using GdiObject = Owned<H, DeleteObject>;
 // A memory device context (CreateCompatibleDC), deleted.
 using MemoryDC = Owned<HDC, DeleteDC>;
-// An item-id list from the shell, released through the shell's task allocator.
-using ItemIdList = Owned<LPITEMIDLIST, CoTaskMemFree>;
+// A text the shell made with its task allocator (SHGetKnownFolderPath's path), given back to it.
+using ShellText = Owned<wchar_t*, CoTaskMemFree>;
 // An open registry key (not one of the predefined roots, which are never closed).
 using RegistryKey = Owned<HKEY, RegCloseKey>;
 // A buffer the system allocated with LocalAlloc for us (FormatMessage's text).
-using LocalText = Owned<char*, LocalFree>;
+using LocalText = Owned<wchar_t*, LocalFree>;
 // Movable global memory, freed unless its ownership passes on (release()).
 using GlobalMemory = Owned<HGLOBAL, GlobalFree>;
 

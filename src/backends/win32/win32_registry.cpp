@@ -1,9 +1,12 @@
 #include "backends/win32/win32_registry.h"
 
+#include <cstring>
+
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
+#include "backends/win32/win32_system.h"
 
 namespace typloom::win32 {
 namespace {
@@ -21,23 +24,32 @@ HKEY RootKey(RegistryRoot root) { return root == RegistryRoot::LocalMachine ? HK
 
 bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
 
+// A string value's stored bytes, UTF-16, in UTF-8: every unit as stored, NULs too; a last odd
+// byte is no whole unit and reads as U+FFFD.
+std::string TextOf(const std::string& bytes) {
+    std::wstring wide(bytes.size() / 2, L'\0');
+    std::memcpy(wide.data(), bytes.data(), wide.size() * sizeof(wchar_t));
+    if (bytes.size() % 2) wide.push_back(L'\xFFFD');
+    return Narrow(wide);
+}
+
 }  // namespace
 
 std::optional<interfaces::RegistryValue> Win32Registry::ReadValue(RegistryRoot root, const std::string& key,
                                                                   const std::string& name) {
     HKEY opened = nullptr;
-    LONG result = RegOpenKeyExA(RootKey(root), ToAnsi(key).c_str(), 0, KEY_QUERY_VALUE, &opened);
+    LONG result = RegOpenKeyExW(RootKey(root), Wide(key).c_str(), 0, KEY_QUERY_VALUE, &opened);
     if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
     if (result != ERROR_SUCCESS) Fail(result, texts::ReadingRegistryValueFailed, root, key, name);
     RegistryKey owner(opened);
 
-    const std::string ansiName = ToAnsi(name);
+    const std::wstring wideName = Wide(name);
     DWORD type = 0;
     std::string data;
     // The first call only asks the size; the value may grow between two calls.
     for (;;) {
         DWORD size = static_cast<DWORD>(data.size());
-        result = RegQueryValueExA(owner.get(), ansiName.c_str(), nullptr, &type,
+        result = RegQueryValueExW(owner.get(), wideName.c_str(), nullptr, &type,
                                   data.empty() ? nullptr : reinterpret_cast<BYTE*>(data.data()), &size);
         if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
         if (result == ERROR_SUCCESS && (!data.empty() || size == 0)) {
@@ -48,20 +60,20 @@ std::optional<interfaces::RegistryValue> Win32Registry::ReadValue(RegistryRoot r
         data.assign(size, '\0');
     }
     // Every byte as stored, the text's NUL too: the caller checks that it ends.
-    return interfaces::RegistryValue{type, IsString(type) ? FromAnsi(data) : std::move(data)};
+    return interfaces::RegistryValue{type, IsString(type) ? TextOf(data) : std::move(data)};
 }
 
 void Win32Registry::WriteString(RegistryRoot root, const std::string& key, const std::string& name,
                                 const std::string& text) {
     HKEY created = nullptr;
-    LONG result = RegCreateKeyExA(RootKey(root), ToAnsi(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    LONG result = RegCreateKeyExW(RootKey(root), Wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                   KEY_SET_VALUE, nullptr, &created, nullptr);
     if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
     RegistryKey owner(created);
-    const std::string ansi = ToAnsi(text);
+    const std::wstring wide = Wide(text);
     // Stored with its NUL, as every string value is.
-    result = RegSetValueExA(owner.get(), ToAnsi(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(ansi.c_str()),
-                            static_cast<DWORD>(ansi.size() + 1));
+    result = RegSetValueExW(owner.get(), Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                            static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
     if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
 }
 

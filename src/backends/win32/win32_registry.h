@@ -3,7 +3,7 @@
 
 namespace typloom::win32 {
 
-// The registry through advapi32's ANSI calls; names and texts are converted at each call.
+// The registry through advapi32's wide calls; names and texts are converted at each call.
 class Win32Registry : public interfaces::Registry {
 public:
     std::optional<interfaces::RegistryValue> ReadValue(interfaces::RegistryRoot root, const std::string& key,

@@ -3,7 +3,7 @@
 
 namespace typloom::win32 {
 
-// The shell's folders and ShellExecute, through shell32's ANSI calls.
+// The shell's folders and ShellExecute, through shell32's wide calls.
 class Win32Shell : public interfaces::Shell {
 public:
     std::optional<std::string> FontsFolder() override;

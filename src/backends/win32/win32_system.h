@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "interfaces/system_info.h"
 
 namespace typloom::win32 {
@@ -9,5 +11,8 @@ public:
     interfaces::PlatformFamily Family() override;
     std::string ErrorMessage(long code) override;
 };
+
+// The system's message for an error code, without the trailing line break.
+std::string SystemMessage(unsigned long code);
 
 }  // namespace typloom::win32

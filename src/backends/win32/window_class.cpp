@@ -52,17 +52,17 @@ WindowPlace PlaceOf(const interfaces::WindowRecord& record) {
     return place;
 }
 
-void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style, int extraBytes) {
-    WNDCLASSA existing;
-    if (GetClassInfoA(instance, name, &existing)) return;
-    WNDCLASSA wc{};
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style, int extraBytes) {
+    WNDCLASSW existing;
+    if (GetClassInfoW(instance, name, &existing)) return;
+    WNDCLASSW wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.cbWndExtra = extraBytes;
     wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     wc.lpszClassName = name;
-    RegisterClassA(&wc);
+    RegisterClassW(&wc);
 }
 
 }  // namespace typloom::win32

@@ -28,12 +28,13 @@ bool HandlerHasFailed();
 std::optional<std::string> TakeHandlerFailure();
 
 // What a window does with the messages its object leaves: a plain window, or one that the
-// system's dialog manager runs (its class reserves DLGWINDOWEXTRA bytes).
+// system's dialog manager runs (its class reserves DLGWINDOWEXTRA bytes). The wide forms, as
+// the windows are Unicode windows: their texts and WM_CHAR are UTF-16.
 inline LRESULT CALLBACK PlainWindowDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 inline LRESULT CALLBACK DialogWindowDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefDlgProcA(hwnd, message, wParam, lParam);
+    return DefDlgProcW(hwnd, message, wParam, lParam);
 }
 
 // The window procedure of one window class: maps the window to the object passed at creation
@@ -41,10 +42,10 @@ inline LRESULT CALLBACK DialogWindowDefault(HWND hwnd, UINT message, WPARAM wPar
 template <class T, LRESULT (T::*Handle)(HWND, UINT, WPARAM, LPARAM), WNDPROC Default = &PlainWindowDefault>
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* self = reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return Default(hwnd, message, wParam, lParam);
     try {
         return (self->*Handle)(hwnd, message, wParam, lParam);
@@ -59,8 +60,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return Default(hwnd, message, wParam, lParam);
 }
 
-// Registers a window class once per process; the class has no icon and no background brush.
-// `extraBytes` per window: DLGWINDOWEXTRA for a window that DefDlgProcA runs.
-void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style = 0, int extraBytes = 0);
+// Registers a window class once per process, as a class of Unicode windows; the class has no
+// icon and no background brush. `extraBytes` per window: DLGWINDOWEXTRA for a window that
+// DefDlgProcW runs.
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style = 0, int extraBytes = 0);
 
 }  // namespace typloom::win32

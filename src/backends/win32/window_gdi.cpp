@@ -1,5 +1,7 @@
 #include "backends/win32/window_gdi.h"
 
+#include "backends/win32/utf16.h"
+
 namespace typloom::win32 {
 
 HFONT Fonts::Get(const interfaces::FontRecord& record) {
@@ -7,9 +9,9 @@ HFONT Fonts::Get(const interfaces::FontRecord& record) {
         if (e.record == &record) return e.font.get();
         if (!e.record) {
             e.record = &record;
-            e.font.reset(CreateFontA(-record.PixelHeight(), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+            e.font.reset(CreateFontW(-record.PixelHeight(), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                     DEFAULT_PITCH | FF_DONTCARE, record.face));
+                                     DEFAULT_PITCH | FF_DONTCARE, Wide(record.face).c_str()));
             return e.font.get();
         }
     }

@@ -5,7 +5,7 @@
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 #include "backends/win32/window_class.h"
 
 namespace typloom::win32 {
@@ -15,8 +15,8 @@ using interfaces::Control;
 using interfaces::ControlRecord;
 using interfaces::Kind;
 
-constexpr char MainClass[] = "TyploomMain";
-constexpr char PanelClass[] = "TyploomPanel";
+constexpr wchar_t MainClass[] = L"TyploomMain";
+constexpr wchar_t PanelClass[] = L"TyploomPanel";
 constexpr int IdBase = 100;  // a system control's id is IdBase plus its Control number
 
 int IdOf(Control c) { return IdBase + static_cast<int>(c); }
@@ -30,7 +30,7 @@ bool ControlOfId(int id, Control& c) {
 // Themed option buttons draw their caption in the theme's colour; without the theme they take
 // the colours the panel hands them. uxtheme is only loaded when visual styles are in use.
 void UseClassicLook(HWND control) {
-    HMODULE uxtheme = GetModuleHandleA("uxtheme.dll");
+    HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
     if (!uxtheme) return;
     using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
     auto setTheme = reinterpret_cast<SetWindowThemeFn>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "SetWindowTheme")));
@@ -41,8 +41,8 @@ void UseClassicLook(HWND control) {
 // that they move the focus and press the picture buttons from every control. Nor is its text
 // selected whole when the focus enters it: the texts are there to be read.
 LRESULT CALLBACK DialogTextBox(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(h, GWLP_USERDATA));
-    LRESULT result = CallWindowProcA(system, h, message, wParam, lParam);
+    auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    LRESULT result = CallWindowProcW(system, h, message, wParam, lParam);
     if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
     return result;
 }
@@ -69,8 +69,8 @@ Win32MainWindow::~Win32MainWindow() {
     if (!hwnd_ || !IsWindow(hwnd_)) return;
     // No message of the dying window may reach this object any more.
     for (HWND h : windows_)
-        if (h && GetParent(h) == hwnd_) SetWindowLongPtrA(h, GWLP_USERDATA, 0);
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+        if (h && GetParent(h) == hwnd_) SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
 }
 
@@ -88,7 +88,7 @@ void Win32MainWindow::Create(interfaces::FormEvents& events) {
     const int clientWidth = interfaces::ToPixels(record.clientWidth), clientHeight = interfaces::ToPixels(record.clientHeight);
     const WindowPlace place = PlaceOf(record);
     const int width = place.width, height = place.height;
-    hwnd_ = CreateWindowExA(place.exStyle | WS_EX_CONTROLPARENT, MainClass, ToAnsi(record.caption).c_str(),
+    hwnd_ = CreateWindowExW(place.exStyle | WS_EX_CONTROLPARENT, MainClass, Wide(record.caption).c_str(),
                             place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
                             instance_, this);
     if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
@@ -104,14 +104,14 @@ void Win32MainWindow::Create(interfaces::FormEvents& events) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls();
     // Focus rectangles and access-key underlines always show, not only once a key was pressed.
-    SendMessageA(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
 void Win32MainWindow::CreateControls() {
     for (const ControlRecord& panel : interfaces::Controls()) {
         if (panel.parent != Control::frmMain || panel.kind != Kind::Panel) continue;
         interfaces::PixelRect r = panel.place.Pixels();
-        HWND h = CreateWindowExA(WS_EX_CONTROLPARENT, PanelClass, "",
+        HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"",
                                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                                  r.left, r.top, r.width, r.height, hwnd_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*panel.control))), instance_, this);
@@ -143,38 +143,38 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
     interfaces::PixelRect r = record.place.Pixels();
     DWORD style = WS_CHILD | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
     DWORD exStyle = 0;
-    const char* windowClass = "BUTTON";
+    const wchar_t* windowClass = L"BUTTON";
     if (record.kind == Kind::TextBox) {
-        windowClass = "EDIT";
+        windowClass = L"EDIT";
         style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | (record.readOnly ? ES_READONLY : 0);
         exStyle = record.readOnly ? 0 : WS_EX_CLIENTEDGE;
     } else {
         style |= BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0);
     }
-    HWND h = CreateWindowExA(exStyle, windowClass, ToAnsi(record.text).c_str(), style, r.left, r.top, r.width, r.height,
+    HWND h = CreateWindowExW(exStyle, windowClass, Wide(record.text).c_str(), style, r.left, r.top, r.width, r.height,
                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(*record.control))), instance_,
                              nullptr);
     if (!h) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
     PlaceAtBottom(h);
     Handle(*record.control) = h;
-    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
     if (record.kind == Kind::TextBox) {
-        SendMessageA(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
-        SetWindowLongPtrA(h, GWLP_USERDATA, GetWindowLongPtrA(h, GWLP_WNDPROC));
-        SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogTextBox));
+        SendMessageW(h, EM_LIMITTEXT, 0, 0);  // typing is not limited to 32 K
+        SetWindowLongPtrW(h, GWLP_USERDATA, GetWindowLongPtrW(h, GWLP_WNDPROC));
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogTextBox));
         if (record.readOnly) {
             // Its text starts where a label's would.
-            SendMessageA(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            SendMessageW(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
             FitScrollBar(h);
         }
     } else {
         UseClassicLook(h);
-        SendMessageA(h, BM_SETCHECK, record.selected ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(h, BM_SETCHECK, record.selected ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
 bool Win32MainWindow::TranslateDialogKey(MSG& message) {
-    return hwnd_ && IsDialogMessageA(hwnd_, &message);
+    return hwnd_ && IsDialogMessageW(hwnd_, &message);
 }
 
 void Win32MainWindow::SetVisible(bool visible) {
@@ -188,7 +188,7 @@ void Win32MainWindow::SetVisible(bool visible) {
 }
 
 void Win32MainWindow::SetCaption(const std::string& caption) {
-    if (hwnd_) SetWindowTextA(hwnd_, ToAnsi(caption).c_str());
+    if (hwnd_) SetWindowTextW(hwnd_, Wide(caption).c_str());
 }
 
 void Win32MainWindow::Repaint() {
@@ -207,7 +207,7 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
         Invalidate(c);
     } else if (record.kind == Kind::TextBox || record.kind == Kind::OptionButton) {
         if (!Handle(c)) return;
-        SetWindowTextA(Handle(c), ToAnsi(text).c_str());
+        SetWindowTextW(Handle(c), Wide(text).c_str());
         if (record.readOnly) FitScrollBar(Handle(c));
     }
 }
@@ -217,9 +217,9 @@ std::string Win32MainWindow::GetText(Control c) {
     if (record.kind == Kind::Label) return scene_.text[IndexOf(c)];
     HWND h = Handle(c);
     if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
-    std::string ansi(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
-    ansi.resize(static_cast<std::size_t>(GetWindowTextA(h, ansi.data(), static_cast<int>(ansi.size()))));
-    return FromAnsi(ansi);
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(GetWindowTextW(h, wide.data(), static_cast<int>(wide.size()))));
+    return Narrow(wide);
 }
 
 void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
@@ -266,7 +266,7 @@ void Win32MainWindow::CopyPicture(Control target, Control source) {
 
 bool Win32MainWindow::IsSelected(Control c) {
     if (!Handle(c)) return interfaces::Record(c).selected;
-    return SendMessageA(Handle(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(Handle(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32MainWindow::Invalidate(Control drawn) {
@@ -351,7 +351,7 @@ void Win32MainWindow::FocusShownPage() {
     HWND focus = GetFocus();
     if (focus && focus != hwnd_ && IsChild(hwnd_, focus) && IsWindowVisible(focus)) return;
     HWND first = FirstTabStop();
-    SendMessageA(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first ? first : hwnd_), TRUE);
+    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first ? first : hwnd_), TRUE);
 }
 
 void Win32MainWindow::PressKey(interfaces::DialogKey key) {
@@ -364,7 +364,7 @@ void Win32MainWindow::PressKey(interfaces::DialogKey key) {
     // button could be pressed: they are dropped, not pressed on the page shown afterwards.
     // The system hands out WM_QUIT whatever the filter: that one goes back for the message loop.
     MSG typed;
-    while (PeekMessageA(&typed, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    while (PeekMessageW(&typed, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
         if (typed.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(typed.wParam));
             break;
@@ -405,7 +405,7 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             // Where no control takes the focus, the dialog manager would hand it to a page panel:
             // the window keeps it then.
             if (message == WM_SETFOCUS && !FirstTabStop()) return 0;
-            return DefDlgProcA(hwnd, message, wParam, lParam);
+            return DefDlgProcW(hwnd, message, wParam, lParam);
         case WM_COMMAND:  // Return and Escape, from the dialog manager
             if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
                 PressKey(LOWORD(wParam) == IDOK ? interfaces::DialogKey::Return : interfaces::DialogKey::Escape);
@@ -419,13 +419,13 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             PostQuitMessage(0);
             return 0;
         default:
-            return DefDlgProcA(hwnd, message, wParam, lParam);
+            return DefDlgProcW(hwnd, message, wParam, lParam);
     }
 }
 
 LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Control panel;
-    if (!ControlOfId(GetDlgCtrlID(hwnd), panel)) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (!ControlOfId(GetDlgCtrlID(hwnd), panel)) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
         case WM_PAINT:
             Paint(hwnd, panel);
@@ -439,7 +439,7 @@ LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, 
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             if (LRESULT brush = ControlColors(wParam, lParam)) return brush;
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -449,7 +449,7 @@ LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, 
         case WM_CLOSE:  // what a multi-line text box sends its parent on Escape: a page never closes
             return 0;
         default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 

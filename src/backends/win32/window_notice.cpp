@@ -1,13 +1,13 @@
 #include "backends/win32/window_notice.h"
 
 #include "interfaces/failure.h"
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 #include "backends/win32/window_class.h"
 
 namespace typloom::win32 {
 namespace {
 
-constexpr char NoticeClass[] = "TyploomNotice";
+constexpr wchar_t NoticeClass[] = L"TyploomNotice";
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void NoticeWindow::Show() {
     RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
     const interfaces::WindowRecord& record = interfaces::Window(interfaces::Control::frmExtracting);
     const WindowPlace place = PlaceOf(record);
-    hwnd_ = CreateWindowExA(place.exStyle, NoticeClass, ToAnsi(record.caption).c_str(), place.style, place.x,
+    hwnd_ = CreateWindowExW(place.exStyle, NoticeClass, Wide(record.caption).c_str(), place.style, place.x,
                             place.y, place.width, place.height, nullptr, nullptr, instance_, this);
     if (!hwnd_) return;  // the notice is a courtesy; loading goes on without it
     // Not activated: the wizard window takes the activation when it is first shown.
@@ -48,7 +48,7 @@ LRESULT NoticeWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         case WM_CLOSE:  // it has no input of its own; only the program closes it
             return 0;
         default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 

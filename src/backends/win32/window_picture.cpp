@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
 #include "interfaces/window_layout.h"
 
@@ -29,7 +30,7 @@ Picture::Picture(ComObject<IPicture> picture) : picture_(std::move(picture)) {
 }
 
 Picture Picture::FromResource(HMODULE module, const char* name) {
-    HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(10));  // RT_RCDATA
+    HRSRC found = FindResourceW(module, Wide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!found) return {};
     DWORD size = SizeofResource(module, found);
     HGLOBAL loaded = LoadResource(module, found);

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "backends/win32/ansi.h"
+#include "backends/win32/utf16.h"
 
 namespace typloom::win32 {
 namespace {
@@ -24,11 +24,11 @@ void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& f
     Control c = *record.control;
     const interfaces::PixelRect& r = scene.live[IndexOf(c)].rect;
     RECT box{r.left, r.top, r.right(), r.bottom()};
-    std::string text = ToAnsi(scene.text[IndexOf(c)]);
+    const std::wstring text = Wide(scene.text[IndexOf(c)]);
     Selected font(dc, fonts.Get(*record.font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(scene.color[IndexOf(c)]));
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record));
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ void Scene::LoadPictures(const Pictures& pictures) {
 interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fonts) {
     const ControlRecord& record = interfaces::Record(label);
     interfaces::PixelRect r = scene.live[IndexOf(label)].rect;
-    std::string text = ToAnsi(scene.text[IndexOf(label)]);
+    const std::wstring text = Wide(scene.text[IndexOf(label)]);
     Selected font(dc, fonts.Get(*record.font));
     RECT box{0, 0, 0, 0};
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record) | DT_CALCRECT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record) | DT_CALCRECT);
     r.width = box.right - box.left;
     r.height = box.bottom - box.top;
     return r;
