@@ -68,10 +68,6 @@ public:
         Require(InRun(path), "read \"" + path + "\"");
         return disk_.ReadBytes(path);
     }
-    std::string ReadText(const std::string& path) override {
-        Require(InRun(path), "read \"" + path + "\"");
-        return disk_.ReadText(path);
-    }
     void CopyFile(const std::string& from, const std::string& to) override {
         const bool extracting = mode_ == Mode::Extract && IsIn(to, AppPath);
         const bool installing = Installs(mode_) && IsIn(to, Fonts);

@@ -24,7 +24,8 @@ public:
     virtual void Write(std::string_view bytes) = 0;
 };
 
-// Paths and texts are UTF-8; a backend converts them to the ANSI code page.
+// Paths and texts are UTF-8; only FromAnsi and ToAnsi deal with the ANSI code page, for the
+// package's own bytes.
 // Every operation throws Failure (the system's number and message) when it fails.
 class FileSystem {
 public:
@@ -34,8 +35,6 @@ public:
     virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
     // The whole file, raw bytes.
     virtual std::string ReadBytes(const std::string& path) = 0;
-    // The whole file as text: read in the ANSI code page, returned as UTF-8.
-    virtual std::string ReadText(const std::string& path) = 0;
     // Copies, replacing a file of the destination's name.
     virtual void CopyFile(const std::string& from, const std::string& to) = 0;
     virtual void DeleteFile(const std::string& path) = 0;

@@ -256,10 +256,10 @@ TEST_F(Win32FilesTest, AFolderTooDeepForTheSystemFailsNamingIt) {
     EXPECT_EQ(f.Description.rfind("Creating the folder \"" + folder + "\": ", 0), 0u) << f.Description.substr(0, 80);
 }
 
-TEST_F(Win32FilesTest, ReadTextConvertsFromTheAnsiCodePage) {
+TEST_F(Win32FilesTest, AnsiBytesReadAsUtf8) {
     if (!IsCodePage1252()) GTEST_SKIP() << "needs the ANSI code page 1252, not " << GetACP();
     files.WriteFile(dir / "readme.txt", "Caf\xE9\r\n\x93quoted\x94");
-    EXPECT_EQ(files.ReadText(dir / "readme.txt"), "Caf\xC3\xA9\r\n\xE2\x80\x9Cquoted\xE2\x80\x9D");
+    EXPECT_EQ(files.FromAnsi(files.ReadBytes(dir / "readme.txt")), "Caf\xC3\xA9\r\n\xE2\x80\x9Cquoted\xE2\x80\x9D");
     EXPECT_EQ(files.ReadBytes(dir / "readme.txt"), "Caf\xE9\r\n\x93quoted\x94");
 }
 

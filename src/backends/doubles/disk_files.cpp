@@ -139,7 +139,6 @@ std::string DiskFiles::ReadBytes(const std::string& path) {
     return Get(path);
 }
 
-std::string DiskFiles::ReadText(const std::string& path) { return ReadBytes(path); }
 
 void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     log.push_back("copy " + from + " " + to);

@@ -109,7 +109,6 @@ std::string Win32Files::ReadBytes(const std::string& path) {
     return file.ReadAt(0, static_cast<std::size_t>(length));
 }
 
-std::string Win32Files::ReadText(const std::string& path) { return win32::FromAnsi(ReadBytes(path)); }
 
 void Win32Files::CopyFile(const std::string& from, const std::string& to) {
     if (!CopyFileW(SystemPath(from).c_str(), SystemPath(to).c_str(), FALSE)) {

@@ -11,7 +11,6 @@ public:
     std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
-    std::string ReadText(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
