@@ -2,14 +2,156 @@
 e2e_cases="extract damaged options silent_install silent_reinstall silent_failure
   wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
   wizard_keyboard wizard_escape wizard_failure wizard_restart notice signed readonly_folder side_by_side
-  full_disk opentype"
+  full_disk opentype close_during_load"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
 font_names() { local f; for f in "${fonts[@]:0:2}"; do basename "$f"; done; }
+first_line() { head -n 1 "$1" | tr -d '\r'; }
 
 full_installer() {
   e2e_installer "$1" --title "$title" --license "$license" --readme "$readme" "${fonts[0]}" "${fonts[1]}"
+}
+
+# Most cases are one run of an installer, a row each:
+#   case | package | before the run | start | exit code | checks after the run | steps of the run
+# package: a make_package kind. before: before_* functions. start: the switch, or "wizard" for
+# none (the steps begin once the wizard window is up). checks: check_* functions. steps, in
+# order, separated by commas: click:CONTROL, key:KEYS, shot:NAME, answer:TITLE:KEY[:SHOT] (a
+# message box), wait:STATE (wait_* functions), check:NAME (check_* functions). "-" for none; a
+# row goes on over lines that end in a backslash.
+e2e_table() {
+  cat <<'TABLE'
+extract          | full    | plant                  | /e     | 0 | extracted, temp_as_before | -
+damaged          | damaged | plant                  | /E     | 1 | nothing_beside, temp_as_before | \
+                   check:damage_named, answer:Typloom Error:Return:damaged-error-box
+options          | full    | plant                  | /?     | 0 | temp_as_before | answer:Typloom Install:Return:options-box
+silent_install   | full    | plant                  | /I     | 0 | installed, temp_as_before | -
+silent_reinstall | full    | install, change_second | /I     | 0 | first_replaced, second_kept | \
+                   answer:Overwrite:y:overwrite-box, answer:Overwrite:n, answer:Restart:n
+silent_failure   | full    | block                  | /I     | 1 | - | answer:Error:Return:silent-error-box
+wizard_decline   | full    | plant                  | wizard | 0 | temp_as_before | shot:page1-license, click:cmdNext
+wizard_install   | full    | plant                  | wizard | 0 | temp_as_before | \
+                   click:optAccept, wait:accepted, shot:page1-license-accepted, \
+                   click:cmdNext, wait:readme, shot:page2-readme, check:readme_after_licence, \
+                   click:cmdNext, wait:installed, shot:page3-installed, check:installed, check:ticks, \
+                   click:cmdClose
+wizard_cancel    | full    | plant                  | wizard | 0 | temp_as_before | click:cmdCancel
+wizard_close_box | full    | plant                  | wizard | 0 | temp_as_before | check:own_folder, key:alt+F4
+wizard_ready     | fonts   | -                      | wizard | 0 | - | \
+                   shot:page4-ready, check:ready_focus, \
+                   click:cmdNext, wait:installed, shot:page3-installed-from-ready, check:installed, \
+                   click:cmdClose
+wizard_readme    | readme  | -                      | wizard | 0 | - | \
+                   shot:page2-readme-first, check:not_licence_page, click:cmdCancel
+hover            | full    | -                      | wizard | 0 | - | check:hover, click:cmdCancel
+wizard_keyboard  | full    | plant                  | wizard | 0 | temp_as_before | \
+                   check:licence_focus, key:alt+a, check:accept_focus, shot:page1-license-keyboard, \
+                   key:Return, check:readme_focus, shot:page2-readme-keyboard, \
+                   key:Return, wait:installed, shot:page3-installed-keyboard, check:installed, \
+                   check:result_focus, check:close_unframed, \
+                   key:Return
+wizard_escape    | full    | plant                  | wizard | 0 | not_installed, temp_as_before | key:Escape
+wizard_failure   | fonts   | block                  | wizard | 0 | - | \
+                   click:cmdNext, wait:failed, shot:page3-failed, check:failure_marks, check:error_text, \
+                   key:ctrl+End, check:text_end, shot:page3-failed-end, check:end_drawn, \
+                   click:cmdClose
+wizard_restart   | first   | install                | wizard | 0 | - | \
+                   click:cmdNext, answer:Overwrite:y, wait:installed, shot:page3-installed-restart, \
+                   click:cmdClose, answer:Restart:n
+TABLE
+}
+
+# Runs case $1: its row of the table, or its own function case_$1.
+e2e_run_case() {
+  local row name package before start rc after steps
+  if ! row=$(table_row "$1"); then
+    "case_$1"
+    return
+  fi
+  IFS='|' read -r name package before start rc after steps <<< "$row"
+  run_row "$1" "$(trimmed "$package")" "$(trimmed "$before")" "$(trimmed "$start")" \
+    "$(trimmed "$rc")" "$(trimmed "$after")" "$(trimmed "$steps")"
+}
+# The row of case $1, on one line.
+table_row() {
+  local line
+  # A plain read: it joins the lines of a row that end in a backslash.
+  # shellcheck disable=SC2162
+  while read line; do
+    [ "$(trimmed "${line%%|*}")" = "$1" ] && { printf '%s\n' "$line"; return 0; }
+  done < <(e2e_table)
+  return 1
+}
+trimmed() { local s; read -r s <<< "$1"; printf '%s' "$s"; }
+# The items of a comma-separated list into the array named $1; none for "-".
+list_items() {  # array name, list
+  local -n into=$1
+  local item
+  into=()
+  [ "$2" = - ] && return 0
+  IFS=, read -ra into <<< "$2"
+  for item in "${!into[@]}"; do into[item]=$(trimmed "${into[item]}"); done
+}
+
+# Loops over arrays, not over a stream: a wine process started in the loop would read the stream.
+run_row() {  # case, package, before, start, exit code, checks after, steps
+  local name=$1 package=$2 start=$4 rc=$5 exe item last=$4 befores afters steps
+  list_items befores "$3"
+  list_items afters "$6"
+  list_items steps "$7"
+  e2e_begin "$name"
+  exe=$e2e_dir/app/Setup.exe
+  make_package "$package" "$exe"
+  for item in "${befores[@]}"; do "before_$item" "$exe"; done
+  if [ "$start" = wizard ]; then
+    wizard_start "$exe" || { e2e_end; return; }
+  else
+    e2e_start "$exe" "$start"
+  fi
+  # A step that does not reach its state leaves the rest meaningless.
+  for item in "${steps[@]}"; do
+    last=$item
+    run_step "$item" || break
+  done
+  e2e_wait_exit 60
+  e2e_check "exit code $rc after $last (got $e2e_rc)" test "$e2e_rc" = "$rc"
+  for item in "${afters[@]}"; do "check_$item"; done
+  e2e_end
+}
+
+run_step() {  # kind:argument
+  local kind=${1%%:*} arg=${1#*:} box key shot
+  case $kind in
+    click) e2e_click_control "$e2e_win" "$arg" ;;
+    key) e2e_key "$e2e_win" "$arg" ;;
+    shot) e2e_shot "$e2e_win" "$arg" ;;
+    answer)
+      IFS=: read -r box key shot <<< "$arg"
+      e2e_answer "$box" "$key" 30 "$shot"
+      ;;
+    wait) "wait_$arg" ;;
+    check) "check_$arg" ;;
+    *) e2e_fail "no step $1"; return 1 ;;
+  esac
+}
+
+# The installers of the table: full, the licence, the readme and two fonts; fonts, the two fonts
+# alone; readme, the readme and the first font; first, the first font; damaged, the full one with
+# a damaged directory of entries.
+make_package() {  # kind, out
+  case $1 in
+    full) full_installer "$2" ;;
+    fonts) e2e_installer "$2" --title "$title" "${fonts[0]}" "${fonts[1]}" ;;
+    readme) e2e_installer "$2" --title "$title" --readme "$readme" "${fonts[0]}" ;;
+    first) e2e_installer "$2" --title "$title" "${fonts[0]}" ;;
+    damaged)
+      full_installer "$2"
+      local size; size=$(stat -c %s "$2")
+      printf '99999' | dd of="$2" bs=1 seek=$((size - 519)) conv=notrunc status=none
+      ;;
+    *) e2e_fail "no package kind $1"; return 1 ;;
+  esac
 }
 
 # Files of the packaged names in the temporary folder, put there before a run: the run must
@@ -27,66 +169,49 @@ check_temp_as_before() {
   e2e_check "the temporary folder holds what it held before, unchanged" \
     test "$(temp_listing)" = "$e2e_temp_before"
 }
+before_plant() { plant_in_temp; }
 
-case_extract() {
-  e2e_begin extract
-  local exe=$e2e_dir/app/Setup.exe f
-  full_installer "$exe"
-  plant_in_temp
-  e2e_run "$exe" /e
-  e2e_check "exit code 0 after /E (got $e2e_rc)" test "$e2e_rc" = 0
+# A folder of the font's name in the Fonts folder makes its copy fail.
+block_first_font() { mkdir -p "$e2e_fontsdir/$(basename "${fonts[0]}")"; }
+before_block() { block_first_font; }
+
+# The fonts installed by a run before.
+before_install() {  # exe
+  e2e_run "$1" /I
+  e2e_check "the first /I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+}
+# The second font's installed file changed, so that a No to its question shows.
+before_change_second() {
+  local installed; installed=$e2e_fontsdir/$(basename "${fonts[1]}")
+  printf 'changed' > "$installed"
+  e2e_second_before=$(md5sum < "$installed")
+}
+check_first_replaced() {
+  e2e_check "Yes copied the first font" e2e_same_file "${fonts[0]}" "$e2e_fontsdir/$(basename "${fonts[0]}")"
+}
+check_second_kept() {
+  e2e_check "No left the second font as it was" \
+    test "$(md5sum < "$e2e_fontsdir/$(basename "${fonts[1]}")")" = "$e2e_second_before"
+}
+
+check_extracted() {
+  local f
   e2e_check "licence copied byte for byte" e2e_same_file "$license" "$e2e_dir/app/license.txt"
   e2e_check "readme copied byte for byte" e2e_same_file "$readme" "$e2e_dir/app/readme.txt"
   for f in "${fonts[@]:0:2}"; do
     e2e_check "$(basename "$f") copied byte for byte" e2e_same_file "$f" "$e2e_dir/app/$(basename "$f")"
   done
   e2e_check "no kernbox.dat next to the executable" test ! -e "$e2e_dir/app/kernbox.dat"
-  check_temp_as_before
-  e2e_end
+}
+check_nothing_beside() {
+  e2e_check "nothing written beside the installer" test "$(ls "$e2e_dir/app")" = Setup.exe
 }
 
-case_damaged() {
-  e2e_begin damaged
-  local exe=$e2e_dir/app/Setup.exe size
-  full_installer "$exe"
-  size=$(stat -c %s "$exe")
-  printf '99999' | dd of="$exe" bs=1 seek=$((size - 519)) conv=notrunc status=none
-  plant_in_temp
-  e2e_start "$exe" /E
-  local id
-  if id=$(e2e_window "Typloom Error" 30); then
-    e2e_shot "$id" damaged-error-box
-    # The first line, an empty line, then the cause.
-    e2e_check "the box names the damage below its first line" \
-      grep -Eiq '^Static -?[0-9]+ This Typloom contains no fonts\.\\n\\n.*damaged' <<< "$(e2e_window_text "Typloom Error")"
-    e2e_key "$id" Return
-  else
-    e2e_fail "no \"Typloom Error\" box"
-  fi
-  e2e_wait_exit 20
-  e2e_check "exit code 1 after the load failure (got $e2e_rc)" test "$e2e_rc" = 1
-  e2e_check "nothing copied next to the executable" test "$(ls "$e2e_dir/app")" = Setup.exe
-  check_temp_as_before
-  e2e_end
+# The first line, an empty line, then the cause.
+box_names_damage() {
+  grep -Eiq '^Static -?[0-9]+ This Typloom contains no fonts\.\\n\\n.*damaged' <<< "$(e2e_window_text "Typloom Error")"
 }
-
-case_options() {
-  e2e_begin options
-  local exe=$e2e_dir/app/Setup.exe id
-  full_installer "$exe"
-  plant_in_temp
-  e2e_start "$exe" "/?"
-  if id=$(e2e_window "Typloom Install" 30); then
-    e2e_shot "$id" options-box
-    e2e_key "$id" Return
-  else
-    e2e_fail "no \"Typloom Install\" box"
-  fi
-  e2e_wait_exit 20
-  e2e_check "exit code 0 after /? (got $e2e_rc)" test "$e2e_rc" = 0
-  check_temp_as_before
-  e2e_end
-}
+check_damage_named() { e2e_await 30 "the box names the damage below its first line" box_names_damage; }
 
 check_installed() {
   local f
@@ -95,158 +220,134 @@ check_installed() {
     e2e_check "$(basename "$f") registered" e2e_registered "$(basename "$f")"
   done
 }
-
-case_silent_install() {
-  e2e_begin silent_install
-  local exe=$e2e_dir/app/Setup.exe
-  full_installer "$exe"
-  plant_in_temp
-  e2e_run "$exe" /I
-  e2e_check "exit code 0 after /I (got $e2e_rc)" test "$e2e_rc" = 0
-  check_installed
-  check_temp_as_before
-  e2e_end
+not_registered() { ! e2e_registered "$1"; }
+check_not_installed() {
+  local f
+  for f in $(font_names); do
+    e2e_check "$f not in the Fonts folder" test ! -e "$e2e_fontsdir/$f"
+    e2e_check "$f not registered" not_registered "$f"
+  done
 }
 
-case_silent_reinstall() {
-  e2e_begin silent_reinstall
-  local exe=$e2e_dir/app/Setup.exe
-  full_installer "$exe"
-  e2e_run "$exe" /I
-  e2e_check "first /I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  local second=${fonts[1]} before
-  printf 'changed' > "$e2e_fontsdir/$(basename "$second")"
-  before=$(md5sum < "$e2e_fontsdir/$(basename "$second")")
-  e2e_start "$exe" /I
-  # Yes for the first font, No for the second; then the system's restart question: No.
-  local id
-  if id=$(e2e_window "Overwrite" 30); then e2e_shot "$id" overwrite-box; e2e_key "$id" y; sleep 0.5; else e2e_fail "no first \"Overwrite\" box"; fi
-  e2e_answer "Overwrite" n
-  e2e_answer "Restart" n 30
-  e2e_wait_exit 30
-  e2e_check "second /I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_check "Yes copied the first font" e2e_same_file "${fonts[0]}" "$e2e_fontsdir/$(basename "${fonts[0]}")"
-  e2e_check "No left the second font as it was" test "$(md5sum < "$e2e_fontsdir/$(basename "$second")")" = "$before"
-  e2e_end
-}
-
-# Starts the wizard and waits for its window: e2e_win.
+# Starts the wizard and waits for its window, shown and with the focus in it: e2e_win.
 wizard_start() {
   e2e_start "$1"
   if ! e2e_win=$(e2e_window "$main_title" 30); then
     e2e_fail "no wizard window"
     return 1
   fi
-  sleep 1
+  e2e_await 10 "the wizard window gives the focus" e2e_focused "$main_title" >/dev/null
 }
 
-case_wizard_decline() {
-  e2e_begin wizard_decline
-  local exe=$e2e_dir/app/Setup.exe
-  full_installer "$exe"
-  plant_in_temp
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_shot "$e2e_win" page1-license
-  e2e_click_control "$e2e_win" cmdNext
-  e2e_wait_exit 10
-  e2e_check "Next on a declined licence stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_temp_as_before
-  e2e_end
+# The states the wizard's steps wait for.
+wait_accepted() {
+  e2e_await 10 "the accepting option is checked" e2e_shows "$main_title" '^Button [0-9]+ I &accept the agreement checked'
+}
+wait_readme() {
+  e2e_await 10 "the readme page is shown" e2e_shows "$main_title" "^Edit [0-9]+ $(first_line "$readme")"
+}
+wait_installed() {
+  e2e_await 30 "the install page shows the result" \
+    e2e_shows "$main_title" '^Edit [0-9]+ Your font was sucessfully installed'
+}
+wait_failed() {
+  e2e_await 30 "the install page shows the failure" \
+    e2e_shows "$main_title" '^Edit [0-9]+ There was an error installing the fonts\.'
 }
 
-case_wizard_install() {
-  e2e_begin wizard_install
-  local exe=$e2e_dir/app/Setup.exe
-  full_installer "$exe"
-  plant_in_temp
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_click_control "$e2e_win" optAccept
-  e2e_shot "$e2e_win" page1-license-accepted
-  e2e_click_control "$e2e_win" cmdNext
-  e2e_shot "$e2e_win" page2-readme
+check_readme_after_licence() {
   crop_control page1-license-accepted picLicense "$e2e_dir/p1.png"
   crop_control page2-readme picLicense "$e2e_dir/p2.png"
   e2e_check "Next on an accepted licence shows another page" \
     pictures_differ "$e2e_dir/p1.png" "$e2e_dir/p2.png"
-  e2e_click_control "$e2e_win" cmdNext
-  sleep 3
-  e2e_shot "$e2e_win" page3-installed
-  check_installed
+}
+check_ticks() {
   local c
   for c in imgCopy imgRegister imgLinks; do
     e2e_check "$c shows the tick" has_red page3-installed "$c"
   done
-  e2e_click_control "$e2e_win" cmdClose
-  e2e_wait_exit 10
-  e2e_check "Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_temp_as_before
-  e2e_end
 }
-
-case_wizard_cancel() {
-  e2e_begin wizard_cancel
-  local exe=$e2e_dir/app/Setup.exe
-  full_installer "$exe"
-  plant_in_temp
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_click_control "$e2e_win" cmdCancel
-  e2e_wait_exit 10
-  e2e_check "Cancel stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_temp_as_before
-  e2e_end
-}
-
-case_wizard_close_box() {
-  e2e_begin wizard_close_box
-  local exe=$e2e_dir/app/Setup.exe f
-  full_installer "$exe"
-  plant_in_temp
-  wizard_start "$exe" || { e2e_end; return; }
+check_own_folder() {
   e2e_check "the run extracts into a folder of its own" \
     test -n "$(find "$e2e_temp" -mindepth 2 -name kernbox.dat)"
-  e2e_key "$e2e_win" alt+F4
-  e2e_wait_exit 10
-  e2e_check "the close box ends with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_temp_as_before
-  e2e_end
 }
-
-case_wizard_ready() {
-  e2e_begin wizard_ready
-  local exe=$e2e_dir/app/Setup.exe
-  e2e_installer "$exe" --title "$title" "${fonts[0]}" "${fonts[1]}"
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_shot "$e2e_win" page4-ready
-  # No control of the ready page takes the focus: the window keeps it and shows it on Next.
+# No control of the ready page takes the focus: the window keeps it and shows it on Next.
+check_ready_focus() {
   e2e_check "the window itself has the focus" e2e_focus_on "$main_title" '^TyploomMain '
   e2e_check "Next shows the focus rectangle" has_focus_frame page4-ready cmdNext
-  e2e_click_control "$e2e_win" cmdNext
-  sleep 3
-  e2e_shot "$e2e_win" page3-installed-from-ready
-  check_installed
-  e2e_click_control "$e2e_win" cmdClose
-  e2e_wait_exit 10
-  e2e_check "Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_end
+}
+# Without a licence the readme page comes first: the page area is not the licence page's (as
+# wizard_decline, which runs before, shot it).
+check_not_licence_page() {
+  [ -f "$e2e_shots/page1-license.png" ] || return 0
+  crop_control page1-license picLicense "$e2e_dir/licence.png"
+  crop_control page2-readme-first picLicense "$e2e_dir/first.png"
+  e2e_check "the first page is not the licence page" pictures_differ "$e2e_dir/licence.png" "$e2e_dir/first.png"
 }
 
-case_wizard_readme() {
-  e2e_begin wizard_readme
-  local exe=$e2e_dir/app/Setup.exe
-  e2e_installer "$exe" --title "$title" --readme "$readme" "${fonts[0]}"
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_shot "$e2e_win" page2-readme-first
-  # Without a licence the readme page comes first: the page area is not the licence page's
-  # (as wizard_decline, which runs before, shot it).
-  if [ -f "$e2e_shots/page1-license.png" ]; then
-    crop_control page1-license picLicense "$e2e_dir/licence.png"
-    crop_control page2-readme-first picLicense "$e2e_dir/first.png"
-    e2e_check "the first page is not the licence page" pictures_differ "$e2e_dir/licence.png" "$e2e_dir/first.png"
-  fi
-  e2e_click_control "$e2e_win" cmdCancel
-  e2e_wait_exit 10
-  e2e_check "Cancel on the readme page stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_end
+# Next's picture under the pointer and off it, against the one it shows at first.
+next_hovered() {
+  e2e_shot "$e2e_win" hover-next && crop_control hover-next cmdNext "$e2e_dir/over.png" &&
+    pictures_differ "$e2e_dir/over.png" "$e2e_dir/first.png"
+}
+next_restored() {
+  e2e_shot "$e2e_win" hover-none && crop_control hover-none cmdNext "$e2e_dir/off.png" &&
+    pictures_alike "$e2e_dir/off.png" "$e2e_dir/first.png"
+}
+check_hover() {
+  local xy
+  e2e_shot "$e2e_win" hover-first
+  crop_control hover-first cmdNext "$e2e_dir/first.png"
+  xy=$(e2e_centre cmdNext)
+  # shellcheck disable=SC2086
+  e2e_hover "$e2e_win" $xy
+  e2e_await 10 "Next shows its hover picture under the pointer" next_hovered
+  e2e_hover "$e2e_win" 300 292
+  e2e_await 10 "the bare window surface restores Next's normal picture" next_restored
+}
+
+# The wizard from the keyboard alone: the access key, then Return on every page, Close included.
+check_licence_focus() {
+  e2e_check "the licence text has the focus first" \
+    e2e_focus_on "$main_title" "^Edit [0-9]+ $(first_line "$license")"
+}
+check_accept_focus() {
+  e2e_await 10 "Alt+A moves the focus to the accepting option" \
+    e2e_focus_on "$main_title" '^Button [0-9]+ I &accept the agreement '
+}
+check_readme_focus() {
+  e2e_await 10 "Return on the licence page shows the readme with the focus in it" \
+    e2e_focus_on "$main_title" "^Edit [0-9]+ $(first_line "$readme")"
+}
+check_result_focus() {
+  e2e_check "the result text has the focus" \
+    e2e_focus_on "$main_title" '^Edit [0-9]+ Your font was sucessfully installed and is ready to use! '
+}
+check_close_unframed() {
+  e2e_check "Close has no focus rectangle while the text has the focus" lacks_focus_frame page3-installed-keyboard cmdClose
+}
+
+check_failure_marks() {
+  e2e_check "the copy stage shows the cross" has_red page3-failed imgCopy
+  e2e_check "the register stage stays empty" lacks_red page3-failed imgRegister
+  e2e_check "the error text is shown" has_red page3-failed lblInstall
+}
+# The whole text: the number and the system's description after "Error: ", the copy's source and
+# destination in it. It is longer than the box, which scrolls.
+check_error_text() {
+  local box font; box=$(e2e_focused "$main_title") font=$(basename "${fonts[0]}")
+  e2e_check "the error text has the focus" grep -q '^Edit ' <<< "$box"
+  e2e_check "the error text gives the number and the cause" grep -Eq \
+    " If the problem persists, contact Corvanta Technical Support\. Error: [0-9]+ Copying \"[^\"]*\\\\$font\" to \"[^\"]*\\\\Fonts\\\\$font\": [^ ].* lines=[0-9]+ end-shown=0 " <<< "$box"
+}
+# From the keyboard to the text's end: the cause's last words are drawn.
+text_end_shown() { e2e_focused "$main_title" | grep -q ' end-shown=1 \[focus\]$'; }
+check_text_end() { e2e_await 10 "Ctrl+End shows the text's end" text_end_shown; }
+check_end_drawn() {
+  crop_control page3-failed lblInstall "$e2e_dir/start.png"
+  crop_control page3-failed-end lblInstall "$e2e_dir/end.png"
+  e2e_check "the box shows other lines at the end" pictures_differ "$e2e_dir/start.png" "$e2e_dir/end.png"
+  e2e_check "the text's last line is drawn" has_red_at_bottom page3-failed-end lblInstall
 }
 
 # 1 when the picture holds red pixels (a tick, a cross, text), 0 when not; nothing when it
@@ -286,153 +387,6 @@ crop_control() {  # shot, control, out
   convert "$e2e_shots/$1.png" -crop "$r" +repage "$3"
 }
 
-case_hover() {
-  e2e_begin hover
-  local exe=$e2e_dir/app/Setup.exe xy
-  full_installer "$exe"
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_shot "$e2e_win" hover-first
-  xy=$(e2e_centre cmdNext)
-  # shellcheck disable=SC2086
-  e2e_hover "$e2e_win" $xy
-  e2e_shot "$e2e_win" hover-next
-  e2e_hover "$e2e_win" 300 292
-  e2e_shot "$e2e_win" hover-none
-  crop_control hover-next cmdNext "$e2e_dir/over.png"
-  crop_control hover-none cmdNext "$e2e_dir/off.png"
-  crop_control hover-first cmdNext "$e2e_dir/first.png"
-  e2e_check "Next shows its hover picture under the pointer" \
-    pictures_differ "$e2e_dir/over.png" "$e2e_dir/off.png"
-  e2e_check "the bare window surface restores Next's normal picture" \
-    pictures_alike "$e2e_dir/off.png" "$e2e_dir/first.png"
-  e2e_click_control "$e2e_win" cmdCancel
-  e2e_wait_exit 10
-  e2e_check "Cancel after hovering stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_end
-}
-
-not_registered() { ! e2e_registered "$1"; }
-
-# A folder of the font's name in the Fonts folder makes its copy fail.
-block_first_font() { mkdir -p "$e2e_fontsdir/$(basename "${fonts[0]}")"; }
-
-case_silent_failure() {
-  e2e_begin silent_failure
-  local exe=$e2e_dir/app/Setup.exe id
-  full_installer "$exe"
-  block_first_font
-  e2e_start "$exe" /I
-  if id=$(e2e_window "Error" 30); then
-    e2e_shot "$id" silent-error-box
-    e2e_key "$id" Return
-  else
-    e2e_fail "no \"Error\" box"
-  fi
-  e2e_wait_exit 20
-  e2e_check "exit code 1 after a failed /I (got $e2e_rc)" test "$e2e_rc" = 1
-  e2e_end
-}
-
-case_wizard_failure() {
-  e2e_begin wizard_failure
-  local exe=$e2e_dir/app/Setup.exe box
-  e2e_installer "$exe" --title "$title" "${fonts[0]}" "${fonts[1]}"
-  block_first_font
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_click_control "$e2e_win" cmdNext
-  sleep 2
-  e2e_shot "$e2e_win" page3-failed
-  e2e_check "the copy stage shows the cross" has_red page3-failed imgCopy
-  e2e_check "the register stage stays empty" lacks_red page3-failed imgRegister
-  e2e_check "the error text is shown" has_red page3-failed lblInstall
-  # The whole text: the number and the system's description after "Error: ", the copy's
-  # source and destination in it. It is longer than the box, which scrolls.
-  box=$(e2e_focused "$main_title")
-  e2e_check "the error text has the focus" grep -q '^Edit ' <<< "$box"
-  e2e_check "the error text gives the number and the cause" grep -Eq \
-    " If the problem persists, contact Corvanta Technical Support\. Error: [0-9]+ Copying \"[^\"]*\\\\$(basename "${fonts[0]}")\" to \"[^\"]*\\\\Fonts\\\\$(basename "${fonts[0]}")\": [^ ].* lines=[0-9]+ end-shown=0 " <<< "$box"
-  # From the keyboard to the text's end: the cause's last words are drawn.
-  e2e_key "$e2e_win" ctrl+End
-  e2e_shot "$e2e_win" page3-failed-end
-  e2e_check "Ctrl+End shows the text's end" grep -q ' end-shown=1 \[focus\]$' <<< "$(e2e_focused "$main_title")"
-  crop_control page3-failed lblInstall "$e2e_dir/start.png"
-  crop_control page3-failed-end lblInstall "$e2e_dir/end.png"
-  e2e_check "the box shows other lines at the end" pictures_differ "$e2e_dir/start.png" "$e2e_dir/end.png"
-  e2e_check "the text's last line is drawn" has_red_at_bottom page3-failed-end lblInstall
-  e2e_click_control "$e2e_win" cmdClose
-  e2e_wait_exit 10
-  e2e_check "Close after a failed installation stops (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_end
-}
-
-# The wizard from the keyboard alone: the access key, then Return on every page, Close included.
-case_wizard_keyboard() {
-  e2e_begin wizard_keyboard
-  local exe=$e2e_dir/app/Setup.exe
-  full_installer "$exe"
-  plant_in_temp
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_check "the licence text has the focus first" \
-    e2e_focus_on "$main_title" "^Edit [0-9]+ $(head -n 1 "$license" | tr -d '\r')"
-  e2e_key "$e2e_win" alt+a
-  sleep 0.3
-  e2e_shot "$e2e_win" page1-license-keyboard
-  e2e_check "Alt+A moves the focus to the accepting option" e2e_focus_on "$main_title" '^Button [0-9]+ I &accept the agreement '
-  e2e_key "$e2e_win" Return
-  sleep 0.5
-  e2e_shot "$e2e_win" page2-readme-keyboard
-  e2e_check "Return on the licence page shows the readme with the focus in it" \
-    e2e_focus_on "$main_title" "^Edit [0-9]+ $(head -n 1 "$readme" | tr -d '\r')"
-  e2e_key "$e2e_win" Return
-  sleep 3
-  e2e_shot "$e2e_win" page3-installed-keyboard
-  check_installed
-  e2e_check "the result text has the focus" \
-    e2e_focus_on "$main_title" '^Edit [0-9]+ Your font was sucessfully installed and is ready to use! '
-  e2e_check "Close has no focus rectangle while the text has the focus" lacks_focus_frame page3-installed-keyboard cmdClose
-  e2e_key "$e2e_win" Return
-  e2e_wait_exit 10
-  e2e_check "Return on Close stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  check_temp_as_before
-  e2e_end
-}
-
-# Escape on the licence page is Exit: the program stops and installs nothing.
-case_wizard_escape() {
-  e2e_begin wizard_escape
-  local exe=$e2e_dir/app/Setup.exe f
-  full_installer "$exe"
-  plant_in_temp
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_key "$e2e_win" Escape
-  e2e_wait_exit 10
-  e2e_check "Escape stops at once with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  for f in $(font_names); do
-    e2e_check "$f not in the Fonts folder" test ! -e "$e2e_fontsdir/$f"
-    e2e_check "$f not registered" not_registered "$f"
-  done
-  check_temp_as_before
-  e2e_end
-}
-
-# Installing over installed fonts: Yes to the question, then Close asks the system to restart.
-case_wizard_restart() {
-  e2e_begin wizard_restart
-  local exe=$e2e_dir/app/Setup.exe
-  e2e_installer "$exe" --title "$title" "${fonts[0]}"
-  e2e_run "$exe" /I
-  wizard_start "$exe" || { e2e_end; return; }
-  e2e_click_control "$e2e_win" cmdNext
-  e2e_answer "Overwrite" y
-  sleep 1
-  e2e_shot "$e2e_win" page3-installed-restart
-  e2e_click_control "$e2e_win" cmdClose
-  e2e_answer "Restart" n 20
-  e2e_wait_exit 10
-  e2e_check "Close after the restart question stops with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_end
-}
-
 # The notice shows while a large package is extracted: 3,000 small files, each a file to create,
 # keep it on the screen for some seconds.
 case_notice() {
@@ -459,7 +413,7 @@ case_notice() {
 # A vendor signs the installer: the signature verifies, and /E, the wizard and /I work on it.
 case_signed() {
   e2e_begin signed
-  local exe=$e2e_dir/app/Setup.exe f
+  local exe=$e2e_dir/app/Setup.exe f step
   full_installer "$e2e_dir/unsigned.exe"
   openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=Typloom-Test -days 2 \
     -keyout "$e2e_dir/key.pem" -out "$e2e_dir/cert.pem" >/dev/null 2>&1
@@ -475,13 +429,10 @@ case_signed() {
     e2e_check "$(basename "$f") extracted byte for byte" e2e_same_file "$f" "$e2e_dir/app/$(basename "$f")"
   done
   wizard_start "$exe" || { e2e_end; return; }
-  e2e_click_control "$e2e_win" optAccept
-  e2e_click_control "$e2e_win" cmdNext
-  e2e_click_control "$e2e_win" cmdNext
-  sleep 3
-  e2e_shot "$e2e_win" signed-installed
-  check_installed
-  e2e_click_control "$e2e_win" cmdClose
+  for step in click:optAccept wait:accepted click:cmdNext wait:readme click:cmdNext wait:installed \
+      shot:signed-installed check:installed click:cmdClose; do
+    run_step "$step" || break
+  done
   e2e_wait_exit 10
   e2e_check "the signed wizard closes with 0 (got $e2e_rc)" test "$e2e_rc" = 0
   e2e_start "$exe" /I
@@ -506,7 +457,7 @@ case_readonly_folder() {
   e2e_run "$exe" /I
   e2e_check "/I from a read-only folder exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
   check_installed
-  e2e_check "nothing written beside the installer" test "$(ls "$e2e_dir/app")" = Setup.exe
+  check_nothing_beside
   chmod u+w "$e2e_dir/app"
   e2e_end
 }
@@ -591,5 +542,57 @@ case_opentype() {
       "$family 003	$family 003 Bold"; do
     e2e_check "the system lists the face ${face#*	}" grep -Fxq "$face" "$e2e_dir/faces.txt"
   done
+  e2e_end
+}
+
+# What typloom-post-close printed, one line each; true when a whole line matches $1.
+closer_lines() { tr -d '\r' < "$e2e_dir/post-close.txt"; }
+closer_said() { closer_lines | grep -qx -- "$1"; }
+closer_said_both() { closer_said "$1" && closer_said "$2"; }
+
+# A close command (the system at log-off, another program) while the package is extracted, the
+# installer started from a folder of the user's that holds files of the packaged names: the run
+# ends, and touches nothing outside its own folder.
+case_close_during_load() {
+  e2e_begin close_during_load
+  local exe=$e2e_dir/app/Setup.exe user=$e2e_dir/user entries=$e2e_dir/entries
+  local closer_pid f
+  mkdir -p "$user" "$entries" "$e2e_dir/kept"
+  printf "the user's own readme\r\n" > "$user/README.TXT"
+  printf "the user's own licence, not the package's\r\n" > "$user/LICENSE.TXT"
+  cp "$user/README.TXT" "$user/LICENSE.TXT" "$e2e_dir/kept/"
+  cp "$readme" "$entries/README.TXT"
+  cp "$license" "$entries/LICENSE.TXT"
+  # 300 MB keep the extraction going for a while; zeros, which the builder takes with a warning.
+  head -c 300000000 /dev/zero > "$entries/TyploomLarge.ttf"
+  e2e_installer "$exe" --title "$title" --readme "$entries/README.TXT" --license "$entries/LICENSE.TXT" \
+    "$entries/TyploomLarge.ttf" "${fonts[0]}" "${fonts[1]}" 2>/dev/null
+  rm -rf "$entries"
+  plant_in_temp
+  # The helper posts the close the moment the notice is up: a script that waited for the notice
+  # itself and then started a program to post it would come after the extraction's end.
+  : > "$e2e_dir/post-close.txt"  # there to be read before the helper writes
+  wine "$e2e_post_close_exe" TyploomNotice 60 >> "$e2e_dir/post-close.txt" 2>/dev/null &
+  closer_pid=$!
+  if ! e2e_await 30 "the close helper watches for the notice" closer_said waiting; then
+    wait "$closer_pid"
+    e2e_end
+    return
+  fi
+  e2e_start_in "$user" "$exe"
+  e2e_wait_exit 60
+  wait "$closer_pid"
+  # The caption comes once the package is read: without it the close came during the load.
+  e2e_check "the close went to the notice and the uncaptioned main window (the helper: $(closer_lines | paste -sd ';'))" \
+    closer_said_both 'posted TyploomNotice Extracting' 'posted TyploomMain '
+  e2e_check "a close without a switch ends with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in README.TXT LICENSE.TXT; do
+    e2e_check "the user's $f is still there, as it was" e2e_same_file "$e2e_dir/kept/$f" "$user/$f"
+  done
+  e2e_check "nothing else in the user's folder" test "$(cd "$user" && echo *)" = "LICENSE.TXT README.TXT"
+  check_temp_as_before
+  check_not_installed
+  e2e_check "TyploomLarge.ttf not in the Fonts folder" test ! -e "$e2e_fontsdir/TyploomLarge.ttf"
+  e2e_check "TyploomLarge.ttf not registered" not_registered TyploomLarge.ttf
   e2e_end
 }

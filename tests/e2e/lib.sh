@@ -7,6 +7,7 @@ e2e_shots=$e2e_root/build/screenshots
 e2e_pack=$e2e_root/build/native/typloom-pack
 e2e_stub=$e2e_root/build/windows/typloom.exe
 e2e_window_text_exe=$e2e_root/build/windows-tests/typloom-window-text.exe
+e2e_post_close_exe=$e2e_root/build/windows-tests/typloom-post-close.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
@@ -19,6 +20,26 @@ e2e_fail() {
 e2e_check() {  # description, command...
   local what=$1; shift
   if "$@"; then :; else e2e_fail "$what"; fi
+}
+
+# Runs the command every tenth of a second until it succeeds, for up to $1 whole seconds; false
+# when it never did. What the command prints is passed on: one that prints only what it found
+# hands that out once.
+e2e_poll() {  # seconds, command...
+  local limit=$1; shift
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + limit * 1000000))
+  until "$@"; do
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+# A check of a state the program reaches in its own time: fails the case when the command is
+# not true within $1 seconds.
+e2e_await() {  # seconds, description, command...
+  local seconds=$1 what=$2; shift 2
+  e2e_poll "$seconds" "$@" && return 0
+  e2e_fail "$what (not so within $seconds s)"
+  return 1
 }
 
 # A case runs in its own copy of the master prefix, with a persistent wineserver so that the
@@ -47,78 +68,99 @@ e2e_installer() {  # out, typloom-pack options and fonts...
   "$e2e_pack" create --stub "$e2e_stub" --out "$out" "$@" >/dev/null
 }
 
-# Starts the installer in the background: e2e_pid is its wine process. The texts of its
-# message boxes go to the case's log (Wine traces them), for e2e_box_said. With
-# e2e_unprivileged=1 it runs without root's power to ignore file modes.
-e2e_start() {
+# Starts the installer in the background, in the executable's folder: e2e_pid is its wine
+# process. The texts of its message boxes go to the case's log (Wine traces them), for
+# e2e_box_said. With e2e_unprivileged=1 it runs without root's power to ignore file modes.
+e2e_start() { e2e_start_in "$(dirname "$1")" "$@"; }
+# The same with another current folder, as when the installer is started from a shell or a link.
+e2e_start_in() {  # folder, exe, args...
+  local folder=$1; shift
   local run=()
   [ "${e2e_unprivileged:-0}" = 1 ] && run=("${e2e_no_override[@]}")
   local log=/dev/null
   [ -n "${e2e_dir:-}" ] && log=$e2e_dir/wine.log
-  (cd "$(dirname "$1")" && WINEDEBUG=-all,trace+msgbox exec "${run[@]}" wine "$@") >/dev/null 2>>"$log" &
+  (cd "$folder" && WINEDEBUG=-all,trace+msgbox exec "${run[@]}" wine "$@") >/dev/null 2>>"$log" &
   e2e_pid=$!
 }
 e2e_no_override=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)
 # True when a message box of the case showed text holding $1.
 e2e_box_said() { grep -F 'MSGBOX_OnInit' "$e2e_dir/wine.log" 2>/dev/null | grep -qF -- "$1"; }
+e2e_ended() { ! kill -0 "$e2e_pid" 2>/dev/null; }
 # Waits for the started installer to end; e2e_rc is its exit code, 124 after the timeout.
 e2e_wait_exit() {
-  local timeout=${1:-30} i
-  for i in $(seq 1 $((timeout * 10))); do
-    if ! kill -0 "$e2e_pid" 2>/dev/null; then
-      wait "$e2e_pid"; e2e_rc=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  kill "$e2e_pid" 2>/dev/null; wait "$e2e_pid" 2>/dev/null
-  e2e_rc=124
+  if e2e_poll "${1:-30}" e2e_ended; then
+    wait "$e2e_pid"; e2e_rc=$?
+  else
+    kill "$e2e_pid" 2>/dev/null; wait "$e2e_pid" 2>/dev/null
+    e2e_rc=124
+  fi
 }
 e2e_run() {  # runs the installer to its end: exe args...
   e2e_start "$@"
   e2e_wait_exit 60
 }
 
-# The window whose title is exactly $1, waiting up to $2 seconds; prints its id.
-e2e_window() {
-  local title=$1 timeout=${2:-20} i id
-  for i in $(seq 1 $((timeout * 10))); do
-    id=$(xdotool search --name "^$(printf '%s' "$title" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null | tail -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
+# The shown window whose title is exactly $1: prints its id. Shown: Wine makes the X window of
+# the main window while that is still hidden.
+e2e_find_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null | tail -n 1)
+  [ -n "$id" ] && echo "$id"
 }
+# The same, waiting up to $2 seconds for it.
+e2e_window() { e2e_poll "${2:-20}" e2e_find_window "$1"; }
+# True when the X window $1 is no longer shown (destroyed or unmapped).
+e2e_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 e2e_key() {  # window, key: typed into the window after giving it the focus
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key "$2" 2>/dev/null
   xdotool keyup "$2" 2>/dev/null || true
 }
-# Answers the message box titled $1 with key $2; fails the case when no such box appears.
-e2e_answer() {
-  local id
-  if id=$(e2e_window "$1" "${3:-20}"); then
-    sleep 0.3
-    e2e_key "$id" "$2"
-    sleep 0.3
-    return 0
+# Answers the message box titled $1 with key $2, waiting up to $3 seconds for it, after a shot
+# named $4 if given; fails the case when no such box appears or when it stays.
+e2e_answer() {  # title, key, [seconds], [shot]
+  local title=$1 key=$2 seconds=${3:-20} shot=${4:-} id
+  if ! id=$(e2e_window "$title" "$seconds"); then
+    e2e_fail "no \"$title\" box"
+    return 1
   fi
-  e2e_fail "no \"$1\" box"
-  return 1
+  # The box takes keys once its button has the focus.
+  e2e_await 10 "a button of the \"$title\" box has the focus" e2e_focus_on "$title" '^Button ' || return 1
+  [ -z "$shot" ] || e2e_shot "$id" "$shot"
+  e2e_key "$id" "$key"
+  # Gone before the caller looks for what comes next, which may be a box of the same title.
+  e2e_await 10 "$key closes the \"$title\" box" e2e_gone "$id"
 }
 
 # Wine draws the frame itself: the client area starts 3 px right and 22 px below the X window.
 e2e_frame_left=3
 e2e_frame_top=22
+# The click comes once the pointer is seen at its place, and X hands the program the move before
+# the click. What a click or a move does is the caller's to wait for.
 e2e_click() {  # window, client x, client y
-  xdotool mousemove --window "$1" $(($2 + e2e_frame_left)) $(($3 + e2e_frame_top))
-  sleep 0.2
+  local place="$1 $2 $3"
+  [ "$place" = "${e2e_click_place:-}" ] && e2e_double_click_wait
+  e2e_hover "$@" || return 1
   xdotool click 1
-  sleep 0.5
+  e2e_click_place=$place
+  e2e_click_time=${EPOCHREALTIME//[!0-9]/}
 }
-e2e_hover() {
-  xdotool mousemove --window "$1" $(($2 + e2e_frame_left)) $(($3 + e2e_frame_top))
-  sleep 0.5
+# Two clicks at one place within the system's double-click time (500 ms) are a double click,
+# whose second press clicks nothing, as for a person: a click where the last one was waits out
+# the rest of that time, and a little more. Only the clock tells when it has passed.
+e2e_double_click_wait() {
+  local left=$((e2e_click_time + 600000 - ${EPOCHREALTIME//[!0-9]/}))
+  [ "$left" -le 0 ] || sleep "$(printf '0.%06d' "$left")"
+}
+# (Not mousemove --sync: it waits for a move, and there is none when the pointer is there already.)
+e2e_hover() {  # window, client x, client y
+  local X Y WIDTH HEIGHT SCREEN WINDOW x=$(($2 + e2e_frame_left)) y=$(($3 + e2e_frame_top))
+  xdotool mousemove --window "$1" "$x" "$y"
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+  e2e_await 5 "the pointer at $2,$3 of the window" e2e_pointer_at $((${X:-0} + x)) $((${Y:-0} + y))
+}
+e2e_pointer_at() {  # screen x, y
+  [ "$(xdotool getmouselocation 2>/dev/null | cut -d ' ' -f 1,2)" = "x:$1 y:$2" ]
 }
 # The centre of a control in client pixels, from the layout table: "x y".
 e2e_centre() {
@@ -130,16 +172,30 @@ e2e_click_control() {  # window, control
   # shellcheck disable=SC2086
   e2e_click "$1" $xy
 }
+# A shot of the window into build/screenshots/NAME.png, once the window has drawn itself: shots
+# are taken until two in a row are alike.
 e2e_shot() {  # window, name
   mkdir -p "$e2e_shots"
-  sleep 0.3
+  rm -f "$e2e_shots/$2.png"
+  e2e_await 10 "the window stops changing for the shot $2" e2e_steady_shot "$1" "$e2e_shots/$2.png"
+}
+# Takes a shot of the window; true when it is alike the one in $2 (a .png), which it replaces
+# either way.
+e2e_steady_shot() {  # window, file
+  local new=${2%.png}.new.png same=1
+  e2e_take_shot "$1" "$new" || return 1
+  [ -f "$2" ] && compare -metric AE "$2" "$new" null: 2>/dev/null && same=0
+  mv -f "$new" "$2"
+  return "$same"
+}
+e2e_take_shot() {  # window, file
   # The screen under the window, cut out: import of the window itself now and then waits for
   # ever on a window that is going away (the notice), and a shot of the screen does not.
   local X Y WIDTH HEIGHT SCREEN WINDOW
   if eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" && [ -n "${WIDTH:-}" ]; then
-    timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$e2e_shots/$2.png"
+    timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
   else
-    timeout 20 import -window root "$e2e_shots/$2.png"
+    timeout 20 import -window root "$2"
   fi
 }
 # The colour of one client pixel of a screenshot, as srgb(r,g,b).
@@ -165,3 +221,5 @@ e2e_window_text() { wine "$e2e_window_text_exe" "$1" 2>/dev/null | tr -d '\r'; }
 e2e_focused() { e2e_window_text "$1" | grep ' \[focus\]$'; }
 # True when the focused window's line matches the extended regular expression $2.
 e2e_focus_on() { e2e_focused "$1" | grep -Eq -- "$2"; }
+# True when a shown window's line matches the extended regular expression $2.
+e2e_shows() { e2e_window_text "$1" | grep -v ' hidden$' | grep -Eq -- "$2"; }

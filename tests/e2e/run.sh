@@ -33,7 +33,7 @@ for c in $e2e_cases; do
   grep -qw -- "$c" <<< "$e2e_probe_cases" && tries=3
   for ((try = 1; try <= tries; try++)); do
     before=$e2e_failures
-    "case_$c"
+    e2e_run_case "$c"
     [ "$e2e_failures" = "$before" ] && break
     if [ "$try" -lt "$tries" ]; then
       echo "    (try $try of $tries failed; trying again in a fresh prefix)" >&2

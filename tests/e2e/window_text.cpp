@@ -1,8 +1,10 @@
 // Prints what a window of another program shows, for the end-to-end tests that cannot read text
 // off a screenshot: the window with exactly the given title, then each of its descendants, one
 // line each: "class id text", the text's line breaks written as \n. A multi-line text box adds
-// "lines=N end-shown=0/1": whether its text's last character lies inside the box; the window
-// that has the keyboard focus ends its line with " [focus]".
+// "lines=N end-shown=0/1": whether its text's last character lies inside the box; a checked
+// button adds " checked", a window not shown (itself or a parent hidden) " hidden", so that a
+// script can wait for a page or an option; the window that has the keyboard focus ends its line
+// with " [focus]".
 // Exit code 1 when no such window exists.
 #include <windows.h>
 
@@ -50,6 +52,8 @@ void Print(HWND h) {
     GetClassNameA(h, kind, sizeof kind);
     std::printf("%s %d %s", kind, GetDlgCtrlID(h), TextOf(h).c_str());
     if (lstrcmpiA(kind, "EDIT") == 0 && (GetWindowLongA(h, GWL_STYLE) & ES_MULTILINE)) PrintBoxState(h);
+    if (lstrcmpiA(kind, "BUTTON") == 0 && SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED) std::printf(" checked");
+    if (!IsWindowVisible(h)) std::printf(" hidden");
     std::printf("%s\n", h == focus ? " [focus]" : "");
 }
 
