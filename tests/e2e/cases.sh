@@ -563,10 +563,15 @@ case_close_during_load() {
   cp "$user/README.TXT" "$user/LICENSE.TXT" "$e2e_dir/kept/"
   cp "$readme" "$entries/README.TXT"
   cp "$license" "$entries/LICENSE.TXT"
-  # 300 MB keep the extraction going for a while; zeros, which the builder takes with a warning.
-  head -c 300000000 /dev/zero > "$entries/TyploomLarge.ttf"
-  e2e_installer "$exe" --title "$title" --readme "$entries/README.TXT" --license "$entries/LICENSE.TXT" \
-    "$entries/TyploomLarge.ttf" "${fonts[0]}" "${fonts[1]}" 2>/dev/null
+  # 300 MB keep the extraction going for a while: zeros in an entry that is no font, which the
+  # builder takes with a warning.
+  head -c 300000000 /dev/zero > "$entries/TyploomLarge.bin"
+  if ! e2e_installer "$exe" --title "$title" --readme "$entries/README.TXT" --license "$entries/LICENSE.TXT" \
+    "$entries/TyploomLarge.bin" "${fonts[0]}" "${fonts[1]}" 2>/dev/null; then
+    e2e_fail "the installer could not be built"
+    e2e_end
+    return
+  fi
   rm -rf "$entries"
   plant_in_temp
   # The helper posts the close the moment the notice is up: a script that waited for the notice
@@ -592,7 +597,6 @@ case_close_during_load() {
   e2e_check "nothing else in the user's folder" test "$(cd "$user" && echo *)" = "LICENSE.TXT README.TXT"
   check_temp_as_before
   check_not_installed
-  e2e_check "TyploomLarge.ttf not in the Fonts folder" test ! -e "$e2e_fontsdir/TyploomLarge.ttf"
-  e2e_check "TyploomLarge.ttf not registered" not_registered TyploomLarge.ttf
+  e2e_check "TyploomLarge.bin not in the Fonts folder" test ! -e "$e2e_fontsdir/TyploomLarge.bin"
   e2e_end
 }
