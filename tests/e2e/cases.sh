@@ -2,7 +2,8 @@
 e2e_cases="extract damaged options silent_install silent_reinstall silent_failure
   wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
   wizard_keyboard wizard_escape wizard_failure wizard_restart notice signed readonly_folder side_by_side
-  full_disk opentype close_during_load"
+  full_disk opentype close_during_load unicode_folder real_family unicode_names long_path
+  pack_refuses_unicode_name"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -59,6 +60,9 @@ wizard_failure   | fonts   | block                  | wizard | 0 | - | \
 wizard_restart   | first   | install                | wizard | 0 | - | \
                    click:cmdNext, answer:Overwrite:y, wait:installed, shot:page3-installed-restart, \
                    click:cmdClose, answer:Restart:n
+real_family      | family  | -                      | /I     | 0 | family_names | \
+                   answer:Overwrite:y, answer:Overwrite:y, answer:Overwrite:y, answer:Restart:n
+unicode_names    | unicode | -                      | /I     | 0 | unicode_names | -
 TABLE
 }
 
@@ -138,9 +142,12 @@ run_step() {  # kind:argument
 
 # The installers of the table: full, the licence, the readme and two fonts; fonts, the two fonts
 # alone; readme, the readme and the first font; first, the first font; damaged, the full one with
-# a damaged directory of entries.
+# a damaged directory of entries; family, the regular, bold and italic of a real family; unicode,
+# a font with a Cyrillic full name and one with a Japanese one.
 make_package() {  # kind, out
   case $1 in
+    family) e2e_installer "$2" --title "$title" "${family_fonts[@]}" ;;
+    unicode) unicode_fonts && e2e_installer "$2" --title "$title" "${unicode_files[@]/#/$e2e_dir/}" ;;
     full) full_installer "$2" ;;
     fonts) e2e_installer "$2" --title "$title" "${fonts[0]}" "${fonts[1]}" ;;
     readme) e2e_installer "$2" --title "$title" --readme "$readme" "${fonts[0]}" ;;
@@ -213,11 +220,14 @@ box_names_damage() {
 }
 check_damage_named() { e2e_await 30 "the box names the damage below its first line" box_names_damage; }
 
+# The full name in a fixture's own name table: typloomtestNNN.ttf is "Typloom Test NNN".
+fixture_name() { local n=${1#typloomtest}; printf 'Typloom Test %s' "${n%.ttf}"; }
 check_installed() {
-  local f
-  for f in "${fonts[@]:0:2}"; do
-    e2e_check "$(basename "$f") in the Fonts folder" e2e_same_file "$f" "$e2e_fontsdir/$(basename "$f")"
-    e2e_check "$(basename "$f") registered" e2e_registered "$(basename "$f")"
+  local font f name
+  for font in "${fonts[@]:0:2}"; do
+    f=$(basename "$font") name=$(fixture_name "$(basename "$font")")
+    e2e_check "$f in the Fonts folder" e2e_same_file "$font" "$e2e_fontsdir/$f"
+    e2e_check "$f registered as $name" e2e_registered_as "$name (TrueType)" "$f"
   done
 }
 not_registered() { ! e2e_registered "$1"; }
@@ -226,6 +236,49 @@ check_not_installed() {
   for f in $(font_names); do
     e2e_check "$f not in the Fonts folder" test ! -e "$e2e_fontsdir/$f"
     e2e_check "$f not registered" not_registered "$f"
+  done
+}
+
+# A real family as a vendor ships it, each style with a full name of its own.
+family_dir=/usr/share/fonts/truetype/liberation
+family_fonts=("$family_dir"/LiberationSans-{Regular,Bold,Italic}.ttf)
+family_names=("Liberation Sans" "Liberation Sans Bold" "Liberation Sans Italic")
+# Wine lists the host's copy of the family under the same full names, so each style is already
+# installed and Yes replaces it: each file is then named by one value alone, the system's entry
+# for that name now naming the installed file.
+check_family_names() {
+  local i f
+  for i in "${!family_fonts[@]}"; do
+    f=$(basename "${family_fonts[i]}")
+    e2e_check "the question to overwrite named ${family_names[i]}" \
+      e2e_box_said "L\"${family_names[i]}\\r\\nThis font is already installed."
+    e2e_check "$f in the Fonts folder" e2e_same_file "${family_fonts[i]}" "$e2e_fontsdir/$f"
+    e2e_check "$f registered once, as ${family_names[i]} (got: $(e2e_values_naming "$f" | paste -sd ';'))" \
+      e2e_registered_only_as "${family_names[i]} (TrueType)" "$f"
+  done
+}
+
+# Fonts whose full names are not ASCII, in files whose names are: the builder takes no others.
+unicode_files=(cyrillic.ttf japanese.ttf)
+unicode_families=("Шрифт Тест 001" "フォント テスト 002")
+unicode_fonts() {
+  local made=$e2e_dir/made
+  "$e2e_root/scripts/make-test-fonts" "$made/1" 1 --first 1 --family "Шрифт Тест" &&
+    "$e2e_root/scripts/make-test-fonts" "$made/2" 1 --first 2 --family "フォント テスト" &&
+    mv "$made"/1/*.ttf "$e2e_dir/${unicode_files[0]}" && mv "$made"/2/*.ttf "$e2e_dir/${unicode_files[1]}" ||
+    { e2e_fail "the fonts with Unicode names could not be made"; return 1; }
+}
+check_unicode_names() {
+  local i f faces
+  for i in "${!unicode_files[@]}"; do
+    f=${unicode_files[i]}
+    e2e_check "$f in the Fonts folder" e2e_same_file "$e2e_dir/$f" "$e2e_fontsdir/$f"
+    e2e_check "$f registered once, as ${unicode_families[i]} (got: $(e2e_values_naming "$f" | paste -sd ';'))" \
+      e2e_registered_only_as "${unicode_families[i]} (TrueType)" "$f"
+  done
+  faces=$(wine "$e2e_root/build/windows-tests/typloom-list-faces.exe" "${unicode_families[@]}" 2>/dev/null)
+  for f in "${unicode_families[@]}"; do
+    e2e_check "the system lists the face $f (got: $(paste -sd ';' <<< "$faces"))" grep -Fxq "$f	$f" <<< "$faces"
   done
 }
 
@@ -529,8 +582,8 @@ case_opentype() {
   for f in "${files[@]}"; do
     e2e_check "$f in the Fonts folder" e2e_same_file "$made/$f" "$e2e_fontsdir/$f"
   done
-  # The system's probe gives the .ttf's face, which Wine damages (see WINE-NOTES): any face.
-  e2e_check "typloommix001.ttf registered" e2e_registered typloommix001.ttf
+  e2e_check "typloommix001.ttf registered as TrueType" \
+    e2e_registered_as "$family 001 (TrueType)" typloommix001.ttf
   e2e_check "typloommix002.otf registered as OpenType" \
     e2e_registered_as "$family 002 (OpenType)" typloommix002.otf
   e2e_check "typloommix003.ttc registered under both full names" \
@@ -598,5 +651,96 @@ case_close_during_load() {
   check_temp_as_before
   check_not_installed
   e2e_check "TyploomLarge.bin not in the Fonts folder" test ! -e "$e2e_fontsdir/TyploomLarge.bin"
+  e2e_end
+}
+
+# An installer in a folder named in three scripts, a temporary folder named in Cyrillic, and a
+# package whose title and readme are not ASCII: /E, the wizard and /I all work, in that folder,
+# and leave the temporary folder as it was.
+case_unicode_folder() {
+  e2e_begin unicode_folder
+  local folder="$e2e_dir/app/Шрифты 字体 Café" text=$e2e_dir/readme.txt exe f
+  # The wizard's steps and checks read these.
+  local title="Café Шрифт 字体" readme=$text main_title
+  main_title="Welcome to Prontel for $title"
+  exe=$folder/Setup.exe
+  mkdir -p "$folder"
+  printf 'Шрифты для всех: прочтите меня.\r\nЁлка, щука, съезд.\r\n' > "$text"
+  if ! e2e_installer "$exe" --title "$title" --readme "$text" "${fonts[0]}" "${fonts[1]}"; then
+    e2e_fail "the installer could not be built"
+    e2e_end
+    return
+  fi
+  e2e_set_temp Временные
+  plant_in_temp
+
+  e2e_run "$exe" /E
+  e2e_check "/E exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in "${fonts[@]:0:2}"; do
+    e2e_check "$(basename "$f") extracted next to the installer" e2e_same_file "$f" "$folder/$(basename "$f")"
+  done
+  # The builder marks a text outside ASCII as UTF-8; /E hands out the packaged text.
+  { printf '\xef\xbb\xbf'; cat "$text"; } > "$e2e_dir/marked.txt"
+  e2e_check "readme.txt extracted as packaged: the mark, then the text" \
+    e2e_same_file "$e2e_dir/marked.txt" "$folder/readme.txt"
+  check_temp_as_before
+
+  if wizard_start "$exe"; then
+    e2e_check "the window's title is \"$main_title\"" \
+      test "$(e2e_window_text "$main_title" | head -n 1 | cut -d ' ' -f 3-)" = "$main_title"
+    wait_readme
+    e2e_shot "$e2e_win" unicode-readme
+    check_own_folder
+    e2e_click_control "$e2e_win" cmdCancel
+  fi
+  e2e_wait_exit 30
+  e2e_check "the wizard's Cancel ends with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_temp_as_before
+
+  e2e_run "$exe" /I
+  e2e_check "/I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_installed
+  check_temp_as_before
+  e2e_end
+}
+
+# An installer deep in folders, its path longer than MAX_PATH (260): /E and /I work there.
+case_long_path() {
+  e2e_begin long_path
+  local folder=$e2e_dir/app i exe path f
+  for i in 1 2 3 4 5 6; do folder=$folder/typloom-folder-$i-of-six-that-make-the-path-long; done
+  exe=$folder/Setup.exe
+  mkdir -p "$folder"
+  full_installer "$exe"
+  # The path Wine gives it on Z:, the root's drive (winepath stops at 260 characters).
+  path=Z:${exe//\//\\}
+  e2e_check "the installer's path is longer than 260 characters (${#path}: $path)" test "${#path}" -gt 260
+  e2e_run "$exe" /E
+  e2e_check "/E exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  for f in "${fonts[@]:0:2}" "$license" "$readme"; do
+    e2e_check "$(basename "$f") extracted byte for byte" e2e_same_file "$f" "$folder/$(basename "$f")"
+  done
+  e2e_run "$exe" /I
+  e2e_check "/I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_installed
+  e2e_end
+}
+
+# The builder refuses an entry file name outside printable ASCII, naming the cause, and writes
+# nothing; the same font under an ASCII name it takes.
+case_pack_refuses_unicode_name() {
+  e2e_begin pack_refuses_unicode_name
+  local named=$e2e_dir/Ñandú.ttf plain=$e2e_dir/Nandu.ttf out=$e2e_dir/app/Setup.exe rc
+  cp "${fonts[0]}" "$named"
+  cp "${fonts[0]}" "$plain"
+  "$e2e_pack" create --stub "$e2e_stub" --out "$out" --title "$title" "$named" \
+    > "$e2e_dir/pack.out" 2> "$e2e_dir/pack.err"
+  rc=$?
+  e2e_check "typloom-pack exits non-zero on Ñandú.ttf (got $rc)" test "$rc" != 0
+  e2e_check "no installer written" test -z "$(ls -A "$e2e_dir/app")"
+  e2e_check "the message names the file and a character outside ASCII (got: $(paste -sd ' ' "$e2e_dir/pack.err"))" \
+    grep -q 'Ñandú\.ttf.*outside ASCII' "$e2e_dir/pack.err"
+  e2e_check "the same font named Nandu.ttf is taken" \
+    e2e_installer "$e2e_dir/app/Plain.exe" --title "$title" "$plain"
   e2e_end
 }

@@ -8,6 +8,7 @@ e2e_pack=$e2e_root/build/native/typloom-pack
 e2e_stub=$e2e_root/build/windows/typloom.exe
 e2e_window_text_exe=$e2e_root/build/windows-tests/typloom-window-text.exe
 e2e_post_close_exe=$e2e_root/build/windows-tests/typloom-post-close.exe
+e2e_list_values_exe=$e2e_root/build/windows-tests/typloom-list-values.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
@@ -212,6 +213,31 @@ e2e_registered() {
 # True when the Fonts key holds exactly the value $1 = $2.
 e2e_registered_as() {
   e2e_reg_query | grep -Fx "    $1    REG_SZ    $2" >/dev/null
+}
+# The values of a key as the system holds them, "name<TAB>data" a line in UTF-8
+# (tests/e2e/list_values.cpp): reg query prints through the console, which loses what its code
+# page lacks.
+e2e_values() {  # HKLM|HKCU, key path below it
+  wine "$e2e_list_values_exe" "$1" "$2" 2>/dev/null | tr -d '\r'
+}
+e2e_font_values() { e2e_values HKLM "${e2e_fonts_key#HKLM\\}"; }
+# The Fonts key's values whose data is the file name $1, one line each.
+e2e_values_naming() { e2e_font_values | awk -F '\t' -v file="$1" '$2 == file'; }
+# True when the file $2 is named by exactly one value of the Fonts key, and that is $1.
+e2e_registered_only_as() { test "$(e2e_values_naming "$2")" = "$1	$2"; }
+
+# Points TEMP and TMP of the case's user at the new folder C:\users\<user>\$1, in the prefix's
+# registry, where Wine takes a process's environment from; e2e_temp follows. Fails the case when
+# the registry does not hold the folder afterwards.
+e2e_set_temp() {  # folder name
+  local user v win; user=$(whoami)
+  win="C:\\users\\$user\\$1"
+  e2e_temp=$WINEPREFIX/drive_c/users/$user/$1
+  mkdir -p "$e2e_temp"
+  for v in TEMP TMP; do
+    wine reg add 'HKCU\Environment' /v "$v" /t REG_EXPAND_SZ /d "$win" /f >/dev/null 2>&1
+    e2e_check "$v is $win" grep -Fxq "$v	$win" <<< "$(e2e_values HKCU Environment)"
+  done
 }
 
 # What the window titled $1 shows, one line per window (tests/e2e/window_text.cpp): xdotool

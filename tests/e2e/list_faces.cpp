@@ -1,32 +1,48 @@
 // Lists the faces the system has of each family named on the command line, one line each:
 // family, a tab, full name. For the end-to-end tests: a font the system can use is listed.
+// Names in and out in UTF-16 and UTF-8, written straight to standard output: through the console
+// they would lose what its code page lacks.
 #include <windows.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 
 namespace {
 
-int CALLBACK OnFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM lines) {
-    const auto* face = reinterpret_cast<const ENUMLOGFONTEXA*>(font);
-    reinterpret_cast<std::set<std::string>*>(lines)->insert(std::string(font->lfFaceName) + "\t" +
-                                                            reinterpret_cast<const char*>(face->elfFullName));
+std::string Utf8(const wchar_t* text) {
+    const int length = lstrlenW(text);
+    if (length == 0) return std::string();
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), n, nullptr, nullptr);
+    return bytes;
+}
+
+int CALLBACK OnFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM lines) {
+    const auto* face = reinterpret_cast<const ENUMLOGFONTEXW*>(font);
+    reinterpret_cast<std::set<std::string>*>(lines)->insert(Utf8(font->lfFaceName) + "\t" +
+                                                            Utf8(face->elfFullName));
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv) return 2;
     HDC dc = GetDC(nullptr);
     std::set<std::string> lines;  // a face comes once per character set
     for (int i = 1; i < argc; ++i) {
-        LOGFONTA family{};
+        LOGFONTW family{};
         family.lfCharSet = DEFAULT_CHARSET;
-        lstrcpynA(family.lfFaceName, argv[i], LF_FACESIZE);
-        EnumFontFamiliesExA(dc, &family, OnFace, reinterpret_cast<LPARAM>(&lines), 0);
+        lstrcpynW(family.lfFaceName, argv[i], LF_FACESIZE);
+        EnumFontFamiliesExW(dc, &family, OnFace, reinterpret_cast<LPARAM>(&lines), 0);
     }
     ReleaseDC(nullptr, dc);
-    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
     return 0;
 }

@@ -11,7 +11,9 @@ source "$here/cases.sh"
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX
 mkdir -p "$e2e_work" "$e2e_shots"
-[ -f "$e2e_window_text_exe" ] || { echo "no $e2e_window_text_exe: run scripts/build first" >&2; exit 2; }
+for helper in "$e2e_window_text_exe" "$e2e_list_values_exe"; do
+  [ -f "$helper" ] || { echo "no $helper: run scripts/build first" >&2; exit 2; }
+done
 "$e2e_root/build/native/typloom-layout" > "$e2e_work/layout.txt"
 
 fonts=("$e2e_root"/tests/fixtures/fonts/*.ttf)
@@ -23,23 +25,9 @@ if [ -n "$only" ] && ! grep -qw -- "$only" <<< "$e2e_cases"; then
   echo "no end-to-end case named $only; the cases: $e2e_cases" >&2
   exit 2
 fi
-# These cases need two probes of one font, in two runs, to give the same face; Wine's probe
-# damages the first characters of a name, and now and then differently. Such a case gets up to three
-# tries, each in a fresh prefix: a real fault fails every time.
-e2e_probe_cases="silent_reinstall wizard_restart signed"
 for c in $e2e_cases; do
   [ -z "$only" ] || [ "$only" = "$c" ] || continue
-  tries=1
-  grep -qw -- "$c" <<< "$e2e_probe_cases" && tries=3
-  for ((try = 1; try <= tries; try++)); do
-    before=$e2e_failures
-    e2e_run_case "$c"
-    [ "$e2e_failures" = "$before" ] && break
-    if [ "$try" -lt "$tries" ]; then
-      echo "    (try $try of $tries failed; trying again in a fresh prefix)" >&2
-      e2e_failures=$before
-    fi
-  done
+  e2e_run_case "$c"
 done
 export WINEPREFIX=$typloom_master_prefix
 

@@ -1,0 +1,50 @@
+// Lists the values of a registry key as the system holds them, one line each: name, a tab,
+// data (string types only), in UTF-8 written straight to standard output. For the end-to-end
+// tests: `wine reg query` prints through the console and loses what its code page lacks.
+// usage: typloom-list-values HKLM|HKCU "key path"
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::string Utf8(const wchar_t* text, int length) {
+    if (length == 0) return std::string();
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), n, nullptr, nullptr);
+    return bytes;
+}
+
+}  // namespace
+
+int main() {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv || argc != 3) return 2;
+    const HKEY root = lstrcmpiW(argv[1], L"HKCU") == 0 ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, argv[2], 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return 1;
+    std::string out;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[16384];
+        DWORD nameLength = 16384, type = 0, size = 0;
+        if (RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+        std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
+        nameLength = 16384;
+        DWORD dataSize = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+        if (RegEnumValueW(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                          &dataSize) != ERROR_SUCCESS)
+            break;
+        out += Utf8(name, static_cast<int>(nameLength)) + "\t";
+        if (type == REG_SZ || type == REG_EXPAND_SZ) {
+            const wchar_t* text = data.c_str();
+            out += Utf8(text, lstrlenW(text));
+        }
+        out += "\n";
+    }
+    RegCloseKey(key);
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    return 0;
+}
