@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Times `Setup.exe /E` under Wine against plain copies of the same bytes, and reports the
 # installer's peak memory. Two cases: one entry of 256 MiB, and 4,096 entries of 16 KiB. The
-# extraction writes every byte twice (into the run's own folder, then next to the installer),
-# so its peers are two copies in 1 MiB pieces: a plain i686 program under the same Wine, and
-# dd on the host (which pays nothing for Wine's file creation). Each run gets a fresh copy of
+# extraction writes every byte once, into the run's own folder, and renames each file next to
+# the installer; so its peers are one copy in 1 MiB pieces and a rename: a plain i686 program
+# under the same Wine, and dd and mv on the host (which pay nothing for Wine's file creation). Each run gets a fresh copy of
 # the prefix with its wineserver running; the empty program's time is subtracted.
 # Run by hand: bench/extract_wine_bench.sh
 set -euo pipefail
@@ -42,9 +42,9 @@ extract() {  # folder holding Setup.exe
   find "$1" -mindepth 1 ! -name Setup.exe -delete
   wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
 }
-# The peer: every source copied twice in 1 MiB pieces by a plain i686 program under the same
-# Wine, into the prefix's temporary folder and from there beside it: what the extraction has to
-# do at least, with Wine's cost of each file included.
+# The peer: every source copied in 1 MiB pieces by a plain i686 program under the same Wine into
+# the prefix's temporary folder, and renamed from there beside it: what the extraction has to do
+# at least, with Wine's cost of each file included.
 i686-w64-mingw32-gcc -O2 -s -o "$work/copy2.exe" -x c - <<'C'
 #include <windows.h>
 #include <stdio.h>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {  /* source folder, temporary folder, output fo
         snprintf(a, sizeof a, "%s\\%s", argv[1], f.cFileName);
         snprintf(b, sizeof b, "%s\\%s", argv[2], f.cFileName);
         snprintf(c, sizeof c, "%s\\%s", argv[3], f.cFileName);
-        if (copy(a, b) || copy(b, c)) return 1;
+        if (copy(a, b) || !MoveFileExA(b, c, MOVEFILE_REPLACE_EXISTING)) return 1;
     } while (FindNextFileA(find, &f));
     return 0;
 }
@@ -93,7 +93,7 @@ dd_copies() {  # sources folder: sets t
   s=$EPOCHREALTIME
   for f in "$1"/*; do
     dd if="$f" of="$temp/${f##*/}" bs=1M status=none
-    dd if="$temp/${f##*/}" of="$out/${f##*/}" bs=1M status=none
+    mv "$temp/${f##*/}" "$out/${f##*/}"
   done
   e=$EPOCHREALTIME
   t=$(seconds "$s" "$e")
@@ -106,7 +106,7 @@ for ((r = 1; r <= runs; r++)); do
 done
 floor=$(median "${ts[@]}")
 printf 'floor (empty i686 program): %.3f s\n' "$floor"
-printf '%-18s %11s %11s %6s %11s %6s %12s\n' case extraction "2 copies" ratio "2 dd" ratio "peak memory"
+printf '%-18s %11s %11s %6s %11s %6s %12s\n' case extraction "copy+move" ratio "dd+mv" ratio "peak memory"
 
 for c in "1 268435456" "4096 16384"; do
   read -r n size <<< "$c"

@@ -77,6 +77,14 @@ public:
             throw Failure(32, "The process cannot access the file because it is being used by another process.");
         disk_.CopyFile(from, to);
     }
+    void MoveFile(const std::string& from, const std::string& to) override {
+        Require(InRun(from) && mode_ == Mode::Extract && IsIn(to, AppPath),
+                "moved \"" + from + "\" to \"" + to + "\"");
+        // The running executable is in use: the system moves nothing onto it.
+        if (to == Exe)
+            throw Failure(32, "The process cannot access the file because it is being used by another process.");
+        disk_.MoveFile(from, to);
+    }
     void DeleteFile(const std::string& path) override {
         Require(InRun(path), "deleted \"" + path + "\"");
         disk_.DeleteFile(path);

@@ -25,17 +25,31 @@ struct Extracted : Installer {
     bool NextToExe(const std::string& name) { return fake.files.Has(state.AppPath + name); }
 };
 
-TEST(ExtractFonts, CopiesAllButTheDatFilesNextToTheExecutable) {
+TEST(ExtractFonts, MovesAllButTheDatFilesNextToTheExecutable) {
     Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF"});
     x.fake.files.Put("C:\\Program\\license.txt", std::string(60, 'o'));  // a longer copy from an earlier run
     EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
     for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF"})
         EXPECT_EQ(x.fake.files.Get("C:\\Program\\" + copied), "bytes of " + copied) << copied;
     for (std::string skipped : {"kernbox.dat", "notes.dat", "more.DAT  "}) EXPECT_FALSE(x.NextToExe(skipped));
+    // Moved, so that no byte is written twice: nothing was copied, and the run's copies are gone.
+    for (const std::string& entry : x.fake.files.log) EXPECT_NE(entry.rfind("copy ", 0), 0u) << entry;
+    EXPECT_FALSE(x.Has("license.txt"));
+}
+
+// Another volume: a rename cannot take the file there, a copy can.
+TEST(ExtractFonts, CopiesWhatCannotBeMoved) {
+    Extracted x({"kernbox.dat", "a.ttf"});
+    x.state.AppPath = "D:\\Setup\\";
+    std::filesystem::create_directories(x.fake.files.Map("D:\\Setup"));
+    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
+    EXPECT_EQ(x.fake.files.Get("D:\\Setup\\a.ttf"), "bytes of a.ttf");
+    EXPECT_EQ(x.fake.files.log.back(), "copy " + std::string(Installer::Folder) + "a.ttf D:\\Setup\\a.ttf");
 }
 
 TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
     Extracted x({"a.ttf", "b.ttf", "c.ttf", "d.ttf"});
+    x.fake.files.failMove.insert("C:\\Program\\a.ttf");
     x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
     x.fake.files.DeleteFile(Installer::Folder + std::string("b.ttf"));  // never extracted
     x.state.ExtractFailures.Note("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it

@@ -346,6 +346,7 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
 
 TEST(FrmMain, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
     Session r;
+    r.f.files.failMove.insert("C:\\Program\\Readme.txt");
     r.f.files.failCopy.insert("C:\\Program\\Readme.txt");
     r.PutInstaller({});
     EXPECT_EQ(r.Load("/E"), 1);

@@ -37,6 +37,9 @@ public:
     virtual std::string ReadBytes(const std::string& path) = 0;
     // Copies, replacing a file of the destination's name.
     virtual void CopyFile(const std::string& from, const std::string& to) = 0;
+    // Renames the file, replacing a file of the destination's name; fails, changing nothing, when
+    // the two lie on different volumes (the bytes would have to be copied).
+    virtual void MoveFile(const std::string& from, const std::string& to) = 0;
     virtual void DeleteFile(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) = 0;
     // Makes a new folder. False, and nothing changed, when something of that name exists.

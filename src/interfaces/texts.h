@@ -173,6 +173,7 @@ inline constexpr char ReadingLengthFailed[] = "Reading the length of \"%1\": %2"
 inline constexpr char WritingFailed[] = "Writing \"%1\": %2";
 inline constexpr char CreatingFailed[] = "Creating \"%1\": %2";
 inline constexpr char CopyingFailed[] = "Copying \"%1\" to \"%2\": %3";
+inline constexpr char MovingFailed[] = "Moving \"%1\" to \"%2\": %3";
 inline constexpr char DeletingFailed[] = "Deleting \"%1\": %2";
 inline constexpr char CreatingFolderFailed[] = "Creating the folder \"%1\": %2";
 inline constexpr char ListingFolderFailed[] = "Listing the folder \"%1\": %2";

@@ -17,7 +17,12 @@ bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state) {
         if (NameEndsIn(item, "DAT")) continue;
         try {
             RequireExtracted(state, item);
-            files.CopyFile(state.ExtractPath + item, state.AppPath + item);
+            // A rename writes no byte again; across volumes the bytes have to be copied.
+            try {
+                files.MoveFile(state.ExtractPath + item, state.AppPath + item);
+            } catch (const Failure&) {
+                files.CopyFile(state.ExtractPath + item, state.AppPath + item);
+            }
         } catch (const Failure&) {
             allCopied = false;
         } catch (const std::bad_alloc&) {

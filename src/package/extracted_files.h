@@ -5,8 +5,9 @@
 
 namespace typloom::package {
 
-// Copies every packaged file but those ending in "DAT" from ExtractPath to AppPath.
-// Skips a failing copy; returns false when any copy failed.
+// Moves every packaged file but those ending in "DAT" from ExtractPath to AppPath, or copies it
+// where it cannot be moved (another volume). Skips a file that fails both; returns false when
+// any did.
 bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state);
 
 // Throws the failure that kept the packaged file `name` from being extracted, if one did.

@@ -147,6 +147,20 @@ TEST_F(Win32FilesTest, CopyFailuresNameBothFiles) {
     EXPECT_NE(f.Description.find("\"" + nowhere + "\""), std::string::npos) << f.Description;
 }
 
+TEST_F(Win32FilesTest, MoveReplacesTheDestinationAndFailsNamingBothFiles) {
+    files.WriteFile(dir / "from.ttf", "new");
+    files.WriteFile(dir / "to.ttf", "the old, longer content");
+    files.MoveFile(dir / "from.ttf", dir / "to.ttf");
+    EXPECT_EQ(files.ReadBytes(dir / "to.ttf"), "new");
+    EXPECT_FALSE(files.FileExists(dir / "from.ttf"));
+
+    const std::string from = dir / "from.ttf", to = dir / "to.ttf";
+    Failure f = ThrownFailure([&] { files.MoveFile(from, to); });
+    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Moving \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(files.ReadBytes(to), "new");
+}
+
 TEST_F(Win32FilesTest, DeleteRemovesTheFileAndFailsWhenItIsMissing) {
     const std::string path = dir / "gone.ttf";
     files.WriteFile(path, "x");

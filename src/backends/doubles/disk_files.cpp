@@ -1,5 +1,6 @@
 #include "backends/doubles/disk_files.h"
 
+#include <cctype>
 #include <fstream>
 #include <random>
 
@@ -154,6 +155,21 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     fs::remove(dst, ec);
     fs::copy_file(Map(from), dst, ec);
     if (ec) Fail("Copying to", to);
+}
+
+void DiskFiles::MoveFile(const std::string& from, const std::string& to) {
+    log.push_back("move " + from + " " + to);
+    CheckCreatable(from);
+    CheckCreatable(to);
+    fs::path dst = Map(to);
+    const bool sameDrive = !from.empty() && !to.empty() && std::toupper(static_cast<unsigned char>(from[0])) ==
+                                                              std::toupper(static_cast<unsigned char>(to[0]));
+    if (failMove.count(to) || !sameDrive || !Has(from) || !fs::is_directory(dst.parent_path()) ||
+        fs::is_directory(dst))
+        Fail("Moving to", to);
+    std::error_code ec;
+    fs::rename(Map(from), dst, ec);
+    if (ec) Fail("Moving to", to);
 }
 
 void DiskFiles::DeleteFile(const std::string& path) {

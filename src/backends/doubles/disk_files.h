@@ -25,8 +25,9 @@ public:
     std::string Get(const std::string& windowsPath) const;
     bool Has(const std::string& windowsPath) const;
 
-    std::set<std::string> failOpen, failWrite, failCopy, failDelete, failCreateFolder;  // Windows paths
-    // "write <path>", "copy <from> <to>", "delete <path>", "mkdir <path>", "rmdir <path>"
+    std::set<std::string> failOpen, failWrite, failCopy, failMove, failDelete, failCreateFolder;  // Windows paths
+    // "write <path>", "copy <from> <to>", "move <from> <to>", "delete <path>", "mkdir <path>",
+    // "rmdir <path>"
     std::vector<std::string> log;
     // Bytes that writes may still add, as on a disk that fills up; none: unlimited.
     std::optional<std::uint64_t> freeSpace;
@@ -37,6 +38,8 @@ public:
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
+    // Fails for a destination in failMove, or on another drive letter than the source.
+    void MoveFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;

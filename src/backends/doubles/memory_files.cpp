@@ -157,6 +157,18 @@ void MemoryFiles::CopyFile(const std::string& from, const std::string& to) {
     file.bytes = std::make_shared<std::string>(bytes);
 }
 
+void MemoryFiles::MoveFile(const std::string& from, const std::string& to) {
+    CheckCreatable(to);
+    Existing(from, "Moving to");
+    const std::string key = Key(to), source = Key(from);
+    if (!FolderExists(ParentKey(key)) || FolderExists(key)) Fail("Moving to", to);
+    if (key == source) return;
+    File moved = files_[source];
+    files_.erase(source);
+    moved.path = to;
+    files_[key] = std::move(moved);
+}
+
 void MemoryFiles::DeleteFile(const std::string& path) {
     Existing(path, "Deleting");
     files_.erase(Key(path));

@@ -5,5 +5,6 @@
 
 #undef CopyFile
 #undef DeleteFile
+#undef MoveFile
 #undef AddFontResource
 #undef CreateScalableFontResource

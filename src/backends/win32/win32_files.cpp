@@ -117,6 +117,14 @@ void Win32Files::CopyFile(const std::string& from, const std::string& to) {
     }
 }
 
+void Win32Files::MoveFile(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_COPY_ALLOWED: across volumes the caller copies, knowing it does.
+    if (!MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DWORD code = GetLastError();
+        throw Failure(static_cast<long>(code), texts::Format(texts::MovingFailed, {from, to, SystemMessage(code)}));
+    }
+}
+
 void Win32Files::DeleteFile(const std::string& path) {
     if (!DeleteFileW(SystemPath(path).c_str())) FailLast(texts::DeletingFailed, path);
 }
