@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,12 @@ public:
     virtual std::int64_t Length() = 0;
     // Exactly `count` bytes at `offset`, or a Failure (also for a range outside the file).
     virtual std::string ReadAt(std::int64_t offset, std::size_t count) = 0;
+    // The same, into the caller's buffer, filled exactly: a long copy reuses one buffer and
+    // allocates nothing per piece.
+    virtual void ReadInto(std::int64_t offset, std::span<char> into) {
+        const std::string bytes = ReadAt(offset, into.size());
+        std::copy(bytes.begin(), bytes.end(), into.begin());
+    }
 };
 
 // A file being written from its start; closed when destroyed. Every call throws Failure on error.

@@ -53,6 +53,7 @@ public:
     PackageView(std::unique_ptr<interfaces::ReadableFile> file, std::int64_t end) : file_(std::move(file)), end_(end) {}
     std::int64_t Length() override { return end_; }
     std::string ReadAt(std::int64_t offset, std::size_t count) override { return file_->ReadAt(offset, count); }
+    void ReadInto(std::int64_t offset, std::span<char> into) override { file_->ReadInto(offset, into); }
 
 private:
     std::unique_ptr<interfaces::ReadableFile> file_;

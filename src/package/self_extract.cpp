@@ -69,7 +69,9 @@ void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, const Entry&
         auto out = p_.files.Create(destination);
         for (std::int64_t done = 0; done < entry.size;) {
             const std::int64_t piece = entry.size - done < CopyPiece ? entry.size - done : CopyPiece;
-            out->Write(installer.ReadAt(entry.at + done, static_cast<std::size_t>(piece)));
+            const std::span<char> bytes(buffer_.get(), static_cast<std::size_t>(piece));
+            installer.ReadInto(entry.at + done, bytes);
+            out->Write(std::string_view(bytes.data(), bytes.size()));
             done += piece;
         }
     } catch (...) {
@@ -85,7 +87,14 @@ void modSelfExtract::ExtractPackage() {
     std::unique_ptr<interfaces::ReadableFile> installer;
     std::optional<Failure> unopened;
     try {
-        Checked([&] { installer = p_.files.OpenRead(exe_); });
+        Checked([&] {
+            // One buffer for every piece of every entry, filled by the reads alone; no larger than
+            // the largest entry, whose size the scan has checked against the file.
+            std::int64_t largest = 0;
+            for (const Entry& entry : entries_) largest = entry.size > largest ? entry.size : largest;
+            buffer_.reset(new char[static_cast<std::size_t>(largest < CopyPiece ? largest : CopyPiece)]);
+            installer = p_.files.OpenRead(exe_);
+        });
     } catch (const Failure& f) {
         unopened = f;
     }
@@ -99,8 +108,9 @@ void modSelfExtract::ExtractPackage() {
             ExtractFailures.Note(entry.name, f);
         }
         Try([&] { p_.toolkit.ProcessMessages(); });
-        if (Cancelled) return;
+        if (Cancelled) break;
     }
+    buffer_.reset();
 }
 
 }  // namespace typloom::package

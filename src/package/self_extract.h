@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     RunFolder& folder_;
     std::string exe_;
     std::vector<Entry> entries_;
+    std::unique_ptr<char[]> buffer_;  // the pieces of the entries, while they are extracted
 };
 
 }  // namespace typloom::package

@@ -35,10 +35,17 @@ public:
         if (offset < 0 || offset > length || count > static_cast<std::uint64_t>(length - offset))
             Fail("Reading outside", shown_);
         std::string bytes(count, '\0');
-        in_.seekg(offset);
-        in_.read(bytes.data(), static_cast<std::streamsize>(count));
-        if (static_cast<std::size_t>(in_.gcount()) != count) Fail("Reading", shown_);
+        ReadInto(offset, bytes);
         return bytes;
+    }
+    void ReadInto(std::int64_t offset, std::span<char> into) override {
+        const std::int64_t length = Length();
+        if (offset < 0 || offset > length || into.size() > static_cast<std::uint64_t>(length - offset))
+            Fail("Reading outside", shown_);
+        in_.clear();
+        in_.seekg(offset);
+        in_.read(into.data(), static_cast<std::streamsize>(into.size()));
+        if (static_cast<std::size_t>(in_.gcount()) != into.size()) Fail("Reading", shown_);
     }
 
 private:

@@ -37,26 +37,40 @@ public:
     }
 
     std::string ReadAt(std::int64_t offset, std::size_t count) override {
-        LARGE_INTEGER at;
-        at.QuadPart = offset;
-        if (!SetFilePointerEx(h_.get(), at, nullptr, FILE_BEGIN)) FailLast(texts::ReadingFailed, path_);
         // Refused before the buffer is made, so that a forged count costs no memory.
-        const std::int64_t length = Length();
-        if (offset > length || count > static_cast<std::uint64_t>(length - offset))
-            Fail(ERROR_HANDLE_EOF, texts::ReadingFailed, path_);
+        CheckRange(offset, count);
         std::string bytes(count, '\0');
-        std::size_t done = 0;
-        while (done < count) {
-            DWORD want = static_cast<DWORD>(count - done < Piece ? count - done : Piece);
-            DWORD got = 0;
-            if (!::ReadFile(h_.get(), bytes.data() + done, want, &got, nullptr)) FailLast(texts::ReadingFailed, path_);
-            if (got == 0) Fail(ERROR_HANDLE_EOF, texts::ReadingFailed, path_);
-            done += got;
-        }
+        ReadChecked(offset, bytes);
         return bytes;
     }
 
+    void ReadInto(std::int64_t offset, std::span<char> into) override {
+        CheckRange(offset, into.size());
+        ReadChecked(offset, into);
+    }
+
 private:
+    void CheckRange(std::int64_t offset, std::size_t count) {
+        const std::int64_t length = Length();
+        if (offset > length || count > static_cast<std::uint64_t>(length - offset))
+            Fail(ERROR_HANDLE_EOF, texts::ReadingFailed, path_);
+    }
+
+    void ReadChecked(std::int64_t offset, std::span<char> into) {
+        LARGE_INTEGER at;
+        at.QuadPart = offset;
+        if (!SetFilePointerEx(h_.get(), at, nullptr, FILE_BEGIN)) FailLast(texts::ReadingFailed, path_);
+        std::size_t done = 0;
+        while (done < into.size()) {
+            DWORD want = static_cast<DWORD>(into.size() - done < Piece ? into.size() - done : Piece);
+            DWORD got = 0;
+            if (!::ReadFile(h_.get(), into.data() + done, want, &got, nullptr)) FailLast(texts::ReadingFailed, path_);
+            if (got == 0) Fail(ERROR_HANDLE_EOF, texts::ReadingFailed, path_);
+            done += got;
+        }
+    }
+
+
     Handle h_;
     std::string path_;
 };
