@@ -53,7 +53,26 @@ TEST(Utf8, WellFormedOrNot) {
     for (const Case& c : cases) {
         EXPECT_EQ(text::IsAscii(c.text), c.ascii) << c.text;
         EXPECT_EQ(text::IsUtf8(c.text), c.utf8) << c.text;
+        std::string again;  // a well-formed text decodes and encodes back to itself
+        for (char32_t ch : text::DecodeUtf8(c.text)) text::AppendUtf8(again, ch);
+        if (c.utf8) {
+            EXPECT_EQ(again, c.text);
+        }
     }
+}
+
+TEST(Utf8, EachMaximalInvalidPartIsOneReplacement) {
+    struct Case {
+        std::string text;
+        std::u32string characters;
+    } cases[] = {
+        {"a\xC3", U"a\uFFFD"},
+        {"\xE5\xAD" "b", U"\uFFFDb"},          // a sequence cut short: one part
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},         // no sequence begins with C0
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate's bytes, each on its own
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text::DecodeUtf8(c.text), c.characters) << c.text;
 }
 
 }  // namespace

@@ -49,24 +49,10 @@ char32_t Capital(char32_t c) {
     }
 }
 
-// The name's characters as capitals, for comparing. A byte that begins no UTF-8 character
-// stands for itself.
+// The name's characters as capitals, for comparing.
 std::u32string Folded(std::string_view utf8) {
-    std::u32string folded;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        std::size_t k = 1;
-        for (; k < length && i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80; ++k)
-            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        if (k < length) {
-            c = lead;
-            k = 1;
-        }
-        folded += Capital(c);
-        i += k;
-    }
+    std::u32string folded = text::DecodeUtf8(utf8);
+    for (char32_t& c : folded) c = Capital(c);
     return folded;
 }
 

@@ -39,7 +39,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
         std::vector<mgf::FontFace> faces;
         for (const package::PackagedFont& font : fonts) {
             package::RequireExtracted(state_, font.name);
-            faces.push_back(FaceOf(font));
+            faces.push_back(mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind));
         }
         if (std::optional<std::pair<std::size_t, std::size_t>> shared = mgf::FirstSharedValueName(faces))
             throw Failure(failure::SharedValueName,
@@ -87,13 +87,6 @@ bool FontInstaller::InstallFonts(bool Silent) {
         ReportFailure(Silent, InstallStage, OutOfMemory());
     }
     return false;
-}
-
-const mgf::FontFace& FontInstaller::FaceOf(const package::PackagedFont& font) {
-    for (const auto& known : faces_)
-        if (known.first == font.name) return known.second;
-    faces_.emplace_back(font.name, mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind));
-    return faces_.back().second;
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {

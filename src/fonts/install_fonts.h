@@ -1,7 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "fonts/font_face.h"
 #include "interfaces/failure.h"
@@ -24,9 +22,6 @@ public:
     void NeedRestart();
 
 private:
-    // The face of a packaged font, asked once per run: its bytes do not change while the
-    // installer runs.
-    const modGetFontFilename::FontFace& FaceOf(const package::PackagedFont& font);
     // The "Overwrite" question for an installed face; true for Yes.
     bool AskOverwrite(const std::string& faceName);
     // The one report of a failed installation: the "Error" box, or the install panel.
@@ -34,7 +29,6 @@ private:
 
     interfaces::Platform& p_;
     const package::PackageState& state_;
-    std::vector<std::pair<std::string, modGetFontFilename::FontFace>> faces_;  // font name, face
 };
 
 }  // namespace typloom::fonts

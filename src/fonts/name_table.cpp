@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "interfaces/failure.h"
+#include "interfaces/text.h"
 #include "interfaces/texts.h"
 
 // An OpenType file, as far as the full names are concerned. Numbers are big-endian; every
@@ -78,29 +79,10 @@ std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64
     return whole.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
 }
 
-void AppendUtf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | c >> 6);
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | c >> 12);
-        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | c >> 18);
-        text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // A damaged name is still a name: a surrogate without its pair, and a last odd byte, each become
 // U+FFFD, as the system's own conversions do.
-constexpr char32_t Replacement = 0xFFFD;
 std::string FromUtf16Be(std::string_view bytes) {
-    std::string text;
+    std::string name;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         char32_t c = U16(bytes, i);
         if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
@@ -110,15 +92,15 @@ std::string FromUtf16Be(std::string_view bytes) {
                 i += 2;
             }
         }
-        AppendUtf8(text, c >= 0xD800 && c <= 0xDFFF ? Replacement : c);
+        text::AppendUtf8(name, c >= 0xD800 && c <= 0xDFFF ? text::ReplacementCharacter : c);
     }
-    if (bytes.size() % 2) AppendUtf8(text, Replacement);
-    return text;
+    if (bytes.size() % 2) text::AppendUtf8(name, text::ReplacementCharacter);
+    return name;
 }
 
 std::string FromMacRoman(std::string_view bytes) {
     std::string text;
-    for (unsigned char b : bytes) AppendUtf8(text, b < 0x80 ? char32_t(b) : char32_t(MacRomanHigh[b - 0x80]));
+    for (unsigned char b : bytes) text::AppendUtf8(text, b < 0x80 ? char32_t(b) : char32_t(MacRomanHigh[b - 0x80]));
     return text;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,20 @@ std::string AddBackslash(std::string folder);
 // True when every byte is below 128.
 bool IsAscii(std::string_view text);
 
-// True when the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing above U+10FFFF.
+// The character of the UTF-8 text that begins at `at`, moving `at` past it; none for bytes
+// that are no UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, a
+// value past U+10FFFF), `at` then past their maximal invalid part, as Unicode counts them.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at);
+
+// True when the bytes are well-formed UTF-8.
 bool IsUtf8(std::string_view text);
+
+// The characters of a UTF-8 text, each maximal invalid part one U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+// Appends the character in UTF-8.
+void AppendUtf8(std::string& text, char32_t c);
+
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 }  // namespace typloom::text

@@ -27,7 +27,7 @@ void frmMain::Form_Load() {
     const CommandAction action = CommandLineAction(p_.process.CommandTail());
     // Closed while loading (the system at log-off, another program): what the run was started
     // for is not done, and a switch's job counts as failed.
-    if (closed_) return EndRun(action == CommandAction::Extract || action == CommandAction::Install ? 1 : 0);
+    if (self_.Cancelled) return EndRun(action == CommandAction::Extract || action == CommandAction::Install ? 1 : 0);
     // A package that cannot be loaded is reported there, before any switch acts.
     if (!loaded) return EndRun(1);
 
@@ -53,7 +53,7 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload(bool& Cancel) {
     // Closing always goes ahead: Cancel stays as the toolkit passed it (false).
     (void)Cancel;
-    closed_ = true;
+    // Also what tells a load still running that the run was closed.
     self_.Cancelled = true;
     installer_.NeedRestart();
     KillFiles(folder_, package);

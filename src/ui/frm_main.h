@@ -54,7 +54,6 @@ private:
     fonts::FontInstaller installer_;
     std::string vendorUrl_, makerUrl_;
     std::optional<int> exitCode_;
-    bool closed_ = false;  // the close command ran Form_Unload
 };
 
 }  // namespace typloom::ui

@@ -67,6 +67,10 @@ TEST_F(Win32FilesTest, ReadsBytesAtTheirPositions) {
     EXPECT_EQ(file->ReadAt(4, 1), "4");
     EXPECT_EQ(file->ReadAt(10, 0), "");
     EXPECT_EQ(file->ReadAt(0, 10), "0123456789");
+    // Into a buffer of the caller's, the same bytes, and none beyond it.
+    std::string buffer = "abcdef";
+    file->ReadInto(3, std::span<char>(buffer.data() + 1, 4));
+    EXPECT_EQ(buffer, "a3456f");
 }
 
 TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
@@ -83,6 +87,11 @@ TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
         Failure f = ThrownFailure([&] { file->ReadAt(c.offset, c.count); });
         EXPECT_NE(f.Number, 0);
         EXPECT_NE(f.Description.find("Reading \"" + path + "\": "), std::string::npos) << f.Description;
+        if (c.count <= 16) {  // a buffer of the count itself
+            std::string buffer(c.count, 'x');
+            f = ThrownFailure([&] { file->ReadInto(c.offset, buffer); });
+            EXPECT_NE(f.Description.find("Reading \"" + path + "\": "), std::string::npos) << f.Description;
+        }
     }
     // The file stays usable after a refused read.
     EXPECT_EQ(file->ReadAt(2, 2), "23");

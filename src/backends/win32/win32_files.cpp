@@ -70,7 +70,6 @@ private:
         }
     }
 
-
     Handle h_;
     std::string path_;
 };
