@@ -42,6 +42,7 @@ public:
         return inner_.MakeFontResource(resourceFile, fontFile);
     }
     bool AddFontResource(const std::string& path) override { return inner_.AddFontResource(path); }
+    bool RemoveFontResource(const std::string& path) override { return inner_.RemoveFontResource(path); }
     void BroadcastFontChange() override { inner_.BroadcastFontChange(); }
     void AskToRestart() override {
         log_.push_back("restart");

@@ -39,7 +39,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<ReadableFile> OpenRead(const std::string& path) = 0;
-    // Creates or replaces the file, empty, for writing.
+    // Creates or replaces the file, empty, for writing. While it is open no other program can
+    // open, replace or delete it.
     virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
     // The whole file, raw bytes.
     virtual std::string ReadBytes(const std::string& path) = 0;
@@ -54,8 +55,13 @@ public:
     virtual bool CreateFolder(const std::string& path) = 0;
     // The names of the files (not folders) directly inside a folder.
     virtual std::vector<std::string> FilesIn(const std::string& folder) = 0;
+    // The names of the folders directly inside a folder ("." and ".." left out).
+    virtual std::vector<std::string> FoldersIn(const std::string& folder) = 0;
     // Removes an empty folder.
     virtual void RemoveFolder(const std::string& path) = 0;
+    // Has the system move the file onto `to` (replacing it) at the next restart, or delete it
+    // then (`to` empty). Throws Failure when it cannot be scheduled.
+    virtual void MoveAtRestart(const std::string& from, const std::string& to) = 0;
     // Bytes in the ANSI code page (a packaged file name) to UTF-8, and back.
     virtual std::string FromAnsi(std::string_view bytes) = 0;
     virtual std::string ToAnsi(std::string_view text) = 0;

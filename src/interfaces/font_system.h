@@ -12,6 +12,8 @@ public:
     virtual bool MakeFontResource(const std::string& resourceFile, const std::string& fontFile) = 0;
     // Adds the font file to the running system's font table; false when it adds none.
     virtual bool AddFontResource(const std::string& path) = 0;
+    // Takes the font file out of the running system's font table; false when it held none.
+    virtual bool RemoveFontResource(const std::string& path) = 0;
     // Tells every window that the fonts changed.
     virtual void BroadcastFontChange() = 0;
     // The system's own question whether to restart the computer now.

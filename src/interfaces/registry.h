@@ -32,6 +32,8 @@ public:
     // Writes a string value (REG_SZ), creating the key when missing. Throws Failure.
     virtual void WriteString(RegistryRoot root, const std::string& key, const std::string& name,
                              const std::string& text) = 0;
+    // Deletes the value; false when its key or the value does not exist. Throws Failure.
+    virtual bool DeleteValue(RegistryRoot root, const std::string& key, const std::string& name) = 0;
 };
 
 // "HKEY_LOCAL_MACHINE" or "HKEY_CURRENT_USER", for messages.

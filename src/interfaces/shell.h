@@ -10,6 +10,9 @@ public:
     virtual ~Shell() = default;
     // The Fonts folder, ending in "\"; none when the shell does not give it.
     virtual std::optional<std::string> FontsFolder() = 0;
+    // The user's local application data folder (LocalAppData), ending in "\"; none when the shell
+    // does not give it.
+    virtual std::optional<std::string> LocalAppDataFolder() = 0;
     // Opens the address in its default program; whether it opened is not known.
     virtual void Open(const std::string& address) = 0;
 };

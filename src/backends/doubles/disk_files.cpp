@@ -16,6 +16,12 @@ namespace {
     throw Failure(failure::FileAccess, what + " \"" + path + "\" failed");
 }
 
+void FailIfHeld(const std::set<std::string>& held, const std::string& what, const std::string& path) {
+    if (held.count(path))
+        throw Failure(DiskFiles::SharingViolation, what + " \"" + path + "\": The process cannot access the file "
+                                                   "because it is being used by another process.");
+}
+
 // Refuses, as the system does, a path that names no file Windows can create.
 void CheckCreatable(const std::string& path) {
     if (auto fault = UncreatablePath(path))
@@ -136,6 +142,7 @@ std::unique_ptr<interfaces::ReadableFile> DiskFiles::OpenRead(const std::string&
 std::unique_ptr<interfaces::WritableFile> DiskFiles::Create(const std::string& path) {
     log.push_back("write " + path);
     CheckCreatable(path);
+    FailIfHeld(held, "Writing", path);
     fs::path p = Map(path);
     if (failWrite.count(path) || !fs::is_directory(p.parent_path()) || fs::is_directory(p)) Fail("Writing", path);
     return std::make_unique<DiskWritable>(*this, p, path);
@@ -153,6 +160,7 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     CheckCreatable(from);
     CheckCreatable(to);
     fs::path dst = Map(to);
+    FailIfHeld(held, "Copying to", to);
     if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path()) || fs::is_directory(dst))
         Fail("Copying to", to);
     std::error_code ec;
@@ -182,6 +190,7 @@ void DiskFiles::MoveFile(const std::string& from, const std::string& to) {
 void DiskFiles::DeleteFile(const std::string& path) {
     log.push_back("delete " + path);
     CheckCreatable(path);
+    FailIfHeld(held, "Deleting", path);
     if (failDelete.count(path) || !Has(path)) Fail("Deleting", path);
     fs::remove(Map(path));
 }
@@ -206,6 +215,21 @@ std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) {
     for (const auto& item : fs::directory_iterator(Map(folder)))
         if (item.is_regular_file()) names.push_back(item.path().filename().string());
     return names;
+}
+
+std::vector<std::string> DiskFiles::FoldersIn(const std::string& folder) {
+    CheckCreatable(folder);
+    if (!fs::is_directory(Map(folder))) Fail("Listing the folder", folder);
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(Map(folder)))
+        if (item.is_directory()) names.push_back(item.path().filename().string());
+    return names;
+}
+
+void DiskFiles::MoveAtRestart(const std::string& from, const std::string& to) {
+    log.push_back("at restart " + from + " " + to);
+    if (failAtRestart || !Has(from)) Fail("Scheduling the move of", from);
+    atRestart.emplace_back(from, to);
 }
 
 void DiskFiles::RemoveFolder(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ public:
     bool Has(const std::string& windowsPath) const;
 
     std::set<std::string> failOpen, failWrite, failCopy, failMove, failDelete, failCreateFolder;  // Windows paths
+    // Files another program holds open without sharing: writing, copying onto and deleting them
+    // fail with the system's sharing violation.
+    std::set<std::string> held;
+    static constexpr long SharingViolation = 32;  // the system's ERROR_SHARING_VIOLATION
+    // Moves asked for at the next restart, in order: (from, to); `to` empty for a deletion.
+    std::vector<std::pair<std::string, std::string>> atRestart;
+    bool failAtRestart = false;
     // "write <path>", "copy <from> <to>", "move <from> <to>", "delete <path>", "mkdir <path>",
     // "rmdir <path>"
     std::vector<std::string> log;
@@ -44,7 +52,9 @@ public:
     bool FileExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
+    std::vector<std::string> FoldersIn(const std::string& folder) override;
     void RemoveFolder(const std::string& path) override;
+    void MoveAtRestart(const std::string& from, const std::string& to) override;
     std::string FromAnsi(std::string_view bytes) override { return std::string(bytes); }
     std::string ToAnsi(std::string_view text) override { return std::string(text); }
 

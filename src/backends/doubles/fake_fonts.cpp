@@ -25,6 +25,12 @@ bool FakeFonts::AddFontResource(const std::string& path) {
     return !refuseAdd.count(path);
 }
 
+bool FakeFonts::RemoveFontResource(const std::string& path) {
+    log.push_back("remove " + path);
+    removed.push_back(path);
+    return true;
+}
+
 void FakeFonts::BroadcastFontChange() {
     ++broadcasts;
     log.push_back("broadcast");

@@ -24,12 +24,14 @@ public:
     std::set<std::string> refuseAdd;                // paths AddFontResource does not take
     std::vector<std::string> probeFiles;            // resource files asked for, in order
     std::vector<std::string> added;                 // paths given to AddFontResource, in order
-    std::vector<std::string> log;  // "probe <font>", "add <path>", "broadcast", "restart"
+    std::vector<std::string> removed;               // paths given to RemoveFontResource, in order
+    std::vector<std::string> log;  // "probe <font>", "add <path>", "remove <path>", "broadcast", "restart"
     int broadcasts = 0;
     int restartQuestions = 0;
 
     bool MakeFontResource(const std::string& resourceFile, const std::string& fontFile) override;
     bool AddFontResource(const std::string& path) override;
+    bool RemoveFontResource(const std::string& path) override;
     void BroadcastFontChange() override;
     void AskToRestart() override;
 
@@ -42,11 +44,18 @@ public:
     interfaces::PlatformFamily family = interfaces::PlatformFamily::WindowsNT;
     interfaces::PlatformFamily Family() override { return family; }
     std::string ErrorMessage(long code) override { return "system error " + std::to_string(code); }
+    interfaces::LocalTime now{2026, 12, 31, 9, 5, 7, 42};
+    interfaces::LocalTime Now() override { return now; }
+    std::optional<bool> elevated = true;
+    std::uint32_t build = 19045;
+    std::optional<bool> Elevated() override { return elevated; }
+    std::uint32_t Build() override { return build; }
 };
 
 class FakeShell : public interfaces::Shell {
 public:
     std::optional<std::string> fontsFolder = "C:\\Windows\\Fonts\\";
+    std::optional<std::string> localAppData = "C:\\Users\\tester\\AppData\\Local\\";
     std::vector<std::string> opened;
     int folderQuestions = 0;
 
@@ -54,6 +63,7 @@ public:
         ++folderQuestions;
         return fontsFolder;
     }
+    std::optional<std::string> LocalAppDataFolder() override { return localAppData; }
     void Open(const std::string& address) override { opened.push_back(address); }
 };
 

@@ -49,4 +49,11 @@ void FakeRegistry::WriteString(Root root, const std::string& key, const std::str
     keys[{root, key}][name] = Value{interfaces::reg::Sz, text + '\0'};
 }
 
+bool FakeRegistry::DeleteValue(Root root, const std::string& key, const std::string& name) {
+    log.push_back("delete " + key + " " + name);
+    if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be deleted.");
+    auto k = keys.find({root, key});
+    return k != keys.end() && k->second.erase(name) != 0;
+}
+
 }  // namespace typloom::doubles

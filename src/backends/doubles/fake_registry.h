@@ -28,7 +28,7 @@ public:
     std::map<std::pair<Root, std::string>, Values, IgnoringCase> keys;
     long refuseRead = 0;   // error code ReadValue fails with when non-zero
     long refuseWrite = 0;  // error code WriteString fails with when non-zero
-    std::vector<std::string> log;  // "read <key> <name>", "write <key> <name>=<text>"
+    std::vector<std::string> log;  // "read <key> <name>", "write <key> <name>=<text>", "delete <key> <name>"
 
     void SetString(const std::string& key, const std::string& name, const std::string& text,
                    Root root = Root::LocalMachine);
@@ -38,6 +38,7 @@ public:
 
     std::optional<Value> ReadValue(Root root, const std::string& key, const std::string& name) override;
     void WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) override;
+    bool DeleteValue(Root root, const std::string& key, const std::string& name) override;
 };
 
 }  // namespace typloom::doubles

@@ -195,6 +195,18 @@ std::vector<std::string> MemoryFiles::FilesIn(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> MemoryFiles::FoldersIn(const std::string& folder) {
+    CheckCreatable(folder);
+    const std::string key = Key(folder);
+    if (!FolderExists(key)) Fail("Listing the folder", folder);
+    std::vector<std::string> names;
+    for (const auto& [folderKey, shown] : folders_)
+        if (ParentKey(folderKey) == key) names.push_back(NameOf(shown));
+    return names;
+}
+
+void MemoryFiles::MoveAtRestart(const std::string& from, const std::string&) { Fail("Scheduling the move of", from); }
+
 void MemoryFiles::RemoveFolder(const std::string& path) {
     CheckCreatable(path);
     const std::string key = Key(path);

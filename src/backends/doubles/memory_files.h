@@ -53,7 +53,10 @@ public:
     bool FileExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
+    std::vector<std::string> FoldersIn(const std::string& folder) override;
     void RemoveFolder(const std::string& path) override;
+    // Nothing restarts here: scheduling fails.
+    void MoveAtRestart(const std::string& from, const std::string& to) override;
     std::string FromAnsi(std::string_view bytes) override { return std::string(bytes); }
     std::string ToAnsi(std::string_view text) override { return std::string(text); }
 
