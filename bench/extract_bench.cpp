@@ -17,6 +17,7 @@
 #include "pack/package_writer.h"
 #include "package/self_extract.h"
 #include "backends/doubles/fake_platform.h"
+#include "backends/doubles/recording_log.h"
 
 using namespace typloom::package;
 
@@ -137,7 +138,8 @@ bool Run(const Case& c) {
     const double peakBefore = PeakMiB();
 
     package::RunFolder folder(fake.files);
-    modSelfExtract self(fake.platform, folder);
+    doubles::RecordingLog log;
+    modSelfExtract self(fake.platform, folder, log);
     std::vector<std::string> lstFiles;
     self.ScanPackage(fake.process.ExePath(), lstFiles);
     self.MakeExtractFolder();

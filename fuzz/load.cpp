@@ -20,6 +20,7 @@
 #include "package/trailer.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_fonts.h"
+#include "backends/doubles/recording_log.h"
 #include "backends/doubles/fake_process.h"
 #include "backends/doubles/fake_registry.h"
 #include "backends/doubles/fake_toolkit.h"
@@ -175,7 +176,9 @@ struct Run {
     interfaces::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
                          .registry = registry, .fonts = fonts, .system = system, .shell = shell};
     RunFolder folder{files};
-    frmMain form{p, folder, "https://vendor.example/", "https://maker.example/"};
+    RunOptions options;
+    doubles::RecordingLog log;
+    frmMain form{p, folder, options, log, "https://vendor.example/", "https://maker.example/"};
 };
 
 const char* Named(Mode mode) {
@@ -229,6 +232,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     r.disk.PutFolder("C:\\Windows\\Fonts");
     r.disk.Put(Exe, installer);
     r.process.commandTail = mode == Mode::Wizard ? "" : mode == Mode::Extract ? "/E" : "/I";
+    r.options = ParseCommandLine(r.process.commandTail);
     // The disk takes all but the last byte of the package's files, or of them and the fonts' copies.
     std::uint64_t extracted = 0, installed = 0;
     if (packaged)

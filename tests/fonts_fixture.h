@@ -11,6 +11,7 @@
 #include "font_bytes.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_platform.h"
+#include "backends/doubles/recording_log.h"
 
 namespace typloom::fonts::test {
 
@@ -42,6 +43,7 @@ struct FontBench {
     interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = fake.toolkit, .window = window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     package::PackageState state;
+    doubles::RecordingLog log;
 
     FontBench() {
         std::filesystem::create_directories(fake.files.Map(FontsFolder));

@@ -22,7 +22,7 @@ constexpr std::uint32_t Black = 0x000000, Red = 0xFF0000;
 
 // Two packaged fonts, neither installed; the label's colour made black to see it turn red.
 struct InstallBench : FontBench {
-    FontInstaller installer{p, state};
+    FontInstaller installer{p, state, log};
     InstallBench() {
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");

@@ -29,7 +29,7 @@ struct Extraction : Installer {
     interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     RunFolder folder{fake.files};
-    modSelfExtract self{p, folder};
+    modSelfExtract self{p, folder, log};
     std::vector<std::string> lstFiles;
 
     using Installer::Installer;
@@ -107,9 +107,9 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
 TEST(ExtractPackage, YieldsOnceAfterEachEntry) {
     Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "BB"), Entry("c.ttf", "")}));
     x.ScanAndExtract();
-    // (files written, temporary folder requests) at each yield: the folder's creation is first
-    // in the log, then one entry written before each yield.
-    EXPECT_EQ(x.toolkit.trace, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 1}}));
+    // (files written, temporary folder requests) at each yield: the folder's creation and its
+    // lock file are first in the log, then one entry written before each yield.
+    EXPECT_EQ(x.toolkit.trace, (std::vector<std::pair<int, int>>{{3, 1}, {4, 1}, {5, 1}}));
 }
 
 TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {

@@ -28,7 +28,7 @@ struct Extracted : Installer {
 TEST(ExtractFonts, MovesAllButTheDatFilesNextToTheExecutable) {
     Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF"});
     x.fake.files.Put("C:\\Program\\license.txt", std::string(60, 'o'));  // a longer copy from an earlier run
-    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
+    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state, x.log));
     for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF"})
         EXPECT_EQ(x.fake.files.Get("C:\\Program\\" + copied), "bytes of " + copied) << copied;
     for (std::string skipped : {"kernbox.dat", "notes.dat", "more.DAT  "}) EXPECT_FALSE(x.NextToExe(skipped));
@@ -42,7 +42,7 @@ TEST(ExtractFonts, CopiesWhatCannotBeMoved) {
     Extracted x({"kernbox.dat", "a.ttf"});
     x.state.AppPath = "D:\\Setup\\";
     std::filesystem::create_directories(x.fake.files.Map("D:\\Setup"));
-    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state));
+    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state, x.log));
     EXPECT_EQ(x.fake.files.Get("D:\\Setup\\a.ttf"), "bytes of a.ttf");
     EXPECT_EQ(x.fake.files.log.back(), "copy " + std::string(Installer::Folder) + "a.ttf D:\\Setup\\a.ttf");
 }
@@ -53,7 +53,7 @@ TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
     x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
     x.fake.files.DeleteFile(Installer::Folder + std::string("b.ttf"));  // never extracted
     x.state.ExtractFailures.Note("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
-    EXPECT_FALSE(ExtractFonts(x.fake.files, x.state));
+    EXPECT_FALSE(ExtractFonts(x.fake.files, x.state, x.log));
     EXPECT_FALSE(x.NextToExe("a.ttf"));
     EXPECT_FALSE(x.NextToExe("b.ttf"));
     EXPECT_FALSE(x.NextToExe("d.ttf"));

@@ -10,6 +10,7 @@
 #include "interfaces/failure.h"
 #include "interfaces/file_system.h"
 #include "backends/doubles/fake_platform.h"
+#include "backends/doubles/recording_log.h"
 #include "backends/doubles/memory_files.h"
 
 // Packages for the package reader's tests, written by the builder's own writer.
@@ -107,6 +108,7 @@ using doubles::MemoryFile;
 // process 0x1234 extracts into C:\Temp\Typloom-00001234.
 struct Installer {
     doubles::FakePlatform fake;
+    doubles::RecordingLog log;
     static constexpr const char* Exe = "C:\\Program\\setup.exe";
     static constexpr const char* Temp = "C:\\Temp\\";
     static constexpr const char* Folder = "C:\\Temp\\Typloom-00001234\\";

@@ -15,11 +15,11 @@ using interfaces::Control;
 
 struct Load : Installer {
     RunFolder folder{fake.files};
-    modSelfExtract self{fake.platform, folder};
+    modSelfExtract self{fake.platform, folder, log};
     PackageState state;
 
     explicit Load(const std::string& package) : Installer(package) { state.AppPath = "C:\\Program\\"; }
-    bool Run() { return Start(fake.platform, self, folder, state, Installer::Exe); }
+    bool Run() { return Start(fake.platform, self, folder, state, Installer::Exe, log); }
     std::string Text(Control c) { return fake.window[c].text; }
 };
 
@@ -213,10 +213,10 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
                          .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
                          .system = x.fake.system, .shell = x.fake.shell};
     RunFolder folder(x.fake.files);
-    modSelfExtract self{p, folder};
+    modSelfExtract self{p, folder, x.log};
     PackageState state;
     state.AppPath = "C:\\Program\\";
-    EXPECT_FALSE(Start(p, self, folder, state, Installer::Exe));
+    EXPECT_FALSE(Start(p, self, folder, state, Installer::Exe, x.log));
     ASSERT_EQ(x.fake.toolkit.boxes.size(), 1u);
     EXPECT_EQ(x.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + OutOfMemory().Description));
     EXPECT_TRUE(x.TempContents().empty());

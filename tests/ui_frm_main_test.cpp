@@ -10,6 +10,7 @@
 #include "pack/package_writer.h"
 #include "package/layout.h"
 #include "backends/doubles/fake_platform.h"
+#include "backends/doubles/recording_log.h"
 #include "ui/frm_main.h"
 #include "interfaces/texts.h"
 #include "ui_fixture.h"
@@ -75,7 +76,8 @@ struct Session {
     }
 
     std::optional<int> Load(std::string tail = "") {
-        f.process.commandTail = std::move(tail);
+        f.process.commandTail = tail;
+        options = ParseCommandLine(tail);
         form.Form_Initialize();
         return Run([&] { form.Form_Load(); });
     }
@@ -119,7 +121,9 @@ struct Session {
     interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
                          .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};
     package::RunFolder folder{f.files};
-    frmMain form{p, folder, VendorUrl, MakerUrl};
+    RunOptions options;
+    doubles::RecordingLog log;
+    frmMain form{p, folder, options, log, VendorUrl, MakerUrl};
 };
 
 TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
@@ -281,6 +285,7 @@ TEST(FrmMain, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
     EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete " + Folder + "kernbox.dat",
                                                        "delete " + Folder + "Readme.txt",
                                                        "delete " + Folder + "Sample.ttf",
+                                                       "delete " + Folder + "typloom.lock",
                                                        "rmdir C:\\Temp\\Typloom-00001234"}));
     EXPECT_TRUE(r.TempEmpty());
     EXPECT_TRUE(r.f.files.Has("C:\\Windows\\Fonts\\Sample.ttf"));

@@ -56,10 +56,11 @@ std::u32string Folded(std::string_view utf8) {
     return folded;
 }
 
-// Whether a value of this name holds a file name.
-bool Registered(interfaces::Platform& p, const std::string& fontsKey, const std::string& valueName) {
-    const std::optional<std::string> file = RegReadString(p, RegistryRoot::LocalMachine, fontsKey, valueName);
-    return file && !file->empty();
+// The value of this name, when it holds a file name.
+void AddRegistered(interfaces::Platform& p, const std::string& fontsKey, const std::string& valueName,
+                   std::vector<InstalledValue>& found) {
+    std::optional<std::string> file = RegReadString(p, RegistryRoot::LocalMachine, fontsKey, valueName);
+    if (file && !file->empty()) found.push_back({valueName, std::move(*file)});
 }
 
 }  // namespace
@@ -96,17 +97,36 @@ std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const st
     return std::nullopt;
 }
 
-bool IsFontInstalled(interfaces::Platform& p, const FontFace& face) {
-    // Registered is enough: where its file lies does not matter here.
+std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontFace& face) {
+    std::vector<InstalledValue> found;
     const std::string fontsKey = GetFontsKey(p);
     // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
-    if (fontsKey.empty() || text::TrimSpaces(face.Name).empty()) return false;
+    if (fontsKey.empty() || text::TrimSpaces(face.Name).empty()) return found;
     const std::string valueName = ValueName(face);
-    if (Registered(p, fontsKey, valueName)) return true;
+    AddRegistered(p, fontsKey, valueName, found);
     // Earlier versions named a TrueType font by the probe, always of the type "TrueType".
-    if (text::TrimSpaces(face.ProbeName).empty()) return false;
+    if (text::TrimSpaces(face.ProbeName).empty()) return found;
     const std::string probeValueName = ValueName(FontFace{face.ProbeName});
-    return !SameValueName(probeValueName, valueName) && Registered(p, fontsKey, probeValueName);
+    if (!SameValueName(probeValueName, valueName)) AddRegistered(p, fontsKey, probeValueName, found);
+    return found;
+}
+
+bool IsFontInstalled(interfaces::Platform& p, const FontFace& face) { return !InstalledValues(p, face).empty(); }
+
+bool NamesFontFile(const std::string& data, const std::string& fontsFolder, const std::string& fileName) {
+    return SameValueName(data, fileName) || SameValueName(data, fontsFolder + fileName);
+}
+
+void DeleteFontValue(interfaces::Platform& p, const std::string& valueName) {
+    const std::string fontsKey = GetFontsKey(p);
+    if (fontsKey.empty()) return;
+    try {
+        p.registry.DeleteValue(RegistryRoot::LocalMachine, fontsKey, valueName);
+    } catch (const Failure& f) {
+        throw Failure(f.Number, texts::Format(texts::DeletingFontValueFailed,
+                                              {valueName, RootName(RegistryRoot::LocalMachine), fontsKey,
+                                               p.system.ErrorMessage(f.Number)}));
+    }
 }
 
 void RegisterFont(interfaces::Platform& p, const FontFace& face, const std::string& fileName,

@@ -37,11 +37,28 @@ bool SameValueName(const std::string& a, const std::string& b);
 // would replace the earlier's registration, so a package of them is refused.
 std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const std::vector<FontFace>& faces);
 
-// True when a value of the face's name is registered, whatever file it names; for a TrueType
-// font, also when a value of its probe's name and " (TrueType)" is, as earlier versions of the
-// installer registered it. A blank face is never installed. A read that fails throws Failure,
-// never answers "not installed".
+// A value under the Fonts key that registers a face: its name and the file its data names.
+struct InstalledValue {
+    std::string name;
+    std::string file;
+    bool operator==(const InstalledValue&) const = default;
+};
+
+// The values that register the face, whatever file they name: of the face's value name, and for a
+// TrueType font also of its probe's name and " (TrueType)", as earlier versions of the installer
+// registered it. A value without a file name does not count; a blank face has none. A read that
+// fails throws Failure, never answers "not installed".
+std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontFace& face);
+
+// True when InstalledValues finds any.
 bool IsFontInstalled(interfaces::Platform& p, const FontFace& face);
+
+// True when a value's data names the file `fileName` of the Fonts folder `fontsFolder` (ending
+// in "\"): as the bare name or as the full path, either ignoring case.
+bool NamesFontFile(const std::string& data, const std::string& fontsFolder, const std::string& fileName);
+
+// Deletes a value under the Fonts key; nothing when it does not exist. Throws Failure naming it.
+void DeleteFontValue(interfaces::Platform& p, const std::string& valueName);
 
 // Registers `fileName` (no folder) in the Fonts folder `fontsFolder` (ending in "\") under the
 // face and adds it to the running system's font table. Throws Failure, naming the file and the

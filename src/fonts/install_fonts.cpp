@@ -1,14 +1,14 @@
 #include "fonts/install_fonts.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "fonts/font_registry.h"
 #include "interfaces/texts.h"
 #include "interfaces/window_layout.h"
 #include "package/extracted_files.h"
+#include "package/file_compare.h"
 
 namespace typloom::fonts {
 namespace {
@@ -16,10 +16,48 @@ namespace {
 using interfaces::Control;
 namespace mgf = modGetFontFilename;
 
+// The name a replacement waits under, in the Fonts folder, until the restart moves it onto the
+// font's file.
+constexpr char PendingSuffix[] = ".pending";
+
+// Runs one step of a skip-and-continue routine: a failure skips the step and nothing more.
+template <class Step>
+void Try(Step&& step) {
+    try {
+        step();
+    } catch (const Failure&) {
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+bool Registers(FontOutcome outcome) {
+    return outcome == FontOutcome::Installed || outcome == FontOutcome::Replaced ||
+           outcome == FontOutcome::ReplacedAtRestart;
+}
+
 }  // namespace
+
+const char* OutcomeText(FontOutcome outcome) {
+    switch (outcome) {
+        case FontOutcome::Installed: return texts::LogInstalled;
+        case FontOutcome::Replaced: return texts::LogReplaced;
+        case FontOutcome::ReplacedAtRestart: return texts::LogReplacedAtRestart;
+        case FontOutcome::Unchanged: return texts::LogUnchanged;
+        case FontOutcome::Kept: return texts::LogKept;
+        case FontOutcome::Declined: return texts::LogDeclined;
+    }
+    return "";
+}
+
+bool IsFileInUse(long error) {
+    // ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION, ERROR_USER_MAPPED_FILE
+    return error == 32 || error == 33 || error == 1224;
+}
 
 bool FontInstaller::InstallFonts(bool Silent) {
     int InstallStage = 0;
+    std::vector<Work> works;
+    std::string fontsFolder;
     try {
         p_.window.SetEnabled(Control::cmdNext, false);
         p_.window.SetControlVisible(Control::cmdCancel, false);
@@ -28,42 +66,39 @@ bool FontInstaller::InstallFonts(bool Silent) {
         } else {
             p_.window.Repaint();
         }
-        const std::string fontsFolder = mgf::GetFontsFolder(p_);
+        fontsFolder = mgf::GetFontsFolder(p_);
         // Without it every copy would land in whatever the current folder happens to be.
         if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
 
         InstallStage = 1;
         const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
-        // Every face first: two fonts of one value name are refused before either is copied, as
-        // the second's registration would replace the first's.
-        std::vector<mgf::FontFace> faces;
+        // Every face first: a font the system cannot read, and two fonts of one value name, are
+        // refused before anything is copied.
         for (const package::PackagedFont& font : fonts) {
             package::RequireExtracted(state_, font.name);
-            faces.push_back(mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind));
+            works.push_back(Work{.face = mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind), .before = {}});
         }
+        std::vector<mgf::FontFace> faces;
+        for (const Work& work : works) faces.push_back(work.face);
         if (std::optional<std::pair<std::size_t, std::size_t>> shared = mgf::FirstSharedValueName(faces))
             throw Failure(failure::SharedValueName,
                           texts::Format(texts::SharedValueName, {fonts[shared->first].name, fonts[shared->second].name,
                                                                  mgf::ValueName(faces[shared->first])}));
-        std::vector<bool> declined(fonts.size(), false);
-        for (std::size_t i = 0; i < fonts.size(); ++i) {
-            if (mgf::IsFontInstalled(p_, faces[i])) {
-                if (!AskOverwrite(faces[i].Name)) {
-                    declined[i] = true;
-                    continue;
-                }
-                RestartNeeded = true;
-            }
-            p_.files.CopyFile(state_.ExtractPath + fonts[i].name, fontsFolder + fonts[i].name);
-        }
+
+        for (std::size_t i = 0; i < fonts.size(); ++i) works[i].outcome = Copy(works[i], fonts[i].name, fontsFolder);
         p_.window.CopyPicture(Control::imgCopy, Control::imgPass);
         p_.window.Repaint();
 
         InstallStage = 2;
-        // A declined font keeps its registration: its file in the Fonts folder was not replaced.
+        // A font not copied keeps its registration as it was.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
-            if (declined[i]) continue;
-            mgf::RegisterFont(p_, faces[i], fonts[i].name, fontsFolder);
+            Work& work = works[i];
+            if (Registers(work.outcome)) {
+                work.registered = true;
+                mgf::RegisterFont(p_, work.face, fonts[i].name, fontsFolder);
+            }
+            log_.Line(texts::Format(texts::LogFont,
+                                    {fonts[i].name, mgf::ValueName(work.face), OutcomeText(work.outcome)}));
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
@@ -73,6 +108,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
         p_.window.CopyPicture(Control::imgLinks, Control::imgPass);
         p_.window.Repaint();
 
+        if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
         if (Silent) {
             NeedRestart();
             return true;
@@ -82,11 +118,87 @@ bool FontInstaller::InstallFonts(bool Silent) {
         p_.window.SetControlVisible(Control::cmdClose, true);
         return true;
     } catch (const Failure& f) {
+        TakeBack(works, fontsFolder);
         ReportFailure(Silent, InstallStage, f);
     } catch (const std::bad_alloc&) {
+        TakeBack(works, fontsFolder);
         ReportFailure(Silent, InstallStage, OutOfMemory());
     }
     return false;
+}
+
+FontOutcome FontInstaller::Copy(Work& work, const std::string& name, const std::string& fontsFolder) {
+    const std::string source = state_.ExtractPath + name;
+    const std::string target = fontsFolder + name;
+    work.before = mgf::InstalledValues(p_, work.face);
+    if (!work.before.empty()) {
+        if (Choices.keep) return FontOutcome::Kept;
+        if (!Choices.quiet && !AskOverwrite(work.face.Name)) return FontOutcome::Declined;
+        const bool namesTarget = std::any_of(work.before.begin(), work.before.end(), [&](const auto& value) {
+            return mgf::NamesFontFile(value.file, fontsFolder, name);
+        });
+        if (namesTarget && p_.files.FileExists(target) && package::SameBytes(p_.files, source, target))
+            return FontOutcome::Unchanged;
+        RestartNeeded = true;
+        return Replace(source, target);
+    }
+    // A file without a value is one that a run cut off before registering it left behind.
+    if (p_.files.FileExists(target)) {
+        if (package::SameBytes(p_.files, source, target)) return FontOutcome::Installed;
+        const FontOutcome outcome = Replace(source, target);
+        if (outcome == FontOutcome::ReplacedAtRestart) RestartNeeded = true;
+        return outcome == FontOutcome::Replaced ? FontOutcome::Installed : outcome;
+    }
+    work.madeFile = true;
+    p_.files.CopyFile(source, target);
+    return FontOutcome::Installed;
+}
+
+FontOutcome FontInstaller::Replace(const std::string& source, const std::string& target) {
+    // The system holds the file of a font it has loaded; released, it may let go of it.
+    p_.fonts.RemoveFontResource(target);
+    try {
+        p_.files.CopyFile(source, target);
+        return FontOutcome::Replaced;
+    } catch (const Failure& f) {
+        // Any other failure (no access, a full disk) is what it is: a restart would not mend it.
+        if (!IsFileInUse(f.Number)) throw;
+    }
+    const std::string pending = target + PendingSuffix;
+    p_.files.CopyFile(source, pending);
+    try {
+        p_.files.MoveAtRestart(pending, target);
+    } catch (const Failure&) {
+        Try([&] { p_.files.DeleteFile(pending); });
+        throw;
+    }
+    return FontOutcome::ReplacedAtRestart;
+}
+
+void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsFolder) {
+    bool readded = false;
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        Work& work = works[i];
+        const std::string& name = state_.lstFonts[i].name;
+        const std::string target = fontsFolder + name;
+        if (work.before.empty() && (work.registered || work.madeFile)) {
+            if (work.registered) {
+                Try([&] { mgf::DeleteFontValue(p_, mgf::ValueName(work.face)); });
+                Try([&] { p_.fonts.RemoveFontResource(target); });
+            }
+            if (work.madeFile) Try([&] {
+                if (p_.files.FileExists(target)) p_.files.DeleteFile(target);
+            });
+            log_.Line(texts::Format(texts::LogTakenBack, {name}));
+        } else if (!work.before.empty() && !work.registered &&
+                   (work.outcome == FontOutcome::Replaced || work.outcome == FontOutcome::ReplacedAtRestart)) {
+            // Released for its replacement, which stays: the system takes it back into its table.
+            Try([&] { p_.fonts.AddFontResource(target); });
+            readded = true;
+        }
+    }
+    // Fonts taken back were never announced; a replaced one changed.
+    if (readded) Try([&] { p_.fonts.BroadcastFontChange(); });
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {
@@ -95,6 +207,7 @@ bool FontInstaller::AskOverwrite(const std::string& faceName) {
 }
 
 void FontInstaller::ReportFailure(bool Silent, int InstallStage, const Failure& f) {
+    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
     if (Silent) {
         // The caller ends the run: no restart is asked for on this path.
         p_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
@@ -114,9 +227,12 @@ void FontInstaller::ReportFailure(bool Silent, int InstallStage, const Failure& 
 }
 
 void FontInstaller::NeedRestart() {
-    if (RestartNeeded) {
+    if (!RestartNeeded) return;
+    RestartNeeded = false;
+    if (Choices.askRestart) {
         p_.fonts.AskToRestart();
-        RestartNeeded = false;
+    } else {
+        RestartUnasked = true;
     }
 }
 

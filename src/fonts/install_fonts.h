@@ -1,34 +1,76 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "fonts/font_face.h"
+#include "fonts/font_registry.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
+#include "interfaces/run_log.h"
 #include "package/package_state.h"
 
 namespace typloom::fonts {
 
+// How the installation treats fonts that are installed already, and the restart.
+struct InstallChoices {
+    bool quiet = false;      // nothing is asked: an installed font is replaced, unless `keep`
+    bool keep = false;       // an installed font is never replaced, and nothing is asked about it
+    bool askRestart = true;  // a needed restart may be asked for
+};
+
+// What the installation did with one font.
+enum class FontOutcome { Installed, Replaced, ReplacedAtRestart, Unchanged, Kept, Declined };
+
 // The three-stage installation of the packaged fonts, silent or on the install panel,
-// and the restart that a confirmed overwrite needs.
+// and the restart that a replaced font needs.
 class FontInstaller {
 public:
-    FontInstaller(interfaces::Platform& p, const package::PackageState& state) : p_(p), state_(state) {}
+    FontInstaller(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log)
+        : p_(p), state_(state), log_(log) {}
 
+    InstallChoices Choices;
     bool RestartNeeded = false;
+    // Set by NeedRestart when a restart is needed but was not to be asked for.
+    bool RestartUnasked = false;
 
     // Silent: on success requests a needed restart; on failure shows the "Error" box.
     // Wizard: shows the outcome on the install panel. True when every font was installed.
+    // Every font is read before the first is copied; a failure once copying began takes back
+    // what this run added (files it made, values it wrote).
     bool InstallFonts(bool Silent);
+    // Asks for a needed restart, or notes it as unasked when it is not to be asked.
     void NeedRestart();
 
 private:
+    // A packaged font on its way in.
+    struct Work {
+        modGetFontFilename::FontFace face;
+        std::vector<modGetFontFilename::InstalledValue> before;  // its values before the run
+        FontOutcome outcome = FontOutcome::Installed;
+        bool madeFile = false;    // its file in the Fonts folder is this run's
+        bool registered = false;  // this run wrote its value
+    };
+    // Stage 1 for one font: what it is to become, and its copy.
+    FontOutcome Copy(Work& work, const std::string& name, const std::string& fontsFolder);
+    // Copies onto an installed font's file, released first; a file in use is replaced at the next
+    // restart instead.
+    FontOutcome Replace(const std::string& source, const std::string& target);
     // The "Overwrite" question for an installed face; true for Yes.
     bool AskOverwrite(const std::string& faceName);
+    // Undoes, skipping what fails, what the run added before a failure.
+    void TakeBack(std::vector<Work>& works, const std::string& fontsFolder);
     // The one report of a failed installation: the "Error" box, or the install panel.
     void ReportFailure(bool Silent, int InstallStage, const Failure& f);
 
     interfaces::Platform& p_;
     const package::PackageState& state_;
+    interfaces::RunLog& log_;
 };
+
+// The log's word for an outcome.
+const char* OutcomeText(FontOutcome outcome);
+
+// True for the system's errors of a file that another program holds open.
+bool IsFileInUse(long error);
 
 }  // namespace typloom::fonts

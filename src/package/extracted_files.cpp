@@ -3,6 +3,7 @@
 #include <new>
 
 #include "interfaces/failure.h"
+#include "interfaces/texts.h"
 #include "package/descriptor.h"
 
 namespace typloom::package {
@@ -11,7 +12,7 @@ void RequireExtracted(const PackageState& state, const std::string& name) {
     if (const Failure* failed = state.ExtractFailures.Find(name)) throw *failed;
 }
 
-bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state) {
+bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state, interfaces::RunLog& log) {
     bool allCopied = true;
     for (const std::string& item : state.lstFiles) {
         if (NameEndsIn(item, "DAT")) continue;
@@ -23,7 +24,9 @@ bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state) {
             } catch (const Failure&) {
                 files.CopyFile(state.ExtractPath + item, state.AppPath + item);
             }
-        } catch (const Failure&) {
+            log.Line(texts::Format(texts::LogCopiedBeside, {item}));
+        } catch (const Failure& f) {
+            log.Line(texts::Format(texts::LogNotCopiedBeside, {item, std::to_string(f.Number), f.Description}));
             allCopied = false;
         } catch (const std::bad_alloc&) {
             allCopied = false;

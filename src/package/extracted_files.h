@@ -1,5 +1,6 @@
 #pragma once
 #include "interfaces/file_system.h"
+#include "interfaces/run_log.h"
 #include "package/package_state.h"
 #include "package/run_folder.h"
 
@@ -7,8 +8,8 @@ namespace typloom::package {
 
 // Moves every packaged file but those ending in "DAT" from ExtractPath to AppPath, or copies it
 // where it cannot be moved (another volume). Skips a file that fails both; returns false when
-// any did.
-bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state);
+// any did. Notes each file in the log.
+bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state, interfaces::RunLog& log);
 
 // Throws the failure that kept the packaged file `name` from being extracted, if one did.
 void RequireExtracted(const PackageState& state, const std::string& name);

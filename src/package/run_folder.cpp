@@ -1,5 +1,6 @@
 #include "package/run_folder.h"
 
+#include <cctype>
 #include <new>
 
 #include "interfaces/failure.h"
@@ -28,6 +29,15 @@ void RunFolder::Make(const std::string& temp, std::uint32_t processId) {
     for (int attempt = 0; attempt < FolderAttempts; ++attempt) {
         const std::string folder = temp + ExtractFolderName(processId, attempt);
         if (files_.CreateFolder(folder)) {
+            try {
+                lock_ = files_.Create(folder + "\\" + LockFileName);
+            } catch (const Failure&) {
+                try {
+                    files_.RemoveFolder(folder);
+                } catch (const Failure&) {
+                }
+                throw;
+            }
             exists_ = true;
             path_ = folder + "\\";
             return;
@@ -48,6 +58,7 @@ void RunFolder::DeleteFiles(const std::vector<std::string>& names) {
 
 void RunFolder::Remove() {
     if (!exists_) return;
+    lock_.reset();
     try {
         DeleteFiles(files_.FilesIn(path_.substr(0, path_.size() - 1)));
         files_.RemoveFolder(path_.substr(0, path_.size() - 1));
@@ -56,6 +67,42 @@ void RunFolder::Remove() {
     } catch (const Failure&) {
         // Left for a later try; the run's end must not fail over it.
     } catch (const std::bad_alloc&) {
+    }
+}
+
+bool IsRunFolderName(const std::string& name) {
+    constexpr std::size_t prefix = 8, digits = 8;  // "Typloom-", the process number in hex
+    if (name.size() < prefix + digits || name.compare(0, prefix, "Typloom-") != 0) return false;
+    for (std::size_t i = prefix; i < prefix + digits; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])) || std::islower(static_cast<unsigned char>(name[i])))
+            return false;
+    if (name.size() == prefix + digits) return true;
+    if (name[prefix + digits] != '-' || name.size() == prefix + digits + 1) return false;
+    for (std::size_t i = prefix + digits + 1; i < name.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+void RemoveEndedRunFolders(interfaces::FileSystem& files, const std::string& temp, const RunFolder& own,
+                           interfaces::RunLog& log) {
+    std::vector<std::string> folders;
+    try {
+        folders = files.FoldersIn(temp.substr(0, temp.size() - 1));
+    } catch (const Failure&) {
+        return;
+    }
+    for (const std::string& name : folders) {
+        if (!IsRunFolderName(name)) continue;
+        const std::string folder = temp + name;
+        if (own.Path() == folder + "\\") continue;
+        try {
+            // Fails while the run that made the folder holds it, and for a folder without one.
+            files.DeleteFile(folder + "\\" + LockFileName);
+            for (const std::string& file : files.FilesIn(folder)) files.DeleteFile(folder + "\\" + file);
+            files.RemoveFolder(folder);
+            log.Line(texts::Format(texts::LogStaleFolder, {folder}));
+        } catch (const Failure&) {
+        }
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "interfaces/file_system.h"
+#include "interfaces/run_log.h"
 
 namespace typloom::package {
 
 // The run's own folder inside the temporary folder: made new by this run, so that nothing else
 // writes there, and removed with everything in it when the object goes away. Every removal acts
-// inside this folder only, and does nothing while the folder does not exist.
+// inside this folder only, and does nothing while the folder does not exist. While the run goes
+// on, the folder's lock file is held open, so that no other run can delete it: a folder whose
+// lock file can be deleted belongs to a run that has ended.
 class RunFolder {
 public:
     explicit RunFolder(interfaces::FileSystem& files) : files_(files) {}
@@ -17,8 +21,8 @@ public:
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
 
-    // Makes a new folder inside `temp` (ending in "\"), named from the process number. Throws
-    // Failure when no new folder can be made there.
+    // Makes a new folder inside `temp` (ending in "\"), named from the process number, with its
+    // lock file. Throws Failure when no new folder can be made there.
     void Make(const std::string& temp, std::uint32_t processId);
     bool Exists() const { return exists_; }
     // The folder, ending in "\"; empty while it does not exist.
@@ -32,7 +36,20 @@ private:
     interfaces::FileSystem& files_;
     std::string path_;
     bool exists_ = false;
+    std::unique_ptr<interfaces::WritableFile> lock_;
 };
+
+// The name of the lock file in a run's folder.
+inline constexpr char LockFileName[] = "typloom.lock";
+
+// True for a name that ExtractFolderName gives.
+bool IsRunFolderName(const std::string& name);
+
+// Removes the folders in `temp` (ending in "\") that runs which have ended left behind (cut off
+// before they could remove them): those named as run folders whose lock file can be deleted.
+// Never the run's own. Skips what fails; notes each folder removed in the log.
+void RemoveEndedRunFolders(interfaces::FileSystem& files, const std::string& temp, const RunFolder& own,
+                           interfaces::RunLog& log);
 
 // The name of a run's own folder: from the process number, and the attempt when earlier names
 // were taken.

@@ -58,6 +58,7 @@ void modSelfExtract::MakeExtractFolder() {
     const std::string temp = GetTempFolder();
     if (temp.empty()) throw Failure(failure::FileAccess, texts::NoTempFolder);
     folder_.Make(temp, p_.process.ProcessId());
+    RemoveEndedRunFolders(p_.files, temp, folder_, log_);
 }
 
 // Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
@@ -104,7 +105,9 @@ void modSelfExtract::ExtractPackage() {
                 if (!installer) throw *unopened;
                 CopyEntry(*installer, entry);
             });
+            log_.Line(texts::Format(texts::LogExtracted, {entry.name}));
         } catch (const Failure& f) {
+            log_.Line(texts::Format(texts::LogNotExtracted, {entry.name, std::to_string(f.Number), f.Description}));
             ExtractFailures.Note(entry.name, f);
         }
         Try([&] { p_.toolkit.ProcessMessages(); });

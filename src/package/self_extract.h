@@ -6,6 +6,7 @@
 
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
+#include "interfaces/run_log.h"
 #include "package/failed_files.h"
 #include "package/run_folder.h"
 
@@ -14,7 +15,8 @@ namespace typloom::package {
 // The package reader's module: its state and the scan and extraction of the package.
 class modSelfExtract {
 public:
-    modSelfExtract(interfaces::Platform& p, RunFolder& folder) : p_(p), folder_(folder) {}
+    modSelfExtract(interfaces::Platform& p, RunFolder& folder, interfaces::RunLog& log)
+        : p_(p), folder_(folder), log_(log) {}
 
     std::int16_t FileCount = 0;
     std::string ReadmeFile;
@@ -31,8 +33,9 @@ public:
     // Reads the trailer of the executable at `exePath`: FileCount and the names, entry 1 first,
     // appended to lstFiles. A damaged package throws Failure.
     void ScanPackage(const std::string& exePath, std::vector<std::string>& lstFiles);
-    // Makes the run's own folder, a new one, inside the temporary folder. Throws Failure when
-    // the temporary folder is unknown or no folder can be made there.
+    // Makes the run's own folder, a new one, inside the temporary folder, and removes the folders
+    // there of runs that ended without removing theirs. Throws Failure when the temporary folder
+    // is unknown or no folder can be made there.
     void MakeExtractFolder();
     // Writes every entry the scan found into the run's folder, yielding to pending messages after
     // each, until Cancelled; an entry that cannot be written whole leaves no file and is noted in
@@ -53,6 +56,7 @@ private:
 
     interfaces::Platform& p_;
     RunFolder& folder_;
+    interfaces::RunLog& log_;
     std::string exe_;
     std::vector<Entry> entries_;
     std::unique_ptr<char[]> buffer_;  // the pieces of the entries, while they are extracted

@@ -25,7 +25,8 @@ std::string PackagedText(interfaces::FileSystem& files, const PackageState& stat
 }
 
 // False when a close cancelled the load.
-bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, const std::string& exePath) {
+bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, const std::string& exePath,
+          interfaces::RunLog& log) {
     p.toolkit.ShowNotice();
     self.ScanPackage(exePath, state.lstFiles);
     self.MakeExtractFolder();
@@ -44,6 +45,7 @@ bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
     state.PackageTitle = d.PackageTitle;
     state.URL = d.URL;
     state.URLTitle = d.URLTitle;
+    log.Line(texts::Format(texts::LogPackage, {state.PackageTitle}));
 
     state.ExtractPath = self.ExtractFolder();
     p.window.SetText(Control::txtReadme, PackagedText(p.files, state, self.ReadmeFile, layout::NoReadme));
@@ -64,7 +66,8 @@ bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
 
 // The one report of a package that cannot be loaded. The run's files go first: nobody may be
 // left waiting on the box with them still in the temporary folder.
-void Report(interfaces::Platform& p, RunFolder& folder, const Failure& cause) {
+void Report(interfaces::Platform& p, RunFolder& folder, const Failure& cause, interfaces::RunLog& log) {
+    log.Line(texts::Format(texts::LogFailed, {std::to_string(cause.Number), cause.Description}));
     folder.Remove();
     p.toolkit.CloseNotice();
     // The cause below the first line, for whoever has to act on it.
@@ -75,13 +78,13 @@ void Report(interfaces::Platform& p, RunFolder& folder, const Failure& cause) {
 }  // namespace
 
 bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
-           const std::string& exePath) {
+           const std::string& exePath, interfaces::RunLog& log) {
     try {
-        return Load(p, self, state, exePath);
+        return Load(p, self, state, exePath, log);
     } catch (const Failure& f) {
-        Report(p, folder, f);
+        Report(p, folder, f, log);
     } catch (const std::bad_alloc&) {
-        Report(p, folder, OutOfMemory());
+        Report(p, folder, OutOfMemory(), log);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "interfaces/platform.h"
+#include "interfaces/run_log.h"
 #include "package/package_state.h"
 #include "package/self_extract.h"
 
@@ -10,7 +11,8 @@ namespace typloom::package {
 // `state.AppPath` is set already; the package is read from the executable at `exePath`.
 // On any failure: removes the run's folder, shows the "Typloom Error" box and returns false.
 // Also false, without a report, when a close cancelled the extraction (`self.Cancelled`).
+// The package's title, and a failure, go to the log.
 bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
-           const std::string& exePath);
+           const std::string& exePath, interfaces::RunLog& log);
 
 }  // namespace typloom::package

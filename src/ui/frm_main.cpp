@@ -10,11 +10,15 @@ namespace typloom::ui {
 
 using interfaces::Control;
 
-frmMain::frmMain(interfaces::Platform& p, package::RunFolder& folder, std::string vendorUrl, std::string makerUrl)
+frmMain::frmMain(interfaces::Platform& p, package::RunFolder& folder, const RunOptions& options,
+                 interfaces::RunLog& log, std::string vendorUrl, std::string makerUrl)
     : p_(p),
       folder_(folder),
-      self_(p, folder),
-      installer_(p, package),
+      options_(options),
+      log_(log),
+      self_(p, folder, log),
+      installer_(p, package, log),
+      remover_(p, package, log),
       vendorUrl_(std::move(vendorUrl)),
       makerUrl_(std::move(makerUrl)) {}
 
@@ -22,12 +26,17 @@ void frmMain::Form_Initialize() { p_.toolkit.InitCommonControls(); }
 
 void frmMain::Form_Load() {
     p_.window.SetVisible(false);
+    installer_.Choices = {.quiet = options_.quiet, .keep = options_.keep, .askRestart = !options_.noRestart};
     package.AppPath = p_.process.ExeFolder();
-    const bool loaded = package::Start(p_, self_, folder_, package, p_.process.ExePath());
-    const CommandAction action = CommandLineAction(p_.process.CommandTail());
+    const bool loaded = package::Start(p_, self_, folder_, package, p_.process.ExePath(), log_);
+    const CommandAction action = options_.action;
     // Closed while loading (the system at log-off, another program): what the run was started
     // for is not done, and a switch's job counts as failed.
-    if (self_.Cancelled) return EndRun(action == CommandAction::Extract || action == CommandAction::Install ? 1 : 0);
+    if (self_.Cancelled)
+        return EndRun(action == CommandAction::Extract || action == CommandAction::Install ||
+                              action == CommandAction::Uninstall
+                          ? 1
+                          : 0);
     // A package that cannot be loaded is reported there, before any switch acts.
     if (!loaded) return EndRun(1);
 
@@ -35,8 +44,9 @@ void frmMain::Form_Load() {
         p_.window.SetControlVisible(panel, false);
 
     switch (action) {
-    case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, package) ? 0 : 1);
+    case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, package, log_) ? 0 : 1);
     case CommandAction::Install: return EndRun(installer_.InstallFonts(true) ? 0 : 1);
+    case CommandAction::Uninstall: return EndRun(remover_.RemoveFonts() ? 0 : 1);
     case CommandAction::Options:
         p_.toolkit.MessageBox(texts::Options, interfaces::mb::OkInformation, texts::OptionsTitle);
         return EndRun(0);

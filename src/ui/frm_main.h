@@ -3,11 +3,13 @@
 #include <string>
 
 #include "fonts/install_fonts.h"
+#include "fonts/uninstall_fonts.h"
 #include "interfaces/form_events.h"
 #include "interfaces/platform.h"
 #include "package/package_state.h"
 #include "package/run_folder.h"
 #include "package/self_extract.h"
+#include "ui/command_line.h"
 #include "ui/page_flow.h"
 
 namespace typloom::ui {
@@ -16,7 +18,8 @@ namespace typloom::ui {
 // never ends the process: it ends the run's message loop and leaves its exit code.
 class frmMain : public interfaces::FormEvents {
 public:
-    frmMain(interfaces::Platform& p, package::RunFolder& folder, std::string vendorUrl, std::string makerUrl);
+    frmMain(interfaces::Platform& p, package::RunFolder& folder, const RunOptions& options, interfaces::RunLog& log,
+            std::string vendorUrl, std::string makerUrl);
 
     void Form_Initialize() override;
     void Form_Load() override;
@@ -34,6 +37,8 @@ public:
     // Set once the run has ended by a decision of its own (a switch, a load failure, Exit, the
     // last Close); none while the wizard runs, and after the close command.
     const std::optional<int>& ExitCode() const { return exitCode_; }
+    // True when the run needs a restart that was not to be asked for.
+    bool RestartLeftUnasked() const { return installer_.RestartUnasked || remover_.RestartNeeded; }
 
     Page CurrentPage = Page::None;
     package::PackageState package;
@@ -50,8 +55,11 @@ private:
 
     interfaces::Platform& p_;
     package::RunFolder& folder_;
+    const RunOptions& options_;
+    interfaces::RunLog& log_;
     package::modSelfExtract self_;
     fonts::FontInstaller installer_;
+    fonts::FontRemover remover_;
     std::string vendorUrl_, makerUrl_;
     std::optional<int> exitCode_;
 };

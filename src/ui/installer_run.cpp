@@ -8,18 +8,56 @@
 #include "interfaces/texts.h"
 
 namespace typloom::ui {
+namespace {
+
+// A done run whose fonts need a restart that was not asked for, as installers report it.
+constexpr int RestartRequired = 3010;
+
+}  // namespace
 
 InstallerRun::InstallerRun(interfaces::Platform& p, std::string vendorUrl, std::string makerUrl)
-    : p_(p), folder_(p.files), form_(p, folder_, std::move(vendorUrl), std::move(makerUrl)) {}
+    : p_(p),
+      options_(ParseCommandLine(p.process.CommandTail())),
+      // The options box is shown even then: it is what was asked for.
+      quiet_(options_.quiet && options_.action != CommandAction::Options),
+      run_{.files = p.files,
+           .process = p.process,
+           .toolkit = quiet_ ? static_cast<interfaces::Toolkit&>(noToolkit_) : p.toolkit,
+           .window = quiet_ ? static_cast<interfaces::MainWindow&>(noWindow_) : p.window,
+           .registry = p.registry,
+           .fonts = p.fonts,
+           .system = p.system,
+           .shell = p.shell},
+      log_(p.files, p.system),
+      folder_(p.files),
+      form_(run_, folder_, options_, log_, std::move(vendorUrl), std::move(makerUrl)) {}
 
 int InstallerRun::Execute() {
+    if (options_.logPath) {
+        try {
+            log_.Open(*options_.logPath);
+        } catch (const Failure& f) {
+            // Nothing else is done: a run that was to be recorded is not run unrecorded.
+            ReportFailure(f.Description);
+            return 1;
+        }
+    }
+    log_.Line(texts::Format(texts::LogStart, {TYPLOOM_PROGRAM_VERSION, p_.process.CommandTail()}));
+    log_.Line(texts::Format(texts::LogScope, {texts::LogAllUsers, p_.shell.FontsFolder().value_or("")}));
+    if (options_.fault) {
+        ReportFailure(*options_.fault);
+        return Finish(1);
+    }
+
     std::optional<std::string> failure;
     try {
-        p_.window.Create(form_);
-        form_.Form_Initialize();
+        if (!quiet_) {
+            p_.window.Create(form_);
+            form_.Form_Initialize();
+        }
         form_.Form_Load();
         // Returns at once when the load ended the run already.
-        failure = p_.toolkit.RunMessageLoop();
+        if (!quiet_) failure = p_.toolkit.RunMessageLoop();
     } catch (const std::bad_alloc&) {
         failure = OutOfMemory().Description;
     } catch (const std::exception& e) {
@@ -27,10 +65,21 @@ int InstallerRun::Execute() {
     }
     folder_.Remove();
     if (failure) {
-        p_.toolkit.MessageBox(*failure, interfaces::mb::OkStopTaskModal, texts::InstallerFailedTitle);
-        return 1;
+        ReportFailure(*failure);
+        return Finish(1);
     }
-    return form_.ExitCode().value_or(0);
+    const int code = form_.ExitCode().value_or(0);
+    return Finish(code == 0 && form_.RestartLeftUnasked() ? RestartRequired : code);
+}
+
+void InstallerRun::ReportFailure(const std::string& description) {
+    log_.Line(texts::Format(texts::LogRunFailed, {description}));
+    if (!quiet_) p_.toolkit.MessageBox(description, interfaces::mb::OkStopTaskModal, texts::InstallerFailedTitle);
+}
+
+int InstallerRun::Finish(int exitCode) {
+    log_.Line(texts::Format(texts::LogExit, {std::to_string(exitCode)}));
+    return exitCode;
 }
 
 }  // namespace typloom::ui

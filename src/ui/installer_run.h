@@ -3,24 +3,38 @@
 
 #include "interfaces/platform.h"
 #include "package/run_folder.h"
+#include "ui/command_line.h"
+#include "ui/file_log.h"
 #include "ui/frm_main.h"
+#include "ui/headless.h"
 
 namespace typloom::ui {
 
-// One run of the installer, from the window's creation to the exit code. It owns the run's
-// private folder, which goes with it whichever way the run ends, and it alone decides the
-// code the process ends with.
+// One run of the installer, from the command line to the exit code. It owns the run's private
+// folder, which goes with it whichever way the run ends, and its log, and it alone decides the
+// code the process ends with. A quiet run makes no window at all.
 class InstallerRun {
 public:
     InstallerRun(interfaces::Platform& p, std::string vendorUrl, std::string makerUrl);
 
-    // Makes the window, loads the package, runs the wizard while it is up, removes the run's
-    // files and gives the exit code: the run's own, 0 after the close command, 1 after a failure
+    // Opens the log, makes the window (unless quiet), loads the package, runs the wizard while
+    // it is up, removes the run's files and gives the exit code: the run's own, 0 after the close
+    // command, 3010 for a done run that needs a restart nobody was asked for, 1 after a failure
     // that reached the window's boundary (reported in the "Typloom" box, after the removal).
     int Execute();
 
 private:
+    // The report of a failure of the run as a whole: the log, and the "Typloom" box unless quiet.
+    void ReportFailure(const std::string& description);
+    int Finish(int exitCode);
+
     interfaces::Platform& p_;
+    const RunOptions options_;
+    const bool quiet_;
+    HeadlessWindow noWindow_;
+    HeadlessToolkit noToolkit_;
+    interfaces::Platform run_;  // the system as the run's logic sees it: without windows when quiet
+    FileLog log_;
     package::RunFolder folder_;  // before the form, which uses it
     frmMain form_;
 };

@@ -1,0 +1,79 @@
+#include "fonts/uninstall_fonts.h"
+
+#include <new>
+#include <vector>
+
+#include "fonts/font_face.h"
+#include "fonts/font_registry.h"
+#include "fonts/install_fonts.h"
+#include "interfaces/texts.h"
+#include "package/extracted_files.h"
+
+namespace typloom::fonts {
+namespace {
+
+namespace mgf = modGetFontFilename;
+
+}  // namespace
+
+bool FontRemover::RemoveFonts() {
+    try {
+        const std::string fontsFolder = mgf::GetFontsFolder(p_);
+        if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
+        bool removed = false;
+        for (const package::PackagedFont& font : state_.lstFonts) removed = RemoveFont(font, fontsFolder) || removed;
+        if (removed) p_.fonts.BroadcastFontChange();
+        if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
+        return true;
+    } catch (const Failure& f) {
+        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
+        p_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+                              interfaces::mb::OkStop, texts::SilentFailedTitle);
+    } catch (const std::bad_alloc&) {
+        const Failure f = OutOfMemory();
+        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
+        p_.toolkit.MessageBox(texts::UninstallFailed + f.Description, interfaces::mb::OkStop,
+                              texts::SilentFailedTitle);
+    }
+    return false;
+}
+
+bool FontRemover::RemoveFont(const package::PackagedFont& font, const std::string& fontsFolder) {
+    package::RequireExtracted(state_, font.name);
+    // The face as the installation names it: the same value name, found the same way.
+    const mgf::FontFace face = mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind);
+    const std::string valueName = mgf::ValueName(face);
+    const std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, face);
+    const auto note = [&](const std::string& what) {
+        log_.Line(texts::Format(texts::LogFont, {font.name, valueName, what}));
+    };
+    if (values.empty()) {
+        note(texts::LogNotInstalled);
+        return false;
+    }
+    std::vector<mgf::InstalledValue> ours;
+    for (const mgf::InstalledValue& value : values)
+        if (mgf::NamesFontFile(value.file, fontsFolder, font.name)) ours.push_back(value);
+    if (ours.empty()) {
+        note(texts::Format(texts::LogOtherFile, {values.front().file}));
+        return false;
+    }
+    const std::string path = fontsFolder + font.name;
+    p_.fonts.RemoveFontResource(path);
+    const char* done = texts::LogRemoved;
+    if (p_.files.FileExists(path)) {
+        try {
+            p_.files.DeleteFile(path);
+        } catch (const Failure& f) {
+            if (!IsFileInUse(f.Number)) throw;
+            p_.files.MoveAtRestart(path, std::string());
+            RestartNeeded = true;
+            done = texts::LogRemovedAtRestart;
+        }
+    }
+    for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, value.name);
+    note(done);
+    return true;
+}
+
+}  // namespace typloom::fonts

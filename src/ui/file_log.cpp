@@ -1,0 +1,59 @@
+#include "ui/file_log.h"
+
+#include <new>
+
+#include "interfaces/failure.h"
+#include "interfaces/texts.h"
+
+namespace typloom::ui {
+namespace {
+
+void AppendNumber(std::string& to, int value, int digits) {
+    std::string n = std::to_string(value < 0 ? 0 : value);
+    if (static_cast<int>(n.size()) < digits) to.append(digits - n.size(), '0');
+    to += n;
+}
+
+}  // namespace
+
+std::string LogTime(const interfaces::LocalTime& t) {
+    std::string s;
+    AppendNumber(s, t.year, 4);
+    s += '-';
+    AppendNumber(s, t.month, 2);
+    s += '-';
+    AppendNumber(s, t.day, 2);
+    s += ' ';
+    AppendNumber(s, t.hour, 2);
+    s += ':';
+    AppendNumber(s, t.minute, 2);
+    s += ':';
+    AppendNumber(s, t.second, 2);
+    s += '.';
+    AppendNumber(s, t.millisecond, 3);
+    return s;
+}
+
+void FileLog::Open(const std::string& path) {
+    if (path.empty()) throw Failure(failure::FileAccess, texts::Format(texts::NoLog, {path, texts::NoLogPath}));
+    try {
+        file_ = files_.Create(path);
+    } catch (const Failure& f) {
+        throw Failure(f.Number, texts::Format(texts::NoLog, {path, f.Description}));
+    }
+}
+
+void FileLog::Line(std::string_view text) {
+    if (!file_) return;
+    try {
+        std::string line = LogTime(system_.Now());
+        line += ' ';
+        line += text;
+        line += "\r\n";
+        file_->Write(line);
+    } catch (const Failure&) {
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+}  // namespace typloom::ui
