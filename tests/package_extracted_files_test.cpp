@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "interfaces/texts.h"
 #include "package/extracted_files.h"
 #include "package_fixture.h"
 
@@ -104,6 +105,27 @@ TEST(RunFolder, IsANewFolderRemovedWithEverythingInItWhenTheRunEnds) {
     }
     EXPECT_EQ(x.TempContents(), std::vector<std::string>{"Typloom-00001234"});
     EXPECT_EQ(x.fake.files.Get("C:\\Temp\\Typloom-00001234\\old.ttf"), "another run's");
+}
+
+// Runs cut off (killed, a power cut) leave their folders; a run still going holds its lock file.
+TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
+    Installer x;
+    const std::string temp = Installer::Temp;
+    for (const char* folder : {"Typloom-0000ABCD", "Typloom-0000ABCE-2", "Typloom-0000ABCF", "Typloom-0000abcd",
+                               "Typloom-0000ABC", "Other", "Typloom-00001234-x"}) {
+        x.fake.files.Put(temp + folder + "\\" + LockFileName, "");
+        x.fake.files.Put(temp + folder + "\\a.ttf", "a");
+    }
+    x.fake.files.Put(temp + "Typloom-0000ABD0\\a.ttf", "a");  // no lock: not known to be ended
+    x.fake.files.held.insert(temp + "Typloom-0000ABCF\\" + LockFileName);  // its run goes on
+    RunFolder own(x.fake.files);
+    own.Make(temp, 0x1234);
+    RemoveEndedRunFolders(x.fake.files, temp, own, x.log);
+    EXPECT_EQ(x.TempContents(), (std::vector<std::string>{"Other", "Typloom-00001234", "Typloom-00001234-x",
+                                                          "Typloom-0000ABC", "Typloom-0000ABCF", "Typloom-0000ABD0",
+                                                          "Typloom-0000abcd"}));
+    EXPECT_TRUE(x.fake.files.Has(own.Path() + LockFileName));
+    EXPECT_TRUE(x.log.Has(texts::Format(texts::LogStaleFolder, {temp + "Typloom-0000ABCE-2"})));
 }
 
 }  // namespace

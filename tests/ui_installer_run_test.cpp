@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,110 @@ TEST(InstallerRun, AFailureOutsideTheLogicIsReportedAfterTheRunsFilesAreGone) {
         EXPECT_EQ(b.toolkit.tempEmptyAtBox, std::vector<bool>{true});
         EXPECT_TRUE(b.UserFilesIntact());
     }
+}
+
+// A deployment tool's runs: no window is made, nothing is asked, the code says what happened.
+TEST(InstallerRun, AQuietRunMakesNoWindowAsksNothingAndEndsWithItsCode) {
+    struct Case {
+        const char* what;
+        const char* tail;
+        std::function<void(RunBench&)> arrange;
+        int exitCode;
+        bool installed;
+    } cases[] = {
+        {"install", "/QUIET", [](RunBench&) {}, 0, true},
+        {"install, the words in any case", "/quiet /NoRestart", [](RunBench&) {}, 0, true},
+        {"the same fonts again",
+         "/QUIET",
+         [](RunBench& b) {
+             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans"));
+             b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+         },
+         0, true},
+        {"an upgrade",
+         "/QUIET",
+         [](RunBench& b) {
+             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", "an older version");
+             b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+         },
+         3010, true},
+        {"a failure", "/QUIET", [](RunBench& b) { b.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf"); }, 1,
+         false},
+        {"a damaged package", "/QUIET", [](RunBench& b) { b.f.files.Put(Exe, "MZ no package"); }, 1, false},
+        {"removal", "/QUIET /U",
+         [](RunBench& b) {
+             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", "x");
+             b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+         },
+         0, false},
+        {"extraction", "/QUIET /E", [](RunBench&) {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunBench b(c.tail);
+        c.arrange(b);
+        EXPECT_EQ(b.Execute(), c.exitCode);
+        EXPECT_EQ(b.f.window.events, nullptr);  // never made
+        EXPECT_TRUE(b.toolkit.log.empty());     // no notice, no box, no message loop
+        EXPECT_EQ(b.f.fonts.restartQuestions, 0);
+        EXPECT_EQ(b.f.registry.Find(FontsKey, "Sample Sans (TrueType)") != nullptr, c.installed);
+        EXPECT_TRUE(b.TempEmpty());
+        EXPECT_TRUE(b.UserFilesIntact());
+    }
+}
+
+TEST(InstallerRun, TheRestartQuestionIsLeftToTheCallerWithNoRestart) {
+    RunBench b("/NORESTART /I");
+    b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+    b.toolkit.answers.push_back(interfaces::mb::Yes);
+    EXPECT_EQ(b.Execute(), 3010);
+    ASSERT_EQ(b.toolkit.boxes.size(), 1u);
+    EXPECT_EQ(b.toolkit.boxes[0].title, texts::OverwriteTitle);
+    EXPECT_EQ(b.f.fonts.restartQuestions, 0);
+}
+
+TEST(InstallerRun, TheLogRecordsTheRunFromItsStartToItsExitCode) {
+    RunBench b("/QUIET /LOG=\"C:\\Logs\\a run.log\"");
+    std::filesystem::create_directories(b.f.files.Map("C:\\Logs"));
+    EXPECT_EQ(b.Execute(), 0);
+    const std::string log = b.f.files.Get("C:\\Logs\\a run.log");
+    const std::string at = "2026-12-31 09:05:07.042 ";
+    for (const std::string& line :
+         {std::string("Typloom " TYPLOOM_PROGRAM_VERSION ", command line: /QUIET /LOG=\"C:\\Logs\\a run.log\""),
+          std::string("Fonts go to: all users (C:\\Windows\\Fonts\\)"), std::string("Package: Sample Family"),
+          std::string("Extracted: Sample.ttf"), std::string("Sample.ttf as \"Sample Sans (TrueType)\": installed")})
+        EXPECT_NE(log.find(at + line + "\r\n"), std::string::npos) << line;
+    EXPECT_TRUE(log.ends_with(at + "Exit code: 0\r\n")) << log;
+}
+
+TEST(InstallerRun, ALogThatCannotBeMadeStopsTheRunBeforeAnythingIsDone) {
+    struct Case {
+        const char* tail;
+        std::size_t boxes;
+    } cases[] = {{"/QUIET /LOG=C:\\No\\x.log", 0}, {"/LOG=C:\\No\\x.log /I", 1}, {"/LOG= /I", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        RunBench b(c.tail);
+        EXPECT_EQ(b.Execute(), 1);
+        ASSERT_EQ(b.toolkit.boxes.size(), c.boxes);
+        for (const auto& box : b.toolkit.boxes) EXPECT_EQ(box.title, texts::InstallerFailedTitle);
+        for (const std::string& entry : b.f.files.log) EXPECT_EQ(entry, "write C:\\No\\x.log");
+        EXPECT_EQ(b.f.window.events, nullptr);
+    }
+}
+
+TEST(InstallerRun, WordsThatContradictEachOtherFailTheRun) {
+    RunBench b("/QUIET /ALLUSERS /CURRENTUSER");
+    EXPECT_EQ(b.Execute(), 1);
+    EXPECT_EQ(b.f.registry.Find(FontsKey, "Sample Sans (TrueType)"), nullptr);
+    EXPECT_TRUE(b.toolkit.boxes.empty());
+}
+
+TEST(InstallerRun, QuietOptionsStillShowTheOptionsBox) {
+    RunBench b("/QUIET /?");
+    EXPECT_EQ(b.Execute(), 0);
+    ASSERT_EQ(b.toolkit.boxes.size(), 1u);
+    EXPECT_EQ(b.toolkit.boxes[0].text, texts::Options);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void DeleteFontValue(interfaces::Platform& p, const std::string& valueName) {
     try {
         p.registry.DeleteValue(RegistryRoot::LocalMachine, fontsKey, valueName);
     } catch (const Failure& f) {
-        throw Failure(f.Number, texts::Format(texts::DeletingFontValueFailed,
+        throw Failure(f.Number, texts::Format(texts::DeletingRegistryValueFailed,
                                               {valueName, RootName(RegistryRoot::LocalMachine), fontsKey,
                                                p.system.ErrorMessage(f.Number)}));
     }

@@ -36,10 +36,10 @@ struct RunOptions {
     bool quiet = false;      // /QUIET: nothing shown, nothing asked
     bool noRestart = false;  // /NORESTART (and /QUIET): the restart question is never asked
     bool keep = false;       // /KEEP: installed fonts are never replaced
-    std::optional<std::string> logPath;  // /LOG=path
+    std::optional<std::string> logPath = {};  // /LOG=path
     ScopeWord scope = ScopeWord::Default;
     // Why the words cannot all be followed (two scopes, two logs); none when they can.
-    std::optional<std::string> fault;
+    std::optional<std::string> fault = {};
     bool operator==(const RunOptions&) const = default;
 };
 

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fonts/install_fonts.h"
+#include "fonts/uninstall_fonts.h"
+#include "fonts_fixture.h"
+#include "interfaces/texts.h"
+
+namespace typloom {
+namespace {
+using namespace fonts;
+using namespace fonts::test;
+namespace mb = interfaces::mb;
+
+// Two packaged fonts over the doubles, run as a deployment tool runs them.
+struct Deployment : FontBench {
+    FontInstaller installer{p, state, log};
+    FontRemover remover{p, state, log};
+    Deployment() {
+        AddFont("a.ttf", "Alpha");
+        AddFont("b.ttf", "Beta");
+        installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
+    }
+    // Both fonts installed from these very bytes, as an earlier run left them.
+    void InstalledAlike() {
+        for (const char* name : {"a.ttf", "b.ttf"}) fake.files.Put(FontsFolder + name, Extracted(name));
+        fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+        fake.registry.SetString(NtFontsKey, "Beta (TrueType)", "b.ttf");
+    }
+    bool HasValue(const std::string& name) const { return fake.registry.Find(NtFontsKey, name) != nullptr; }
+    bool Logged(const std::string& file, const std::string& value, const char* what) const {
+        return log.Has(texts::Format(texts::LogFont, {file, value, what}));
+    }
+    int Writes() const {
+        return static_cast<int>(std::count_if(fake.files.log.begin(), fake.files.log.end(), [](const std::string& e) {
+            return e.starts_with("copy") || e.starts_with("write C:\\Windows");
+        }));
+    }
+};
+
+TEST(QuietInstall, AgainOverTheSameFontsChangesNothing) {
+    Deployment d;
+    d.InstalledAlike();
+    ASSERT_TRUE(d.installer.InstallFonts(true));
+    d.installer.NeedRestart();
+    EXPECT_EQ(d.Writes(), 0);
+    EXPECT_TRUE(d.fake.toolkit.boxes.empty());
+    EXPECT_FALSE(d.installer.RestartUnasked);
+    EXPECT_TRUE(d.fake.fonts.added.empty());
+    EXPECT_TRUE(d.Logged("a.ttf", "Alpha (TrueType)", texts::LogUnchanged));
+    EXPECT_TRUE(d.Logged("b.ttf", "Beta (TrueType)", texts::LogUnchanged));
+}
+
+// What becomes of an installed font: quiet or asked, kept, the same bytes or others.
+TEST(QuietInstall, InstalledFontsAreReplacedKeptOrLeftAsTheyAre) {
+    struct Case {
+        const char* what;
+        bool quiet, keep;
+        int answer;            // to the Overwrite question when asked
+        bool sameBytes;        // the installed file is the packaged one
+        bool valueNamesOther;  // the value names another file than the packaged name
+        const char* outcome;
+        int questions;
+        bool replaced, restart;
+    } cases[] = {
+        {"quiet, other bytes", true, false, 0, false, false, texts::LogReplaced, 0, true, true},
+        {"quiet, same bytes", true, false, 0, true, false, texts::LogUnchanged, 0, false, false},
+        {"quiet, same bytes under another value", true, false, 0, true, true, texts::LogReplaced, 0, true, true},
+        {"quiet, kept", true, true, 0, false, false, texts::LogKept, 0, false, false},
+        {"asked, kept without asking", false, true, 0, false, false, texts::LogKept, 0, false, false},
+        {"asked, Yes, same bytes", false, false, mb::Yes, true, false, texts::LogUnchanged, 1, false, false},
+        {"asked, Yes, other bytes", false, false, mb::Yes, false, false, texts::LogReplaced, 1, true, true},
+        {"asked, No", false, false, mb::No, false, false, texts::LogDeclined, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        Deployment d;
+        d.installer.Choices = {.quiet = c.quiet, .keep = c.keep, .askRestart = false};
+        const std::string before = c.sameBytes ? d.Extracted("a.ttf") : "older bytes";
+        d.fake.files.Put(FontsFolder + "a.ttf", before);
+        d.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", c.valueNamesOther ? "alpha1.ttf" : "A.TTF");
+        if (c.answer) d.fake.toolkit.answers.push_back(c.answer);
+        ASSERT_TRUE(d.installer.InstallFonts(true)) << c.what;
+        d.installer.NeedRestart();
+        EXPECT_EQ(static_cast<int>(d.fake.toolkit.boxes.size()), c.questions) << c.what;
+        EXPECT_EQ(d.fake.files.Get(FontsFolder + "a.ttf"), c.replaced ? d.Extracted("a.ttf") : before) << c.what;
+        EXPECT_TRUE(d.Logged("a.ttf", "Alpha (TrueType)", c.outcome)) << c.what;
+        EXPECT_EQ(d.installer.RestartUnasked, c.restart) << c.what;
+        EXPECT_EQ(d.fake.fonts.restartQuestions, 0) << c.what;
+        // The font is released before its file is replaced, and taken in again when registered.
+        const auto& log = d.fake.fonts.log;
+        const auto released = std::find(log.begin(), log.end(), "remove " + FontsFolder + "a.ttf");
+        EXPECT_EQ(released != log.end(), c.replaced) << c.what;
+        if (c.replaced) {
+            EXPECT_NE(std::find(released, log.end(), "add " + FontsFolder + "a.ttf"), log.end()) << c.what;
+        }
+        EXPECT_TRUE(d.Logged("b.ttf", "Beta (TrueType)", texts::LogInstalled)) << c.what;
+    }
+}
+
+TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
+    struct Case {
+        const char* what;
+        bool inUse;         // another program holds the installed file
+        bool denied;        // the copy fails otherwise
+        bool ok;
+        const char* outcome;
+    } cases[] = {
+        {"in use", true, false, true, texts::LogReplacedAtRestart},
+        {"access denied", false, true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        Deployment d;
+        d.Installed("Alpha", "a.ttf");
+        if (c.inUse) d.fake.files.held.insert(FontsFolder + "a.ttf");
+        if (c.denied) d.fake.files.failCopy.insert(FontsFolder + "a.ttf");
+        EXPECT_EQ(d.installer.InstallFonts(true), c.ok) << c.what;
+        d.installer.NeedRestart();
+        EXPECT_EQ(d.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
+        if (c.ok) {
+            const std::string pending = FontsFolder + "a.ttf.pending";
+            EXPECT_EQ(d.fake.files.Get(pending), d.Extracted("a.ttf")) << c.what;
+            EXPECT_EQ(d.fake.files.atRestart,
+                      (std::vector<std::pair<std::string, std::string>>{{pending, FontsFolder + "a.ttf"}}));
+            EXPECT_TRUE(d.HasValue("Alpha (TrueType)"));
+            EXPECT_TRUE(d.installer.RestartUnasked);
+            EXPECT_TRUE(d.Logged("a.ttf", "Alpha (TrueType)", c.outcome));
+        } else {
+            // Never a move scheduled to hide a failure a restart would not mend.
+            EXPECT_TRUE(d.fake.files.atRestart.empty()) << c.what;
+            EXPECT_FALSE(d.fake.files.Has(FontsFolder + "a.ttf.pending")) << c.what;
+            EXPECT_TRUE(d.log.Has("Failed: error ")) << c.what;
+        }
+    }
+}
+
+// A run cut off between copying and registering left files without values.
+TEST(QuietInstall, RepairsWhatACutOffRunLeftWithoutAsking) {
+    Deployment d;
+    d.fake.files.Put(FontsFolder + "a.ttf", d.Extracted("a.ttf"));
+    d.fake.files.Put(FontsFolder + "b.ttf", "half of b");
+    d.installer.Choices.quiet = false;  // not even the wizard asks about a font it does not know as installed
+    ASSERT_TRUE(d.installer.InstallFonts(true));
+    EXPECT_TRUE(d.fake.toolkit.boxes.empty());
+    EXPECT_EQ(d.fake.files.Get(FontsFolder + "b.ttf"), d.Extracted("b.ttf"));
+    EXPECT_EQ(std::count(d.fake.files.log.begin(), d.fake.files.log.end(),
+                         "copy " + ExtractPath + "a.ttf " + FontsFolder + "a.ttf"),
+              0);
+    EXPECT_TRUE(d.HasValue("Alpha (TrueType)"));
+    EXPECT_TRUE(d.HasValue("Beta (TrueType)"));
+    EXPECT_FALSE(d.installer.RestartNeeded);
+}
+
+TEST(QuietInstall, AFailureTakesBackWhatTheRunAddedAndKeepsWhatItReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(Deployment&)> fault;
+    } cases[] = {
+        {"copy of the second font", [](Deployment& d) { d.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }},
+        {"its registration", [](Deployment& d) { d.fake.fonts.refuseAdd.insert(FontsFolder + "b.ttf"); }},
+    };
+    for (const Case& c : cases) {
+        Deployment d;
+        d.AddFont("c.ttf", "Gamma");
+        d.Installed("Gamma", "c.ttf");  // replaced before the failure, or after it in the list
+        std::swap(d.state.lstFonts[1], d.state.lstFonts[2]);  // a, c, b
+        c.fault(d);
+        EXPECT_FALSE(d.installer.InstallFonts(true)) << c.what;
+        for (const char* name : {"a.ttf", "b.ttf"}) EXPECT_FALSE(d.fake.files.Has(FontsFolder + name)) << c.what;
+        EXPECT_FALSE(d.HasValue("Alpha (TrueType)")) << c.what;
+        EXPECT_FALSE(d.HasValue("Beta (TrueType)")) << c.what;
+        EXPECT_EQ(d.fake.files.Get(FontsFolder + "c.ttf"), d.Extracted("c.ttf")) << c.what;
+        EXPECT_TRUE(d.HasValue("Gamma (TrueType)")) << c.what;
+        // Back in the font table: its last event there is its addition.
+        const auto& log = d.fake.fonts.log;
+        const auto last = std::find_if(log.rbegin(), log.rend(), [](const std::string& e) {
+            return e.ends_with(FontsFolder + "c.ttf");
+        });
+        ASSERT_NE(last, log.rend()) << c.what;
+        EXPECT_EQ(*last, "add " + FontsFolder + "c.ttf") << c.what;
+        EXPECT_TRUE(d.log.Has(texts::Format(texts::LogTakenBack, {"a.ttf"}))) << c.what;
+    }
+}
+
+TEST(QuietInstall, AFontTheSystemCannotReadFailsTheRunBeforeAnyCopy) {
+    Deployment d;
+    d.AddFile("emoji.ttf", "not a font at all");
+    EXPECT_FALSE(d.installer.InstallFonts(true));
+    EXPECT_EQ(d.Writes(), 0);
+    EXPECT_FALSE(d.HasValue("Alpha (TrueType)"));
+    EXPECT_TRUE(d.log.Has("emoji.ttf"));
+}
+
+TEST(Uninstall, RemovesWhatThePackageInstalledAndLeavesTheRest) {
+    Deployment d;
+    d.AddFont("c.ttf", "Gamma");
+    d.AddFont("d.ttf", "Delta", "Delta Old");
+    d.InstalledAlike();
+    d.fake.registry.SetString(NtFontsKey, "Gamma (TrueType)", "C:\\Other\\gamma.ttf");  // another file
+    d.fake.registry.SetString(NtFontsKey, "Delta Old (TrueType)", FontsFolder + "D.TTF");  // an earlier version's
+    d.fake.files.Put(FontsFolder + "d.ttf", "d");
+    d.fake.files.held.insert(FontsFolder + "b.ttf");
+    d.fake.fonts.log.clear();
+
+    ASSERT_TRUE(d.remover.RemoveFonts());
+    EXPECT_FALSE(d.fake.files.Has(FontsFolder + "a.ttf"));
+    EXPECT_FALSE(d.fake.files.Has(FontsFolder + "d.ttf"));
+    EXPECT_EQ(d.fake.files.atRestart, (std::vector<std::pair<std::string, std::string>>{{FontsFolder + "b.ttf", ""}}));
+    for (const char* value : {"Alpha (TrueType)", "Beta (TrueType)", "Delta Old (TrueType)"})
+        EXPECT_FALSE(d.HasValue(value)) << value;
+    EXPECT_TRUE(d.HasValue("Gamma (TrueType)"));
+    EXPECT_TRUE(d.remover.RestartNeeded);
+    EXPECT_TRUE(d.Logged("b.ttf", "Beta (TrueType)", texts::LogRemovedAtRestart));
+    EXPECT_TRUE(d.Logged("c.ttf", "Gamma (TrueType)", texts::Format(texts::LogOtherFile, {"C:\\Other\\gamma.ttf"}).c_str()));
+    EXPECT_EQ(d.fake.fonts.log, (std::vector<std::string>{"probe " + ExtractPath + "a.ttf", "remove " + FontsFolder + "a.ttf",
+                                                          "probe " + ExtractPath + "b.ttf", "remove " + FontsFolder + "b.ttf",
+                                                          "probe " + ExtractPath + "c.ttf", "probe " + ExtractPath + "d.ttf",
+                                                          "remove " + FontsFolder + "d.ttf", "broadcast"}));
+    EXPECT_TRUE(d.fake.toolkit.boxes.empty());
+
+    // Again: nothing is installed, which is no failure.
+    d.fake.fonts.log.clear();
+    Deployment again;
+    ASSERT_TRUE(again.remover.RemoveFonts());
+    EXPECT_TRUE(again.Logged("a.ttf", "Alpha (TrueType)", texts::LogNotInstalled));
+    EXPECT_EQ(again.fake.fonts.broadcasts, 0);
+    EXPECT_FALSE(again.remover.RestartNeeded);
+}
+
+TEST(Uninstall, AFailureIsReportedInTheErrorBox) {
+    Deployment d;
+    d.InstalledAlike();
+    d.fake.registry.refuseWrite = 5;
+    EXPECT_FALSE(d.remover.RemoveFonts());
+    ASSERT_EQ(d.fake.toolkit.boxes.size(), 1u);
+    EXPECT_TRUE(d.fake.toolkit.boxes[0].text.starts_with(texts::UninstallFailed));
+    EXPECT_EQ(d.fake.toolkit.boxes[0].title, texts::SilentFailedTitle);
+    EXPECT_TRUE(d.log.Has("Failed: error 5: Deleting the registry value \"Alpha (TrueType)\""));
+}
+
+}  // namespace
+}  // namespace typloom
