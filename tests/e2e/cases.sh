@@ -28,7 +28,7 @@ damaged          | damaged | plant                  | /E     | 1 | nothing_besid
                    check:damage_named, answer:Typloom Error:Return:damaged-error-box
 options          | full    | plant                  | /?     | 0 | temp_as_before | answer:Typloom Install:Return:options-box
 silent_install   | full    | plant                  | /I     | 0 | installed, temp_as_before | -
-silent_reinstall | full    | install, change_second | /I     | 0 | first_replaced, second_kept | \
+silent_reinstall | full    | install, change_both   | /I     | 0 | first_replaced, second_kept | \
                    answer:Overwrite:y:overwrite-box, answer:Overwrite:n, answer:Restart:n
 silent_failure   | full    | block                  | /I     | 1 | - | answer:Error:Return:silent-error-box
 wizard_decline   | full    | plant                  | wizard | 0 | temp_as_before | shot:page1-license, click:cmdNext
@@ -57,7 +57,7 @@ wizard_failure   | fonts   | block                  | wizard | 0 | - | \
                    click:cmdNext, wait:failed, shot:page3-failed, check:failure_marks, check:error_text, \
                    key:ctrl+End, check:text_end, shot:page3-failed-end, check:end_drawn, \
                    click:cmdClose
-wizard_restart   | first   | install                | wizard | 0 | - | \
+wizard_restart   | first   | install, change_both   | wizard | 0 | - | \
                    click:cmdNext, answer:Overwrite:y, wait:installed, shot:page3-installed-restart, \
                    click:cmdClose, answer:Restart:n
 real_family      | family  | -                      | /I     | 0 | family_names | \
@@ -187,11 +187,17 @@ before_install() {  # exe
   e2e_run "$1" /I
   e2e_check "the first /I exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
 }
-# The second font's installed file changed, so that a No to its question shows.
-before_change_second() {
-  local installed; installed=$e2e_fontsdir/$(basename "${fonts[1]}")
-  printf 'changed' > "$installed"
-  e2e_second_before=$(md5sum < "$installed")
+# The installed files changed (an older version), so that a Yes replaces the first (an installed
+# file that is the packaged one is left alone) and a No to the second shows.
+before_change_both() {
+  local f installed
+  for f in "${fonts[@]:0:2}"; do
+    installed=$e2e_fontsdir/$(basename "$f")
+    [ -f "$installed" ] && printf 'changed' > "$installed"
+  done
+  installed=$e2e_fontsdir/$(basename "${fonts[1]}")
+  [ -f "$installed" ] && e2e_second_before=$(md5sum < "$installed")
+  return 0
 }
 check_first_replaced() {
   e2e_check "Yes copied the first font" e2e_same_file "${fonts[0]}" "$e2e_fontsdir/$(basename "${fonts[0]}")"
