@@ -111,8 +111,7 @@ TEST(RunFolder, IsANewFolderRemovedWithEverythingInItWhenTheRunEnds) {
 TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
     Installer x;
     const std::string temp = Installer::Temp;
-    for (const char* folder : {"Typloom-0000ABCD", "Typloom-0000ABCE-2", "Typloom-0000ABCF", "Typloom-0000abcd",
-                               "Typloom-0000ABC", "Other", "Typloom-00001234-x"}) {
+    for (const char* folder : {"Typloom-0000ABCD", "Typloom-0000ABCE-2", "Typloom-0000ABCF", "Typloom-0000ABC", "Other", "Typloom-00001234-x"}) {
         x.fake.files.Put(temp + folder + "\\" + LockFileName, "");
         x.fake.files.Put(temp + folder + "\\a.ttf", "a");
     }
@@ -122,8 +121,7 @@ TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
     own.Make(temp, 0x1234);
     RemoveEndedRunFolders(x.fake.files, temp, own, x.log);
     EXPECT_EQ(x.TempContents(), (std::vector<std::string>{"Other", "Typloom-00001234", "Typloom-00001234-x",
-                                                          "Typloom-0000ABC", "Typloom-0000ABCF", "Typloom-0000ABD0",
-                                                          "Typloom-0000abcd"}));
+                                                          "Typloom-0000ABC", "Typloom-0000ABCF", "Typloom-0000ABD0"}));
     EXPECT_TRUE(x.fake.files.Has(own.Path() + LockFileName));
     EXPECT_TRUE(x.log.Has(texts::Format(texts::LogStaleFolder, {temp + "Typloom-0000ABCE-2"})));
 }

@@ -43,7 +43,15 @@ inline constexpr char NoFonts[] = "This Typloom contains no fonts.";
 inline constexpr char NoFontsTitle[] = "Typloom Error";
 
 // The options box of /?.
-inline constexpr char Options[] = "Command line options:\r\n\r\n/E -- Extract files\r\n/I -- Silent install";
+inline constexpr char Options[] =
+    "Command line options:\r\n\r\n/E -- Extract files\r\n/I -- Silent install\r\n"
+    "/U -- Remove the fonts\r\n\r\n"
+    "/QUIET -- Show nothing and ask nothing (installs unless /E or /U)\r\n"
+    "/NORESTART -- Never ask to restart (exit code 3010 when a restart is needed)\r\n"
+    "/KEEP -- Never replace an installed font\r\n"
+    "/LOG=file -- Write what the run does into the file\r\n"
+    "/ALLUSERS -- Install for all users (needs an administrator)\r\n"
+    "/CURRENTUSER -- Install for the current user only";
 inline constexpr char OptionsTitle[] = "Typloom Install";
 
 // The question before an installed font is replaced, after its face name.
@@ -174,6 +182,8 @@ inline constexpr char WritingFailed[] = "Writing \"%1\": %2";
 inline constexpr char CreatingFailed[] = "Creating \"%1\": %2";
 inline constexpr char CopyingFailed[] = "Copying \"%1\" to \"%2\": %3";
 inline constexpr char MovingFailed[] = "Moving \"%1\" to \"%2\": %3";
+inline constexpr char MovingAtRestartFailed[] = "Scheduling the move of \"%1\" to \"%2\" at the next restart: %3";
+inline constexpr char DeletingAtRestartFailed[] = "Scheduling the deletion of \"%1\" at the next restart: %2";
 inline constexpr char DeletingFailed[] = "Deleting \"%1\": %2";
 inline constexpr char CreatingFolderFailed[] = "Creating the folder \"%1\": %2";
 inline constexpr char ListingFolderFailed[] = "Listing the folder \"%1\": %2";
@@ -181,6 +191,41 @@ inline constexpr char RemovingFolderFailed[] = "Removing the folder \"%1\": %2";
 // "%1" the value's name, "%2" the root key's name, "%3" the key, "%4" the system's description.
 inline constexpr char ReadingRegistryValueFailed[] = "Reading the registry value \"%1\" under %2\\%3: %4";
 inline constexpr char WritingRegistryValueFailed[] = "Writing the registry value \"%1\" under %2\\%3: %4";
+inline constexpr char DeletingRegistryValueFailed[] = "Deleting the registry value \"%1\" under %2\\%3: %4";
+
+// Deployment: the command line's faults, the removal's report and the log's lines.
+inline constexpr char TwoScopes[] = "The command line asks for both /ALLUSERS and /CURRENTUSER.";
+inline constexpr char TwoLogs[] = "The command line names two logs: \"%1\" and \"%2\".";
+inline constexpr char NoLog[] = "The log \"%1\" cannot be written: %2";
+inline constexpr char NoLogPath[] = "/LOG= names no file";
+inline constexpr char UninstallFailed[] = "There was an error removing the fonts: ";
+inline constexpr char LogStart[] = "Typloom %1, command line: %2";
+inline constexpr char LogScope[] = "Fonts go to: %1 (%2)";
+inline constexpr char LogAllUsers[] = "all users";
+inline constexpr char LogCurrentUser[] = "the current user";
+inline constexpr char LogPackage[] = "Package: %1";
+inline constexpr char LogExtracted[] = "Extracted: %1";
+inline constexpr char LogNotExtracted[] = "Not extracted: %1: error %2: %3";
+inline constexpr char LogCopiedBeside[] = "Copied beside the installer: %1";
+inline constexpr char LogNotCopiedBeside[] = "Not copied beside the installer: %1: error %2: %3";
+// A font: its file, its value name and what was done (one of the words below).
+inline constexpr char LogFont[] = "%1 as \"%2\": %3";
+inline constexpr char LogInstalled[] = "installed";
+inline constexpr char LogReplaced[] = "replaced";
+inline constexpr char LogReplacedAtRestart[] = "in use: replaced at the next restart";
+inline constexpr char LogUnchanged[] = "unchanged (the installed file is the same)";
+inline constexpr char LogKept[] = "kept (installed already)";
+inline constexpr char LogDeclined[] = "kept (not to be overwritten)";
+inline constexpr char LogRemoved[] = "removed";
+inline constexpr char LogRemovedAtRestart[] = "in use: removed at the next restart";
+inline constexpr char LogNotInstalled[] = "not installed";
+inline constexpr char LogOtherFile[] = "left alone: its value names another file, \"%1\"";
+inline constexpr char LogTakenBack[] = "Taken back after the failure: %1";
+inline constexpr char LogStaleFolder[] = "Removed the folder of an ended run: %1";
+inline constexpr char LogFailed[] = "Failed: error %1: %2";
+inline constexpr char LogRunFailed[] = "Failed: %1";
+inline constexpr char LogRestartNeeded[] = "A restart is needed.";
+inline constexpr char LogExit[] = "Exit code: %1";
 
 // The system's own descriptions, where no system call gives them: the program's running out of
 // memory, a failure the system has no text for ("%1" its number).

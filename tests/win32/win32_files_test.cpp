@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "interfaces/failure.h"
 #include "backends/win32/utf16.h"
+#include "backends/win32/win32_handles.h"
 #include "backends/win32/win32_system.h"
 #include "../failure_of.h"
 #include "win32_test_support.h"
@@ -46,6 +50,22 @@ TEST_F(Win32FilesTest, FoldersAreMadeOnceListedAndRemovedWhenEmpty) {
     for (const auto& name : names) files.DeleteFile(folder + "\\" + name);
     files.RemoveFolder(folder);
     EXPECT_EQ(GetFileAttributesW(Wide(folder).c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(Win32FilesTest, FoldersInListsOnlyTheFoldersDirectlyInside) {
+    EXPECT_TRUE(files.FoldersIn(dir.path()).empty());
+    for (const char* name : {"Typloom-12", "Typloom-7", "a.b"}) ASSERT_TRUE(files.CreateFolder(dir / name));
+    ASSERT_TRUE(files.CreateFolder(dir / "a.b\\deeper"));
+    files.WriteFile(dir / "file.ttf", "x");
+    auto names = files.FoldersIn(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Typloom-12", "Typloom-7", "a.b"}));
+    EXPECT_EQ(files.FilesIn(dir.path()), std::vector<std::string>{"file.ttf"});
+
+    const std::string missing = dir / "missing";
+    Failure f = ThrownFailure([&] { files.FoldersIn(missing); });
+    EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Listing the folder \"" + missing + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
 }
 
 TEST_F(Win32FilesTest, AWriterAppendsPieces) {
@@ -229,6 +249,7 @@ void EveryOperationIn(Win32Files& files, const std::string& parent, const std::s
     const std::string file = name + ".ttf", copy = name + " copy.ttf";
     ASSERT_TRUE(files.CreateFolder(folder));
     EXPECT_EQ(StoredNames(parent), std::vector<std::wstring>{Wide(name)});
+    EXPECT_EQ(files.FoldersIn(parent), std::vector<std::string>{name});
     files.WriteFile(folder + "\\" + file, "font");
     EXPECT_TRUE(files.FileExists(folder + "\\" + file));
     EXPECT_EQ(files.ReadBytes(folder + "\\" + file), "font");
@@ -277,6 +298,118 @@ TEST_F(Win32FilesTest, AFolderTooDeepForTheSystemFailsNamingIt) {
     ASSERT_NE(f.Number, 0) << "a path of " << folder.size() << " characters was made";
     EXPECT_GT(folder.size(), 300u);
     EXPECT_EQ(f.Description.rfind("Creating the folder \"" + folder + "\": ", 0), 0u) << f.Description.substr(0, 80);
+}
+
+// The system's list of moves at the next restart, as Windows keeps it: a REG_MULTI_SZ of pairs,
+// each path in the NT form "\??\C:\...", a destination that may be replaced marked with "!",
+// a deletion's destination empty.
+constexpr wchar_t SessionManager[] = L"System\\CurrentControlSet\\Control\\Session Manager";
+constexpr wchar_t PendingMoves[] = L"PendingFileRenameOperations";
+
+struct RawValue {
+    DWORD type;
+    std::string bytes;
+};
+
+std::optional<RawValue> ReadPendingMoves() {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, SessionManager, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return std::nullopt;
+    RegistryKey key(opened);
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExW(key.get(), PendingMoves, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (RegQueryValueExW(key.get(), PendingMoves, nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    bytes.resize(size);
+    return RawValue{type, bytes};
+}
+
+void PutPendingMoves(const std::optional<RawValue>& value) {
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, SessionManager, 0, KEY_SET_VALUE, &opened), ERROR_SUCCESS);
+    RegistryKey key(opened);
+    if (!value) {
+        RegDeleteValueW(key.get(), PendingMoves);
+        return;
+    }
+    ASSERT_EQ(RegSetValueExW(key.get(), PendingMoves, 0, value->type, reinterpret_cast<const BYTE*>(value->bytes.data()),
+                             static_cast<DWORD>(value->bytes.size())),
+              ERROR_SUCCESS);
+}
+
+// The list's strings, each NUL-ended one; the empty string that ends the list left out.
+std::vector<std::wstring> StringsOf(const std::optional<RawValue>& value) {
+    std::vector<std::wstring> strings;
+    if (!value) return strings;
+    EXPECT_EQ(value->type, static_cast<DWORD>(REG_MULTI_SZ));
+    std::wstring all(value->bytes.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(all.data(), value->bytes.data(), all.size() * sizeof(wchar_t));
+    for (std::size_t at = 0, end; (end = all.find(L'\0', at)) != std::wstring::npos; at = end + 1)
+        strings.push_back(all.substr(at, end - at));
+    if (!strings.empty() && strings.back().empty()) strings.pop_back();
+    return strings;
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) { return lstrcmpiW(a.c_str(), b.c_str()) == 0; }
+
+// Keeps the system's list as it was before each case and puts it back after.
+class Win32FilesAtRestartTest : public Win32FilesTest {
+protected:
+    void SetUp() override { before = ReadPendingMoves(); }
+    void TearDown() override { PutPendingMoves(before); }
+    std::optional<RawValue> before;
+};
+
+TEST_F(Win32FilesAtRestartTest, EachMoveOrDeletionIsAddedToTheSystemsListAndNothingMovesNow) {
+    std::string deep = dir.path();
+    while (deep.size() < 300) {
+        deep += "\\" + std::string(50, 'd');
+        ASSERT_TRUE(files.CreateFolder(deep));
+    }
+    struct Case {
+        std::string from, to;
+        std::vector<std::wstring> stored;  // the pair as the system keeps it
+    };
+    const std::wstring nt = L"\\??\\", replacing = L"!\\??\\";
+    const std::vector<Case> cases = {
+        {dir / "new.ttf", dir / "in use.ttf", {nt + Wide(dir / "new.ttf"), replacing + Wide(dir / "in use.ttf")}},
+        {dir / "Шрифт.ttf", dir / "フォント.ttf", {nt + Wide(dir / "Шрифт.ttf"), replacing + Wide(dir / "フォント.ttf")}},
+        {deep + "\\long.ttf", deep + "\\in use.ttf",
+         {nt + Wide(deep + "\\long.ttf"), replacing + Wide(deep + "\\in use.ttf")}},
+        {dir / "gone.ttf", "", {nt + Wide(dir / "gone.ttf"), L""}},
+    };
+    std::vector<std::wstring> expected = StringsOf(before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        files.WriteFile(c.from, "from");
+        if (!c.to.empty()) files.WriteFile(c.to, "to");
+        files.MoveAtRestart(c.from, c.to);
+        EXPECT_EQ(files.ReadBytes(c.from), "from");
+        if (!c.to.empty()) {
+            EXPECT_EQ(files.ReadBytes(c.to), "to");
+        }
+        expected.insert(expected.end(), c.stored.begin(), c.stored.end());
+    }
+    const std::vector<std::wstring> stored = StringsOf(ReadPendingMoves());
+    ASSERT_EQ(stored.size(), expected.size());
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_TRUE(SamePath(stored[i], expected[i])) << i << ": " << Narrow(stored[i]) << " for " << Narrow(expected[i]);
+}
+
+TEST_F(Win32FilesAtRestartTest, AScheduleTheSystemRefusesFailsNamingTheFiles) {
+    // No file has an empty path.
+    const std::string to = dir / "to.ttf";
+    Failure move = ThrownFailure([&] { files.MoveAtRestart("", to); });
+    EXPECT_EQ(move.Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(move.Description, "Scheduling the move of \"\" to \"" + to + "\" at the next restart: " +
+                                    SystemMessage(ERROR_PATH_NOT_FOUND));
+    Failure deletion = ThrownFailure([&] { files.MoveAtRestart("", ""); });
+    EXPECT_EQ(deletion.Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(deletion.Description,
+              "Scheduling the deletion of \"\" at the next restart: " + SystemMessage(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(StringsOf(ReadPendingMoves()), StringsOf(before));
 }
 
 TEST_F(Win32FilesTest, AnsiBytesReadAsUtf8) {

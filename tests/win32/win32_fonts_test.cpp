@@ -83,8 +83,36 @@ TEST_F(Win32FontsTest, FontFilesNamedOutsideTheAnsiCodePageAreTaken) {
         files.CopyFile(Font1, copy);
         EXPECT_TRUE(fonts.MakeFontResource(dir / (std::string(name) + ".fot"), copy));
         EXPECT_TRUE(fonts.AddFontResource(copy));
-        RemoveFontResourceW(Wide(copy).c_str());
+        EXPECT_TRUE(fonts.RemoveFontResource(copy));
     }
+}
+
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+// Whether the system's font table holds a face of the family.
+bool Listed(const wchar_t* family) {
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, family, LF_FACESIZE);
+    bool found = false;
+    EnumFontFamiliesExW(dc.get(), &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+TEST_F(Win32FontsTest, RemoveFontResourceTakesOutWhatWasAdded) {
+    const std::string copy = dir / "typloomtest001.ttf";
+    files.CopyFile(Font1, copy);
+    ASSERT_FALSE(Listed(L"Typloom Test 001"));
+    EXPECT_FALSE(fonts.RemoveFontResource(copy));  // never added
+    ASSERT_TRUE(fonts.AddFontResource(copy));
+    EXPECT_TRUE(Listed(L"Typloom Test 001"));
+    EXPECT_TRUE(fonts.RemoveFontResource(copy));
+    EXPECT_FALSE(Listed(L"Typloom Test 001"));
+    EXPECT_FALSE(fonts.RemoveFontResource(copy));  // taken out already
 }
 
 int fontChanges = 0;

@@ -9,7 +9,10 @@
 
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
+#include "backends/win32/win32_system.h"
 #include "../failure_of.h"
+
+#include <sddl.h>
 
 namespace typloom::win32 {
 namespace {
@@ -175,6 +178,62 @@ TEST_F(Win32RegistryTest, OtherErrorsFailWithTheSystemsNumberNamingKeyAndValue) 
     EXPECT_EQ(write.Number, ERROR_CHILD_MUST_BE_VOLATILE);
     EXPECT_NE(write.Description.find("\"Face\" under HKEY_CURRENT_USER\\" + child + ": "), std::string::npos)
         << write.Description;
+}
+
+TEST_F(Win32RegistryTest, DeletingRemovesOnlyTheNamedValueOfTheNamedRoot) {
+    PutRaw(L"Face (TrueType)", REG_SZ, Bytes(L"face.ttf\0"sv));
+    PutRaw(L"kept", REG_SZ, Bytes(L"x\0"sv));
+    PutRaw(L"Face (TrueType)", REG_SZ, Bytes(L"user.ttf\0"sv), HKEY_CURRENT_USER);
+    EXPECT_TRUE(registry.DeleteValue(RegistryRoot::LocalMachine, TestKey, "Face (TrueType)"));
+    EXPECT_EQ(RawBytes(L"Face (TrueType)"), "<no value>");
+    EXPECT_EQ(RawBytes(L"kept"), Bytes(L"x\0"sv));
+    EXPECT_EQ(Read(RegistryRoot::CurrentUser, TestKey, "Face (TrueType)"), Sz("user.ttf"));
+    // Names outside the ANSI code page, and in another case than stored: the system's comparison.
+    PutRaw(L"Шрифт 字体 (TrueType)", REG_SZ, Bytes(L"s.ttf\0"sv));
+    EXPECT_TRUE(registry.DeleteValue(RegistryRoot::LocalMachine, TestKey, "шрифт 字体 (truetype)"));
+    EXPECT_EQ(RawBytes(L"Шрифт 字体 (TrueType)"), "<no value>");
+}
+
+TEST_F(Win32RegistryTest, DeletingAMissingKeyOrValueIsFalse) {
+    PutRaw(L"present", REG_SZ, Bytes(L"x\0"sv));
+    PutRaw(L"deleted", REG_SZ, Bytes(L"x\0"sv));
+    ASSERT_TRUE(registry.DeleteValue(RegistryRoot::LocalMachine, TestKey, "deleted"));
+    struct Case {
+        std::string key;
+        const char* name;
+    };
+    for (const Case& c : {Case{std::string(TestKey) + "\\Missing", "present"}, Case{TestKey, "absent"},
+                          Case{TestKey, "deleted"}}) {
+        SCOPED_TRACE(c.key + " " + c.name);
+        EXPECT_FALSE(registry.DeleteValue(RegistryRoot::LocalMachine, c.key, c.name));
+    }
+    EXPECT_EQ(RawBytes(L"present"), Bytes(L"x\0"sv));
+}
+
+TEST_F(Win32RegistryTest, DeletingFailsWithTheSystemsNumberNamingKeyAndValue) {
+    Failure path = ThrownFailure([&] { registry.DeleteValue(RegistryRoot::LocalMachine, "\\Software", "Face"); });
+    EXPECT_NE(path.Number, 0);
+    EXPECT_NE(path.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(path.Description.rfind("Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\\\Software: ", 0),
+              0u)
+        << path.Description;
+
+    // A key whose values everyone may read but nobody may change.
+    PutRaw(L"Face", REG_SZ, Bytes(L"f.ttf\0"sv));
+    PSECURITY_DESCRIPTOR readOnly = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KRSDWD;;;WD)", SDDL_REVISION_1,
+                                                                     &readOnly, nullptr));
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, WideTestKey, 0, WRITE_DAC, &opened), ERROR_SUCCESS);
+    RegistryKey key(opened);
+    const LONG locked = RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, readOnly);
+    LocalFree(readOnly);
+    ASSERT_EQ(locked, ERROR_SUCCESS);
+    Failure denied = ThrownFailure([&] { registry.DeleteValue(RegistryRoot::LocalMachine, TestKey, "Face"); });
+    EXPECT_EQ(denied.Number, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(denied.Description, "Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\" +
+                                      std::string(TestKey) + ": " + SystemMessage(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(RawBytes(L"Face"), Bytes(L"f.ttf\0"sv));
 }
 
 }  // namespace

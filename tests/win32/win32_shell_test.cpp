@@ -4,6 +4,9 @@
 
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_api.h"
+#include "backends/win32/win32_handles.h"
+
+#include <knownfolders.h>
 
 namespace typloom::win32 {
 namespace {
@@ -15,6 +18,18 @@ TEST(Win32Shell, TheFontsFolderIsInTheWindowsFolderAndEndsInABackslash) {
     ASSERT_TRUE(fonts.has_value());
     EXPECT_EQ(lstrcmpiW(Wide(*fonts).c_str(), (std::wstring(windows) + L"\\Fonts\\").c_str()), 0) << *fonts;
     DWORD attributes = GetFileAttributesW(Wide(*fonts).c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST(Win32Shell, TheLocalAppDataFolderIsTheShellsAndEndsInABackslash) {
+    wchar_t* made = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &made), S_OK);
+    ShellText direct(made);
+    const std::optional<std::string> local = Win32Shell().LocalAppDataFolder();
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(*local, Narrow(direct.get()) + "\\");
+    DWORD attributes = GetFileAttributesW(Wide(*local).c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

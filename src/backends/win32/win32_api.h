@@ -7,4 +7,5 @@
 #undef DeleteFile
 #undef MoveFile
 #undef AddFontResource
+#undef RemoveFontResource
 #undef CreateScalableFontResource

@@ -154,7 +154,10 @@ bool Win32Files::CreateFolder(const std::string& path) {
     Fail(code, texts::CreatingFolderFailed, path);
 }
 
-std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
+namespace {
+
+// The names of a folder's entries that are folders (`folders`) or files.
+std::vector<std::string> EntriesIn(const std::string& folder, bool folders) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found;
     FindHandle search(FindFirstFileW(SystemPath(folder + "\\*").c_str(), &found));
@@ -164,15 +167,38 @@ std::vector<std::string> Win32Files::FilesIn(const std::string& folder) {
         Fail(code, texts::ListingFolderFailed, folder);
     }
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Narrow(found.cFileName));
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folders) names.push_back(Narrow(name));
     } while (FindNextFileW(search.get(), &found));
     DWORD code = GetLastError();
     if (code != ERROR_NO_MORE_FILES) Fail(code, texts::ListingFolderFailed, folder);
     return names;
 }
 
+}  // namespace
+
+std::vector<std::string> Win32Files::FilesIn(const std::string& folder) { return EntriesIn(folder, false); }
+
+std::vector<std::string> Win32Files::FoldersIn(const std::string& folder) { return EntriesIn(folder, true); }
+
 void Win32Files::RemoveFolder(const std::string& path) {
     if (!RemoveDirectoryW(SystemPath(path).c_str())) FailLast(texts::RemovingFolderFailed, path);
+}
+
+void Win32Files::MoveAtRestart(const std::string& from, const std::string& to) {
+    if (to.empty()) {
+        // No destination: the system deletes the file then.
+        if (!MoveFileExW(SystemPath(from).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
+            FailLast(texts::DeletingAtRestartFailed, from);
+        return;
+    }
+    if (!MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
+                     MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING)) {
+        DWORD code = GetLastError();
+        throw Failure(static_cast<long>(code),
+                      texts::Format(texts::MovingAtRestartFailed, {from, to, SystemMessage(code)}));
+    }
 }
 
 std::string Win32Files::FromAnsi(std::string_view bytes) { return win32::FromAnsi(bytes); }

@@ -17,7 +17,11 @@ public:
     bool FileExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
+    std::vector<std::string> FoldersIn(const std::string& folder) override;
     void RemoveFolder(const std::string& path) override;
+    // MoveFileExW's delayed form: the system keeps the pair in the registry (HKLM, so only an
+    // administrator schedules) and acts on it at the next restart.
+    void MoveAtRestart(const std::string& from, const std::string& to) override;
     std::string FromAnsi(std::string_view bytes) override;
     std::string ToAnsi(std::string_view text) override;
 };

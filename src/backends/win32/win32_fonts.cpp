@@ -26,6 +26,8 @@ bool Win32Fonts::MakeFontResource(const std::string& resourceFile, const std::st
 
 bool Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceW(Wide(path).c_str()) != 0; }
 
+bool Win32Fonts::RemoveFontResource(const std::string& path) { return RemoveFontResourceW(Wide(path).c_str()) != 0; }
+
 void Win32Fonts::BroadcastFontChange() { SendMessageW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
 
 void Win32Fonts::AskToRestart() {

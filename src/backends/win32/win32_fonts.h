@@ -9,6 +9,7 @@ class Win32Fonts : public interfaces::FontSystem {
 public:
     bool MakeFontResource(const std::string& resourceFile, const std::string& fontFile) override;
     bool AddFontResource(const std::string& path) override;
+    bool RemoveFontResource(const std::string& path) override;
     void BroadcastFontChange() override;
     // shell32's RestartDialog for a full restart, without a prompt of ours; nothing when shell32
     // lacks the export.

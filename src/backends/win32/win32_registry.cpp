@@ -77,4 +77,16 @@ void Win32Registry::WriteString(RegistryRoot root, const std::string& key, const
     if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
 }
 
+bool Win32Registry::DeleteValue(RegistryRoot root, const std::string& key, const std::string& name) {
+    HKEY opened = nullptr;
+    LONG result = RegOpenKeyExW(RootKey(root), Wide(key).c_str(), 0, KEY_SET_VALUE, &opened);
+    if (result == ERROR_FILE_NOT_FOUND) return false;
+    if (result != ERROR_SUCCESS) Fail(result, texts::DeletingRegistryValueFailed, root, key, name);
+    RegistryKey owner(opened);
+    result = RegDeleteValueW(owner.get(), Wide(name).c_str());
+    if (result == ERROR_FILE_NOT_FOUND) return false;
+    if (result != ERROR_SUCCESS) Fail(result, texts::DeletingRegistryValueFailed, root, key, name);
+    return true;
+}
+
 }  // namespace typloom::win32

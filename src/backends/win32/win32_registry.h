@@ -10,6 +10,7 @@ public:
                                                        const std::string& name) override;
     void WriteString(interfaces::RegistryRoot root, const std::string& key, const std::string& name,
                      const std::string& text) override;
+    bool DeleteValue(interfaces::RegistryRoot root, const std::string& key, const std::string& name) override;
 };
 
 }  // namespace typloom::win32

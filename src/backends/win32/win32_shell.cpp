@@ -9,13 +9,21 @@
 
 namespace typloom::win32 {
 
-std::optional<std::string> Win32Shell::FontsFolder() {
+namespace {
+
+std::optional<std::string> KnownFolder(REFKNOWNFOLDERID folder) {
     wchar_t* made = nullptr;
-    const HRESULT result = SHGetKnownFolderPath(FOLDERID_Fonts, 0, nullptr, &made);
+    const HRESULT result = SHGetKnownFolderPath(folder, 0, nullptr, &made);
     ShellText path(made);  // given back whether or not the call succeeded
     if (result != S_OK || !path || !path.get()[0]) return std::nullopt;
     return text::AddBackslash(Narrow(path.get()));
 }
+
+}  // namespace
+
+std::optional<std::string> Win32Shell::FontsFolder() { return KnownFolder(FOLDERID_Fonts); }
+
+std::optional<std::string> Win32Shell::LocalAppDataFolder() { return KnownFolder(FOLDERID_LocalAppData); }
 
 void Win32Shell::Open(const std::string& address) {
     ShellExecuteW(nullptr, L"open", Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);

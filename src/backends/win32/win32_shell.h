@@ -7,6 +7,7 @@ namespace typloom::win32 {
 class Win32Shell : public interfaces::Shell {
 public:
     std::optional<std::string> FontsFolder() override;
+    std::optional<std::string> LocalAppDataFolder() override;
     void Open(const std::string& address) override;
 };
 

@@ -10,6 +10,12 @@ class Win32SystemInfo : public interfaces::SystemInfo {
 public:
     interfaces::PlatformFamily Family() override;
     std::string ErrorMessage(long code) override;
+    interfaces::LocalTime Now() override;
+    // Also none when the system does not answer the question.
+    std::optional<bool> Elevated() override;
+    // From ntdll's RtlGetVersion: GetVersionEx gives a program without a compatibility manifest
+    // the version of an older Windows.
+    std::uint32_t Build() override;
 };
 
 // The system's message for an error code, without the trailing line break.
