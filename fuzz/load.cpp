@@ -58,7 +58,7 @@ public:
     std::string runFolder;  // the run's own folder, ending in "\", once made
 
     std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override {
-        Require(path == Exe || InRun(path), "opened \"" + path + "\"");
+        Require(path == Exe || InRun(path) || InFonts(path), "opened \"" + path + "\"");
         return disk_.OpenRead(path);
     }
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override {
@@ -87,11 +87,11 @@ public:
         disk_.MoveFile(from, to);
     }
     void DeleteFile(const std::string& path) override {
-        Require(InRun(path), "deleted \"" + path + "\"");
+        Require(InRun(path) || InFonts(path), "deleted \"" + path + "\"");
         disk_.DeleteFile(path);
     }
     bool FileExists(const std::string& path) override {
-        Require(InRun(path), "looked for \"" + path + "\"");
+        Require(InRun(path) || InFonts(path), "looked for \"" + path + "\"");
         return disk_.FileExists(path);
     }
     bool CreateFolder(const std::string& path) override {
@@ -104,6 +104,14 @@ public:
         Require(folder + "\\" == runFolder, "listed the folder \"" + folder + "\"");
         return disk_.FilesIn(folder);
     }
+    std::vector<std::string> FoldersIn(const std::string& folder) override {
+        Require(folder + "\\" == Temp, "listed the folders of \"" + folder + "\"");
+        return disk_.FoldersIn(folder);
+    }
+    void MoveAtRestart(const std::string& from, const std::string& to) override {
+        Require(InFonts(from) && (to.empty() || InFonts(to)), "scheduled \"" + from + "\" to \"" + to + "\"");
+        disk_.MoveAtRestart(from, to);
+    }
     void RemoveFolder(const std::string& path) override {
         Require(path + "\\" == runFolder, "removed the folder \"" + path + "\"");
         disk_.RemoveFolder(path);
@@ -113,6 +121,8 @@ public:
 
 private:
     bool InRun(const std::string& path) const { return IsIn(path, runFolder); }
+    // What an installation may look at and take back: the Fonts folder's files.
+    bool InFonts(const std::string& path) const { return Installs(mode_) && IsIn(path, Fonts); }
     doubles::MemoryFiles& disk_;
     Mode mode_;
 };
@@ -132,6 +142,10 @@ public:
     }
     bool AddFontResource(const std::string& path) override {
         Require(IsIn(path, Fonts), "added the font \"" + path + "\"");
+        return true;
+    }
+    bool RemoveFontResource(const std::string& path) override {
+        Require(IsIn(path, Fonts), "took out the font \"" + path + "\"");
         return true;
     }
     void BroadcastFontChange() override {}
