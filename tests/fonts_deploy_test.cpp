@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "fonts/install_fonts.h"
 #include "fonts/uninstall_fonts.h"
@@ -236,6 +237,57 @@ TEST(Uninstall, AFailureIsReportedInTheErrorBox) {
     EXPECT_TRUE(d.fake.toolkit.boxes[0].text.starts_with(texts::UninstallFailed));
     EXPECT_EQ(d.fake.toolkit.boxes[0].title, texts::SilentFailedTitle);
     EXPECT_TRUE(d.log.Has("Failed: error 5: Deleting the registry value \"Alpha (TrueType)\""));
+}
+
+}  // namespace
+}  // namespace typloom
+
+namespace typloom {
+namespace {
+using namespace fonts;
+using namespace fonts::test;
+
+const std::string UserKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+const std::string UserFonts = "C:\\Users\\tester\\AppData\\Local\\Microsoft\\Windows\\Fonts\\";
+
+TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
+    FontBench b;
+    FontInstaller installer{b.p, b.state, b.log};
+    FontRemover remover{b.p, b.state, b.log};
+    b.AddFont("a.ttf", "Alpha");
+    std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
+    installer.Scope = remover.Scope = FontScope::CurrentUser;
+    installer.Choices.quiet = true;
+
+    ASSERT_TRUE(installer.InstallFonts(true));
+    EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), b.Extracted("a.ttf"));
+    const auto* value = b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->data, UserFonts + "a.ttf" + '\0');
+    EXPECT_EQ(b.fake.fonts.added, std::vector<std::string>{UserFonts + "a.ttf"});
+    EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf"));
+    EXPECT_TRUE(b.FontsValues().empty());
+
+    // Installed for the user: the same again changes nothing.
+    b.fake.files.log.clear();
+    ASSERT_TRUE(installer.InstallFonts(true));
+    EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogUnchanged})));
+
+    ASSERT_TRUE(remover.RemoveFonts());
+    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
+    EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
+}
+
+TEST(UserFonts, AFontsFolderThatCannotBeMadeFailsBeforeAnyCopy) {
+    FontBench b;
+    FontInstaller installer{b.p, b.state, b.log};
+    b.AddFont("a.ttf", "Alpha");
+    installer.Scope = FontScope::CurrentUser;
+    installer.Choices.quiet = true;
+    b.fake.shell.localAppData = "C:\\Missing\\";  // no such folder to make it in
+    EXPECT_FALSE(installer.InstallFonts(true));
+    EXPECT_TRUE(b.log.Has("Failed: error "));
+    EXPECT_TRUE(b.fake.registry.keys.empty());
 }
 
 }  // namespace

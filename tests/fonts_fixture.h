@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "fonts/font_place.h"
 #include "package/package_state.h"
 #include "failure_of.h"
 #include "font_bytes.h"
@@ -69,6 +70,8 @@ struct FontBench {
     doubles::FakeRegistry::Values& FontsValues() {
         return fake.registry.keys[{interfaces::RegistryRoot::LocalMachine, NtFontsKey}];
     }
+    // Where the machine's fonts go.
+    FontPlace Machine() { return PlaceOf(p, FontScope::AllUsers); }
     // The bytes of a packaged font as extracted.
     std::string Extracted(const std::string& name) const { return fake.files.Get(ExtractPath + name); }
     // `face` registered to `file` as a font installed earlier, its file in the Fonts folder.

@@ -50,11 +50,11 @@ TEST(FontRegistry, ReadsValuesByTypeAndTellsWhetherTheFaceIsInstalled) {
         FontBench b;
         b.fake.registry.SetRaw(NtFontsKey, "Alpha (TrueType)", c.type, std::string(c.data));
         EXPECT_EQ(RegReadString(b.p, RegistryRoot::LocalMachine, NtFontsKey, "Alpha (TrueType)"), c.text) << c.data;
-        EXPECT_EQ(IsFontInstalled(b.p, {"Alpha"}), !c.text.empty()) << c.data;
+        EXPECT_EQ(IsFontInstalled(b.p, b.Machine(), {"Alpha"}), !c.text.empty()) << c.data;
     }
     FontBench b;
     EXPECT_EQ(RegReadString(b.p, RegistryRoot::LocalMachine, NtFontsKey, "Alpha (TrueType)"), std::nullopt);
-    EXPECT_FALSE(IsFontInstalled(b.p, {"Alpha"}));
+    EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha"}));
 }
 
 // The system finds a value name ignoring case, and writing it again keeps the name it had.
@@ -70,8 +70,8 @@ TEST(FontRegistry, LooksUpTheFaceTrimmedOfSpacesOnlyIgnoringCase) {
     for (const Case& c : cases) {
         FontBench b;
         b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
-        EXPECT_TRUE(IsFontInstalled(b.p, {c.face})) << c.face;
-        RegisterFont(b.p, {c.face}, "b.ttf", FontsFolder);
+        EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {c.face})) << c.face;
+        RegisterFont(b.p, b.Machine(), {c.face}, "b.ttf");
         EXPECT_EQ(b.fake.registry.Find(NtFontsKey, c.valueName)->data, "b.ttf\0"sv) << c.face;
         const auto& values = b.FontsValues();
         ASSERT_EQ(values.size(), 1u) << c.face;
@@ -104,16 +104,16 @@ TEST(FontRegistry, InstalledUnderTheFullNameOrTheProbesName) {
     for (const Case& c : cases) {
         FontBench b;
         b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
-        EXPECT_EQ(IsFontInstalled(b.p, c.face), c.installed) << c.what;
+        EXPECT_EQ(IsFontInstalled(b.p, b.Machine(), c.face), c.installed) << c.what;
     }
     // A value of the probe's name that names no file is no font.
     FontBench b;
     b.fake.registry.SetString(NtFontsKey, "pha Sans (TrueType)", "");
-    EXPECT_FALSE(IsFontInstalled(b.p, {"Alpha Sans", "TrueType", "pha Sans"}));
+    EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha Sans", "TrueType", "pha Sans"}));
     // The key path too is found ignoring case.
     b.fake.registry.SetString("software\\microsoft\\windows nt\\currentversion\\fonts", "Alpha Sans (TrueType)",
                               "a.ttf");
-    EXPECT_TRUE(IsFontInstalled(b.p, {"Alpha Sans"}));
+    EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {"Alpha Sans"}));
 }
 
 TEST(ValueNames, AreOneWhenTheyDifferOnlyInCase) {
@@ -191,14 +191,14 @@ TEST(FontRegistry, NotInstalledWhenTheFaceIsBlankOrElsewhereOrTheKeyIsUnknown) {
         b.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
         b.fake.registry.SetString(NtFontsKey, " (TrueType)", "nameless.ttf");
         c.setup(b);
-        EXPECT_FALSE(IsFontInstalled(b.p, {c.face})) << c.what;
+        EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {c.face})) << c.what;
     }
 }
 
 TEST(FontRegistry, AReadThatFailsIsAFailureNeverNotInstalled) {
     FontBench b;
     b.fake.registry.refuseRead = 5;
-    std::optional<Failure> f = FailureOf([&] { IsFontInstalled(b.p, {"Alpha"}); });
+    std::optional<Failure> f = FailureOf([&] { IsFontInstalled(b.p, b.Machine(), {"Alpha"}); });
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Number, 5);
 }
@@ -206,12 +206,12 @@ TEST(FontRegistry, AReadThatFailsIsAFailureNeverNotInstalled) {
 TEST(FontRegistry, RegisterFontWritesTheValueAndAddsTheFontFromTheFontsFolder) {
     FontBench b;
     b.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "OLD.TTF");
-    RegisterFont(b.p, {" Alpha "}, "a.ttf", FontsFolder);
+    RegisterFont(b.p, b.Machine(), {" Alpha "}, "a.ttf");
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, "a.ttf\0"sv);
     EXPECT_EQ(b.fake.fonts.added, std::vector<std::string>{FontsFolder + "a.ttf"});
 
     b.fake.system.family = PlatformFamily::Windows95;
-    RegisterFont(b.p, {"Beta"}, "b.ttf", FontsFolder);
+    RegisterFont(b.p, b.Machine(), {"Beta"}, "b.ttf");
     EXPECT_EQ(b.fake.registry.Find(NineFiveFontsKey, "Beta (TrueType)")->data, "b.ttf\0"sv);
 }
 
@@ -239,7 +239,7 @@ TEST(FontRegistry, RegisterFontFailsNamingTheFontAndTheReason) {
     for (const Case& c : cases) {
         FontBench b;
         c.setup(b);
-        std::optional<Failure> f = FailureOf([&] { RegisterFont(b.p, {c.face}, "a.ttf", FontsFolder); });
+        std::optional<Failure> f = FailureOf([&] { RegisterFont(b.p, b.Machine(), {c.face}, "a.ttf"); });
         ASSERT_TRUE(f) << c.what;
         EXPECT_EQ(f->Number, c.number) << c.what;
         EXPECT_EQ(f->Description.rfind("Registering the font \"a.ttf\" failed: ", 0), 0u) << f->Description;

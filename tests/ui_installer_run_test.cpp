@@ -236,6 +236,29 @@ TEST(InstallerRun, WordsThatContradictEachOtherFailTheRun) {
     EXPECT_TRUE(b.toolkit.boxes.empty());
 }
 
+TEST(InstallerRun, AStandardUserInstallsForThemselvesAndNeverForAll) {
+    struct Case {
+        const char* tail;
+        int exitCode;
+        bool forTheUser;
+    } cases[] = {{"/QUIET", 0, true}, {"/QUIET /CURRENTUSER", 0, true}, {"/QUIET /ALLUSERS", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        RunBench b(c.tail);
+        b.f.system.elevated = false;
+        std::filesystem::create_directories(b.f.files.Map("C:\\Users\\tester\\AppData\\Local"));
+        EXPECT_EQ(b.Execute(), c.exitCode);
+        EXPECT_EQ(b.f.files.Has("C:\\Users\\tester\\AppData\\Local\\Microsoft\\Windows\\Fonts\\Sample.ttf"),
+                  c.forTheUser);
+        EXPECT_FALSE(b.f.files.Has("C:\\Windows\\Fonts\\Sample.ttf"));
+        EXPECT_EQ(b.f.registry.Find(FontsKey, "Sample Sans (TrueType)"), nullptr);
+        // Refused before anything is written: not even the run's folder.
+        if (!c.forTheUser) {
+            EXPECT_TRUE(b.f.files.log.empty());
+        }
+    }
+}
+
 TEST(InstallerRun, QuietOptionsStillShowTheOptionsBox) {
     RunBench b("/QUIET /?");
     EXPECT_EQ(b.Execute(), 0);

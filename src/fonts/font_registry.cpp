@@ -57,9 +57,9 @@ std::u32string Folded(std::string_view utf8) {
 }
 
 // The value of this name, when it holds a file name.
-void AddRegistered(interfaces::Platform& p, const std::string& fontsKey, const std::string& valueName,
+void AddRegistered(interfaces::Platform& p, const FontPlace& place, const std::string& valueName,
                    std::vector<InstalledValue>& found) {
-    std::optional<std::string> file = RegReadString(p, RegistryRoot::LocalMachine, fontsKey, valueName);
+    std::optional<std::string> file = RegReadString(p, place.root, place.key, valueName);
     if (file && !file->empty()) found.push_back({valueName, std::move(*file)});
 }
 
@@ -97,57 +97,55 @@ std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const st
     return std::nullopt;
 }
 
-std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontFace& face) {
+std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face) {
     std::vector<InstalledValue> found;
-    const std::string fontsKey = GetFontsKey(p);
     // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
-    if (fontsKey.empty() || text::TrimSpaces(face.Name).empty()) return found;
+    if (place.key.empty() || text::TrimSpaces(face.Name).empty()) return found;
     const std::string valueName = ValueName(face);
-    AddRegistered(p, fontsKey, valueName, found);
+    AddRegistered(p, place, valueName, found);
     // Earlier versions named a TrueType font by the probe, always of the type "TrueType".
     if (text::TrimSpaces(face.ProbeName).empty()) return found;
     const std::string probeValueName = ValueName(FontFace{face.ProbeName});
-    if (!SameValueName(probeValueName, valueName)) AddRegistered(p, fontsKey, probeValueName, found);
+    if (!SameValueName(probeValueName, valueName)) AddRegistered(p, place, probeValueName, found);
     return found;
 }
 
-bool IsFontInstalled(interfaces::Platform& p, const FontFace& face) { return !InstalledValues(p, face).empty(); }
+bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face) {
+    return !InstalledValues(p, place, face).empty();
+}
 
 bool NamesFontFile(const std::string& data, const std::string& fontsFolder, const std::string& fileName) {
     return SameValueName(data, fileName) || SameValueName(data, fontsFolder + fileName);
 }
 
-void DeleteFontValue(interfaces::Platform& p, const std::string& valueName) {
-    const std::string fontsKey = GetFontsKey(p);
-    if (fontsKey.empty()) return;
+void DeleteFontValue(interfaces::Platform& p, const FontPlace& place, const std::string& valueName) {
+    if (place.key.empty()) return;
     try {
-        p.registry.DeleteValue(RegistryRoot::LocalMachine, fontsKey, valueName);
+        p.registry.DeleteValue(place.root, place.key, valueName);
     } catch (const Failure& f) {
         throw Failure(f.Number, texts::Format(texts::DeletingRegistryValueFailed,
-                                              {valueName, RootName(RegistryRoot::LocalMachine), fontsKey,
+                                              {valueName, RootName(place.root), place.key,
                                                p.system.ErrorMessage(f.Number)}));
     }
 }
 
-void RegisterFont(interfaces::Platform& p, const FontFace& face, const std::string& fileName,
-                  const std::string& fontsFolder) {
+void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFace& face, const std::string& fileName) {
     // Every nameless font would share the value name " (TrueType)" and replace the one before.
     if (text::TrimSpaces(face.Name).empty())
         throw Failure(failure::FaceNameUnreadable, texts::Format(texts::RegisterFailed, {fileName, texts::NoFaceName}));
-    const std::string fontsKey = GetFontsKey(p);
-    if (fontsKey.empty())
+    if (place.key.empty())
         throw Failure(failure::RegistryWrite, texts::Format(texts::RegisterFailed, {fileName, texts::NoFontsKey}));
     const std::string valueName = ValueName(face);
+    const std::string path = place.folder + fileName;
     try {
-        p.registry.WriteString(RegistryRoot::LocalMachine, fontsKey, valueName, fileName);
+        p.registry.WriteString(place.root, place.key, valueName, place.fullPaths ? path : fileName);
     } catch (const Failure& f) {
         throw Failure(failure::RegistryWrite,
                       texts::Format(texts::RegisterFailed,
                                     {fileName, texts::Format(texts::RegistryValueNotWritten,
-                                                             {valueName, RootName(RegistryRoot::LocalMachine),
-                                                              fontsKey, p.system.ErrorMessage(f.Number)})}));
+                                                             {valueName, RootName(place.root), place.key,
+                                                              p.system.ErrorMessage(f.Number)})}));
     }
-    const std::string path = fontsFolder + fileName;
     if (!p.fonts.AddFontResource(path))
         throw Failure(failure::FontNotAdded,
                       texts::Format(texts::RegisterFailed, {fileName, texts::Format(texts::FontNotAdded, {path})}));

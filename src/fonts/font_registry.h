@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fonts/font_face.h"
+#include "fonts/font_place.h"
 #include "interfaces/platform.h"
 
 namespace typloom::fonts::modGetFontFilename {
@@ -44,27 +45,26 @@ struct InstalledValue {
     bool operator==(const InstalledValue&) const = default;
 };
 
-// The values that register the face, whatever file they name: of the face's value name, and for a
-// TrueType font also of its probe's name and " (TrueType)", as earlier versions of the installer
-// registered it. A value without a file name does not count; a blank face has none. A read that
-// fails throws Failure, never answers "not installed".
-std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontFace& face);
+// The values under the place's key that register the face, whatever file they name: of the face's
+// value name, and for a TrueType font also of its probe's name and " (TrueType)", as earlier
+// versions of the installer registered it. A value without a file name does not count; a blank
+// face has none. A read that fails throws Failure, never answers "not installed".
+std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face);
 
 // True when InstalledValues finds any.
-bool IsFontInstalled(interfaces::Platform& p, const FontFace& face);
+bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face);
 
 // True when a value's data names the file `fileName` of the Fonts folder `fontsFolder` (ending
 // in "\"): as the bare name or as the full path, either ignoring case.
 bool NamesFontFile(const std::string& data, const std::string& fontsFolder, const std::string& fileName);
 
-// Deletes a value under the Fonts key; nothing when it does not exist. Throws Failure naming it.
-void DeleteFontValue(interfaces::Platform& p, const std::string& valueName);
+// Deletes a value under the place's key; nothing when it does not exist. Throws Failure naming it.
+void DeleteFontValue(interfaces::Platform& p, const FontPlace& place, const std::string& valueName);
 
-// Registers `fileName` (no folder) in the Fonts folder `fontsFolder` (ending in "\") under the
-// face and adds it to the running system's font table. Throws Failure, naming the file and the
-// reason, when the face is blank, the platform has no Fonts key, the value cannot be written or
-// the font not added.
-void RegisterFont(interfaces::Platform& p, const FontFace& face, const std::string& fileName,
-                  const std::string& fontsFolder);
+// Registers `fileName` (no folder) of the place's folder under the face (the value holding the
+// bare name, or the full path where the place says) and adds it to the running system's font
+// table. Throws Failure, naming the file and the reason, when the face is blank, the platform has
+// no Fonts key, the value cannot be written or the font not added.
+void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFace& face, const std::string& fileName);
 
 }  // namespace typloom::fonts::modGetFontFilename

@@ -66,9 +66,11 @@ bool FontInstaller::InstallFonts(bool Silent) {
         } else {
             p_.window.Repaint();
         }
-        fontsFolder = mgf::GetFontsFolder(p_);
+        place_ = PlaceOf(p_, Scope);
+        fontsFolder = place_.folder;
         // Without it every copy would land in whatever the current folder happens to be.
         if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
+        MakeFontsFolder(p_.files, place_);
 
         InstallStage = 1;
         const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
@@ -95,7 +97,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
             Work& work = works[i];
             if (Registers(work.outcome)) {
                 work.registered = true;
-                mgf::RegisterFont(p_, work.face, fonts[i].name, fontsFolder);
+                mgf::RegisterFont(p_, place_, work.face, fonts[i].name);
             }
             log_.Line(texts::Format(texts::LogFont,
                                     {fonts[i].name, mgf::ValueName(work.face), OutcomeText(work.outcome)}));
@@ -130,7 +132,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
 FontOutcome FontInstaller::Copy(Work& work, const std::string& name, const std::string& fontsFolder) {
     const std::string source = state_.ExtractPath + name;
     const std::string target = fontsFolder + name;
-    work.before = mgf::InstalledValues(p_, work.face);
+    work.before = mgf::InstalledValues(p_, place_, work.face);
     if (!work.before.empty()) {
         if (Choices.keep) return FontOutcome::Kept;
         if (!Choices.quiet && !AskOverwrite(work.face.Name)) return FontOutcome::Declined;
@@ -183,7 +185,7 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
         const std::string target = fontsFolder + name;
         if (work.before.empty() && (work.registered || work.madeFile)) {
             if (work.registered) {
-                Try([&] { mgf::DeleteFontValue(p_, mgf::ValueName(work.face)); });
+                Try([&] { mgf::DeleteFontValue(p_, place_, mgf::ValueName(work.face)); });
                 Try([&] { p_.fonts.RemoveFontResource(target); });
             }
             if (work.madeFile) Try([&] {

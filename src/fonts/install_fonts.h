@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fonts/font_face.h"
+#include "fonts/font_place.h"
 #include "fonts/font_registry.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
@@ -29,6 +30,7 @@ public:
         : p_(p), state_(state), log_(log) {}
 
     InstallChoices Choices;
+    FontScope Scope = FontScope::AllUsers;
     bool RestartNeeded = false;
     // Set by NeedRestart when a restart is needed but was not to be asked for.
     bool RestartUnasked = false;
@@ -65,6 +67,7 @@ private:
     interfaces::Platform& p_;
     const package::PackageState& state_;
     interfaces::RunLog& log_;
+    FontPlace place_;  // the scope's, taken when the installation begins
 };
 
 // The log's word for an outcome.

@@ -18,10 +18,10 @@ namespace mgf = modGetFontFilename;
 
 bool FontRemover::RemoveFonts() {
     try {
-        const std::string fontsFolder = mgf::GetFontsFolder(p_);
-        if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
+        const FontPlace place = PlaceOf(p_, Scope);
+        if (place.folder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
         bool removed = false;
-        for (const package::PackagedFont& font : state_.lstFonts) removed = RemoveFont(font, fontsFolder) || removed;
+        for (const package::PackagedFont& font : state_.lstFonts) removed = RemoveFont(font, place) || removed;
         if (removed) p_.fonts.BroadcastFontChange();
         if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
         return true;
@@ -38,12 +38,13 @@ bool FontRemover::RemoveFonts() {
     return false;
 }
 
-bool FontRemover::RemoveFont(const package::PackagedFont& font, const std::string& fontsFolder) {
+bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace& place) {
+    const std::string& fontsFolder = place.folder;
     package::RequireExtracted(state_, font.name);
     // The face as the installation names it: the same value name, found the same way.
     const mgf::FontFace face = mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind);
     const std::string valueName = mgf::ValueName(face);
-    const std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, face);
+    const std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, place, face);
     const auto note = [&](const std::string& what) {
         log_.Line(texts::Format(texts::LogFont, {font.name, valueName, what}));
     };
@@ -71,7 +72,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const std::strin
             done = texts::LogRemovedAtRestart;
         }
     }
-    for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, value.name);
+    for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
     note(done);
     return true;
 }

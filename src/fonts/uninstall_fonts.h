@@ -1,4 +1,5 @@
 #pragma once
+#include "fonts/font_place.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
 #include "interfaces/run_log.h"
@@ -12,6 +13,7 @@ public:
     FontRemover(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log)
         : p_(p), state_(state), log_(log) {}
 
+    FontScope Scope = FontScope::AllUsers;
     // Set when a file in use is to be deleted at the next restart.
     bool RestartNeeded = false;
 
@@ -24,7 +26,7 @@ public:
 
 private:
     // True when the font was removed.
-    bool RemoveFont(const package::PackagedFont& font, const std::string& fontsFolder);
+    bool RemoveFont(const package::PackagedFont& font, const FontPlace& place);
 
     interfaces::Platform& p_;
     const package::PackageState& state_;

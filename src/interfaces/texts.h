@@ -198,6 +198,12 @@ inline constexpr char TwoScopes[] = "The command line asks for both /ALLUSERS an
 inline constexpr char TwoLogs[] = "The command line names two logs: \"%1\" and \"%2\".";
 inline constexpr char NoLog[] = "The log \"%1\" cannot be written: %2";
 inline constexpr char NoLogPath[] = "/LOG= names no file";
+inline constexpr char AllUsersNeedsAdministrator[] =
+    "Installing fonts for all users needs an administrator: run the installer as an administrator, "
+    "or install the fonts for yourself with /CURRENTUSER.";
+inline constexpr char NoUserFonts[] =
+    "This version of Windows installs fonts for all users only, which needs an administrator: run "
+    "the installer as an administrator (fonts for one user need Windows 10 version 1809 or later).";
 inline constexpr char UninstallFailed[] = "There was an error removing the fonts: ";
 inline constexpr char LogStart[] = "Typloom %1, command line: %2";
 inline constexpr char LogScope[] = "Fonts go to: %1 (%2)";

@@ -37,6 +37,11 @@ public:
     // Set once the run has ended by a decision of its own (a switch, a load failure, Exit, the
     // last Close); none while the wizard runs, and after the close command.
     const std::optional<int>& ExitCode() const { return exitCode_; }
+    // Whose fonts the run installs or removes.
+    void SetScope(fonts::FontScope scope) {
+        installer_.Scope = scope;
+        remover_.Scope = scope;
+    }
     // True when the run needs a restart that was not to be asked for.
     bool RestartLeftUnasked() const { return installer_.RestartUnasked || remover_.RestartNeeded; }
 

@@ -6,6 +6,7 @@
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
+#include "ui/scope_choice.h"
 
 namespace typloom::ui {
 namespace {
@@ -43,10 +44,21 @@ int InstallerRun::Execute() {
         }
     }
     log_.Line(texts::Format(texts::LogStart, {TYPLOOM_PROGRAM_VERSION, p_.process.CommandTail()}));
-    log_.Line(texts::Format(texts::LogScope, {texts::LogAllUsers, p_.shell.FontsFolder().value_or("")}));
     if (options_.fault) {
         ReportFailure(*options_.fault);
         return Finish(1);
+    }
+    // Decided before anything is done: a run that cannot install where it was to gets no further.
+    if (options_.action == CommandAction::None || options_.action == CommandAction::Install ||
+        options_.action == CommandAction::Uninstall) {
+        const ScopeChoice choice = ChooseScope(options_.scope, p_.system.Elevated(), p_.system.Build());
+        if (!choice.scope) {
+            ReportFailure(choice.fault);
+            return Finish(1);
+        }
+        form_.SetScope(*choice.scope);
+        log_.Line(texts::Format(texts::LogScope,
+                                {fonts::ScopeName(*choice.scope), fonts::PlaceOf(run_, *choice.scope).folder}));
     }
 
     std::optional<std::string> failure;
