@@ -486,3 +486,54 @@ TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {
 
 }  // namespace
 }  // namespace typloom
+
+namespace typloom {
+namespace {
+using namespace fonts::test;
+using interfaces::Control;
+
+// A large package's install page says which font the stage works on, at most every 50 ms.
+TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
+    struct Clock : doubles::FakeSystemInfo {
+        int stepMs = 30;
+        interfaces::LocalTime Now() override {
+            interfaces::LocalTime t = now;
+            now.millisecond += stepMs;
+            now.second += now.millisecond / 1000;
+            now.millisecond %= 1000;
+            return t;
+        }
+    };
+    struct TextWindow : BreakableWindow {
+        std::vector<std::string> results;
+        void SetText(Control c, const std::string& text) override {
+            if (c == Control::lblInstall) results.push_back(text);
+            BreakableWindow::SetText(c, text);
+        }
+    };
+    for (const std::size_t count : {std::size_t{20}, std::size_t{21}}) {
+        FontBench b;
+        Clock clock;
+        TextWindow window;
+        interfaces::Platform p{.files = b.fake.files, .process = b.fake.process, .toolkit = b.fake.toolkit,
+                               .window = window, .registry = b.fake.registry, .fonts = b.fake.fonts,
+                               .system = clock, .shell = b.fake.shell};
+        for (std::size_t i = 1; i <= count; ++i) b.AddFont("f" + std::to_string(i) + ".ttf", "Face " + std::to_string(i));
+        FontInstaller installer{p, b.state, b.log};
+        ASSERT_TRUE(installer.InstallFonts(false));
+        EXPECT_EQ(window.results.back(), texts::Installed);
+        if (count == 20) {
+            EXPECT_EQ(window.results.size(), 1u);  // no progress for a small package
+            continue;
+        }
+        // The clock moves 30 ms a font: every other font is shown.
+        EXPECT_EQ(window.results.front(), "Copying font 1 of 21: f1.ttf");
+        EXPECT_EQ(window.results[1], "Copying font 3 of 21: f3.ttf");
+        EXPECT_NE(std::find(window.results.begin(), window.results.end(), "Registering font 2 of 21: f2.ttf"),
+                  window.results.end());
+        EXPECT_EQ(window.results.size(), 11u + 10u + 1u);  // 42 steps of 30 ms, the final text
+    }
+}
+
+}  // namespace
+}  // namespace typloom

@@ -30,6 +30,23 @@ void Try(Step&& step) {
     }
 }
 
+// A package this large shows its progress on the install page.
+constexpr std::size_t ProgressFonts = 20;
+constexpr std::int64_t ProgressBytes = 50LL << 20;
+constexpr std::int64_t ProgressEveryMs = 50;
+
+std::int64_t MillisecondOfDay(const interfaces::LocalTime& t) {
+    return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
+
+// True when the package's fonts are more than ProgressFonts or ProgressBytes.
+bool LargePackage(interfaces::FileSystem& files, const package::PackageState& state) {
+    if (state.lstFonts.size() > ProgressFonts) return true;
+    std::int64_t bytes = 0;
+    for (const package::PackagedFont& font : state.lstFonts) bytes += files.OpenRead(state.ExtractPath + font.name)->Length();
+    return bytes > ProgressBytes;
+}
+
 bool Registers(FontOutcome outcome) {
     return outcome == FontOutcome::Installed || outcome == FontOutcome::Replaced ||
            outcome == FontOutcome::ReplacedAtRestart;
@@ -87,7 +104,11 @@ bool FontInstaller::InstallFonts(bool Silent) {
                           texts::Format(texts::SharedValueName, {fonts[shared->first].name, fonts[shared->second].name,
                                                                  mgf::ValueName(faces[shared->first])}));
 
-        for (std::size_t i = 0; i < fonts.size(); ++i) works[i].outcome = Copy(works[i], fonts[i].name, fontsFolder);
+        showProgress_ = !Silent && LargePackage(p_.files, state_);
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            ShowProgress(texts::CopyingProgress, i, fonts[i].name);
+            works[i].outcome = Copy(works[i], fonts[i].name, fontsFolder);
+        }
         p_.window.CopyPicture(Control::imgCopy, Control::imgPass);
         p_.window.Repaint();
 
@@ -95,6 +116,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
         // A font not copied keeps its registration as it was.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             Work& work = works[i];
+            ShowProgress(texts::RegisteringProgress, i, fonts[i].name);
             if (Registers(work.outcome)) {
                 work.registered = true;
                 mgf::RegisterFont(p_, place_, work.face, fonts[i].name);
@@ -201,6 +223,17 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
     }
     // Fonts taken back were never announced; a replaced one changed.
     if (readded) Try([&] { p_.fonts.BroadcastFontChange(); });
+}
+
+void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const std::string& name) {
+    if (!showProgress_) return;
+    const std::int64_t now = MillisecondOfDay(p_.system.Now());
+    // Around midnight the clock starts again: that counts as time gone by.
+    if (progressShownAt_ >= 0 && now >= progressShownAt_ && now - progressShownAt_ < ProgressEveryMs) return;
+    progressShownAt_ = now;
+    p_.window.SetText(Control::lblInstall, texts::Format(pattern, {std::to_string(index + 1),
+                                                                  std::to_string(state_.lstFonts.size()), name}));
+    p_.window.Repaint();
 }
 
 bool FontInstaller::AskOverwrite(const std::string& faceName) {

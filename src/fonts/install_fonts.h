@@ -57,6 +57,9 @@ private:
     // Copies onto an installed font's file, released first; a file in use is replaced at the next
     // restart instead.
     FontOutcome Replace(const std::string& source, const std::string& target);
+    // On the install page of a large package, at most every 50 ms: which font of how many the
+    // stage works on.
+    void ShowProgress(const char* pattern, std::size_t index, const std::string& name);
     // The "Overwrite" question for an installed face; true for Yes.
     bool AskOverwrite(const std::string& faceName);
     // Undoes, skipping what fails, what the run added before a failure.
@@ -68,6 +71,8 @@ private:
     const package::PackageState& state_;
     interfaces::RunLog& log_;
     FontPlace place_;  // the scope's, taken when the installation begins
+    bool showProgress_ = false;
+    std::int64_t progressShownAt_ = -1;  // milliseconds of the day
 };
 
 // The log's word for an outcome.

@@ -67,6 +67,11 @@ inline constexpr char InstallFailed[] =
     "There was an error installing the fonts. Restart your computer and try again. If the problem "
     "persists, contact " TYPLOOM_SUPPORT_NAME " Technical Support. Error: ";
 
+// The install page's result text while a large package is installed: the font's number, the
+// count and the font's file.
+inline constexpr char CopyingProgress[] = "Copying font %1 of %2: %3";
+inline constexpr char RegisteringProgress[] = "Registering font %1 of %2: %3";
+
 // The failure of an installation that finds no Fonts folder.
 inline constexpr char NoFontsFolder[] = "The system did not tell where its Fonts folder is";
 
