@@ -17,20 +17,16 @@ void AppendNumber(std::string& to, int value, int digits) {
 }  // namespace
 
 std::string LogTime(const interfaces::LocalTime& t) {
+    const struct {
+        int value, digits;
+        char before;
+    } parts[] = {{t.year, 4, 0},   {t.month, 2, '-'},  {t.day, 2, '-'},          {t.hour, 2, ' '},
+                 {t.minute, 2, ':'}, {t.second, 2, ':'}, {t.millisecond, 3, '.'}};
     std::string s;
-    AppendNumber(s, t.year, 4);
-    s += '-';
-    AppendNumber(s, t.month, 2);
-    s += '-';
-    AppendNumber(s, t.day, 2);
-    s += ' ';
-    AppendNumber(s, t.hour, 2);
-    s += ':';
-    AppendNumber(s, t.minute, 2);
-    s += ':';
-    AppendNumber(s, t.second, 2);
-    s += '.';
-    AppendNumber(s, t.millisecond, 3);
+    for (const auto& part : parts) {
+        if (part.before) s += part.before;
+        AppendNumber(s, part.value, part.digits);
+    }
     return s;
 }
 
