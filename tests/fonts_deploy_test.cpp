@@ -180,6 +180,9 @@ TEST(QuietInstall, AFailureTakesBackWhatTheRunAddedAndKeepsWhatItReplaced) {
         ASSERT_NE(last, log.rend()) << c.what;
         EXPECT_EQ(*last, "add " + FontsFolder + "c.ttf") << c.what;
         EXPECT_TRUE(d.log.Has(texts::Format(texts::LogTakenBack, {"a.ttf"}))) << c.what;
+        // The failed copy made no file, so there is nothing of it to take back.
+        EXPECT_EQ(d.log.Has(texts::Format(texts::LogTakenBack, {"b.ttf"})), c.what != std::string("copy of the second font"))
+            << c.what;
     }
 }
 

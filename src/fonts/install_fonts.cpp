@@ -206,14 +206,18 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
         const std::string& name = state_.lstFonts[i].name;
         const std::string target = fontsFolder + name;
         if (work.before.empty() && (work.registered || work.madeFile)) {
+            bool taken = work.registered;
             if (work.registered) {
                 Try([&] { mgf::DeleteFontValue(p_, place_, mgf::ValueName(work.face)); });
                 Try([&] { p_.fonts.RemoveFontResource(target); });
             }
+            // A copy that failed may have left part of the file, or none.
             if (work.madeFile) Try([&] {
-                if (p_.files.FileExists(target)) p_.files.DeleteFile(target);
+                if (!p_.files.FileExists(target)) return;
+                p_.files.DeleteFile(target);
+                taken = true;
             });
-            log_.Line(texts::Format(texts::LogTakenBack, {name}));
+            if (taken) log_.Line(texts::Format(texts::LogTakenBack, {name}));
         } else if (!work.before.empty() && !work.registered &&
                    (work.outcome == FontOutcome::Replaced || work.outcome == FontOutcome::ReplacedAtRestart)) {
             // Released for its replacement, which stays: the system takes it back into its table.

@@ -3,7 +3,9 @@ e2e_cases="extract damaged options silent_install silent_reinstall silent_failur
   wizard_decline wizard_install wizard_cancel wizard_close_box wizard_ready wizard_readme hover
   wizard_keyboard wizard_escape wizard_failure wizard_restart notice signed readonly_folder side_by_side
   full_disk opentype close_during_load unicode_folder real_family unicode_names long_path
-  pack_refuses_unicode_name"
+  pack_refuses_unicode_name quiet_twice quiet_upgrade quiet_in_use quiet_keep quiet_unwritable
+  uninstall_twice uninstall_shown norestart_overwrite bad_log bad_log_shown no_display
+  killed_register quoted_log user_fonts"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -16,17 +18,20 @@ full_installer() {
 
 # Most cases are one run of an installer, a row each:
 #   case | package | before the run | start | exit code | checks after the run | steps of the run
-# package: a make_package kind. before: before_* functions. start: the switch, or "wizard" for
-# none (the steps begin once the wizard window is up). checks: check_* functions. steps, in
-# order, separated by commas: click:CONTROL, key:KEYS, shot:NAME, answer:TITLE:KEY[:SHOT] (a
-# message box), wait:STATE (wait_* functions), check:NAME (check_* functions). "-" for none; a
-# row goes on over lines that end in a backslash.
+# package: a make_package kind. before: before_* functions. start: the command line's words,
+# or "wizard" for none (the steps begin once the wizard window is up); the word @log stands for
+# /LOG= and the case's file run.log, and a backslash is written twice. checks: check_*
+# functions, NAME or NAME:ARGUMENT. steps, in order, separated by commas: click:CONTROL,
+# key:KEYS, shot:NAME, answer:TITLE:KEY[:SHOT] (a message box), wait:STATE (wait_* functions),
+# check:NAME[:ARGUMENT] (check_* functions). "-" for none; a row goes on over lines that end in a
+# backslash.
 e2e_table() {
   cat <<'TABLE'
 extract          | full    | plant                  | /e     | 0 | extracted, temp_as_before | -
 damaged          | damaged | plant                  | /E     | 1 | nothing_beside, temp_as_before | \
                    check:damage_named, answer:Typloom Error:Return:damaged-error-box
-options          | full    | plant                  | /?     | 0 | temp_as_before | answer:Typloom Install:Return:options-box
+options          | full    | plant                  | /?     | 0 | temp_as_before | \
+                   check:options_listed, answer:Typloom Install:Return:options-box
 silent_install   | full    | plant                  | /I     | 0 | installed, temp_as_before | -
 silent_reinstall | full    | install, change_both   | /I     | 0 | first_replaced, second_kept | \
                    answer:Overwrite:y:overwrite-box, answer:Overwrite:n, answer:Restart:n
@@ -63,6 +68,30 @@ wizard_restart   | first   | install, change_both   | wizard | 0 | - | \
 real_family      | family  | -                      | /I     | 0 | family_names | \
                    answer:Overwrite:y, answer:Overwrite:y, answer:Overwrite:y, answer:Restart:n
 unicode_names    | unicode | -                      | /I     | 0 | unicode_names | -
+quiet_twice      | fonts   | plant, quiet_install   | /QUIET @log | 0 | \
+                   installed, fonts_log:unchanged (the installed file is the same), log, temp_as_before | \
+                   check:no_window
+quiet_upgrade    | other   | plant, plain_installed | /QUIET @log | 3010 | \
+                   other_installed, fonts_log:replaced, log_said:A restart is needed., log, temp_as_before | \
+                   check:no_window
+quiet_keep       | other   | plant, plain_installed | /QUIET /KEEP @log | 0 | \
+                   installed, fonts_log:kept (installed already), log, temp_as_before | check:no_window
+quiet_unwritable | fonts   | plant, block_second    | /QUIET @log | 1 | \
+                   failed_on_second, taken_back, log, temp_as_before | check:no_window
+uninstall_twice  | fonts   | plant, quiet_install, quiet_uninstall | /QUIET /U @log | 0 | \
+                   not_installed, fonts_log:not installed, log, temp_as_before | check:no_window
+uninstall_shown  | fonts   | plant, quiet_install   | /U @log | 0 | \
+                   not_installed, fonts_log:removed, log, temp_as_before | check:no_window
+norestart_overwrite | other | plant, plain_installed | /NORESTART /I @log | 3010 | \
+                   other_installed, fonts_log:replaced, log, temp_as_before | \
+                   answer:Overwrite:y:norestart-overwrite-box, answer:Overwrite:y, check:no_window
+bad_log          | fonts   | plant                  | /QUIET /LOG=C:\\no\\such\\folder\\x.log | 1 | \
+                   not_installed, temp_as_before | check:no_window
+bad_log_shown    | fonts   | plant                  | /LOG=C:\\no\\such\\folder\\x.log /I | 1 | \
+                   not_installed, temp_as_before, box_said:cannot be written | \
+                   answer:Typloom:Return:bad-log-box, check:no_window
+no_display       | fonts   | plant, no_display      | /QUIET @log | 0 | \
+                   installed, fonts_log:installed, log, temp_as_before | -
 TABLE
 }
 
@@ -111,7 +140,8 @@ run_row() {  # case, package, before, start, exit code, checks after, steps
   if [ "$start" = wizard ]; then
     wizard_start "$exe" || { e2e_end; return; }
   else
-    e2e_start "$exe" "$start"
+    start_words "$start" run.log
+    e2e_start_line "$exe" "${e2e_words[*]}"
   fi
   # A step that does not reach its state leaves the rest meaningless.
   for item in "${steps[@]}"; do
@@ -120,8 +150,32 @@ run_row() {  # case, package, before, start, exit code, checks after, steps
   done
   e2e_wait_exit 60
   e2e_check "exit code $rc after $last (got $e2e_rc)" test "$e2e_rc" = "$rc"
-  for item in "${afters[@]}"; do "check_$item"; done
+  for item in "${afters[@]}"; do run_check "$item"; done
   e2e_end
+}
+
+# A check of the table: NAME, or NAME:ARGUMENT, whose argument may hold colons itself.
+run_check() {
+  if [[ $1 == *:* ]]; then "check_${1%%:*}" "${1#*:}"; else "check_$1"; fi
+}
+
+# The words of a start field into e2e_words, unglobbed ("/?" stays): @log becomes /LOG= and the
+# case's file $2, whose path e2e_log then holds.
+start_words() {  # field, log file name
+  local i
+  read -ra e2e_words <<< "$1"
+  for i in "${!e2e_words[@]}"; do
+    [ "${e2e_words[i]}" = @log ] || continue
+    e2e_log=$e2e_dir/$2
+    e2e_words[i]=/LOG=$(e2e_windows_path "$e2e_log")
+  done
+}
+# A run of the installer to its end with the words of a start field, its log the case's file $3;
+# fails the case when the exit code is not $4.
+run_words() {  # exe, start field, log file name, exit code
+  start_words "$2" "$3"
+  e2e_run "$1" "${e2e_words[@]}"
+  e2e_check "$2 exits with $4 (got $e2e_rc)" test "$e2e_rc" = "$4"
 }
 
 run_step() {  # kind:argument
@@ -135,7 +189,7 @@ run_step() {  # kind:argument
       e2e_answer "$box" "$key" 30 "$shot"
       ;;
     wait) "wait_$arg" ;;
-    check) "check_$arg" ;;
+    check) run_check "$arg" ;;
     *) e2e_fail "no step $1"; return 1 ;;
   esac
 }
@@ -143,7 +197,8 @@ run_step() {  # kind:argument
 # The installers of the table: full, the licence, the readme and two fonts; fonts, the two fonts
 # alone; readme, the readme and the first font; first, the first font; damaged, the full one with
 # a damaged directory of entries; family, the regular, bold and italic of a real family; unicode,
-# a font with a Cyrillic full name and one with a Japanese one.
+# a font with a Cyrillic full name and one with a Japanese one; other, the two fonts in other
+# bytes (a later version of them: the same files and names).
 make_package() {  # kind, out
   case $1 in
     family) e2e_installer "$2" --title "$title" "${family_fonts[@]}" ;;
@@ -152,6 +207,7 @@ make_package() {  # kind, out
     fonts) e2e_installer "$2" --title "$title" "${fonts[0]}" "${fonts[1]}" ;;
     readme) e2e_installer "$2" --title "$title" --readme "$readme" "${fonts[0]}" ;;
     first) e2e_installer "$2" --title "$title" "${fonts[0]}" ;;
+    other) make_other_fonts && e2e_installer "$2" --title "$title" "${other_fonts[@]}" ;;
     damaged)
       full_installer "$2"
       local size; size=$(stat -c %s "$2")
@@ -228,14 +284,17 @@ check_damage_named() { e2e_await 30 "the box names the damage below its first li
 
 # The full name in a fixture's own name table: typloomtestNNN.ttf is "Typloom Test NNN".
 fixture_name() { local n=${1#typloomtest}; printf 'Typloom Test %s' "${n%.ttf}"; }
-check_installed() {
+# Each font given in the Fonts folder byte for byte, registered under its fixture's name.
+installed_as() {  # fonts...
   local font f name
-  for font in "${fonts[@]:0:2}"; do
+  for font in "$@"; do
     f=$(basename "$font") name=$(fixture_name "$(basename "$font")")
     e2e_check "$f in the Fonts folder" e2e_same_file "$font" "$e2e_fontsdir/$f"
     e2e_check "$f registered as $name" e2e_registered_as "$name (TrueType)" "$f"
   done
 }
+check_installed() { installed_as "${fonts[@]:0:2}"; }
+check_other_installed() { installed_as "${other_fonts[@]}"; }
 not_registered() { ! e2e_registered "$1"; }
 check_not_installed() {
   local f
@@ -286,6 +345,112 @@ check_unicode_names() {
   for f in "${unicode_families[@]}"; do
     e2e_check "the system lists the face $f (got: $(paste -sd ';' <<< "$faces"))" grep -Fxq "$f	$f" <<< "$faces"
   done
+}
+
+# A copy of the font $1 in $2 that is $3 bytes longer, in a table no system reads: other bytes,
+# the same names.
+padded_font() {  # font, out, bytes
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables.DefaultTable import DefaultTable
+font = TTFont(sys.argv[1])
+pad = DefaultTable("zpad")
+pad.data = bytes(int(sys.argv[3]))
+font["zpad"] = pad
+font.save(sys.argv[2])
+PY
+}
+make_other_fonts() {
+  local f
+  other_fonts=()
+  mkdir -p "$e2e_dir/other"
+  for f in "${fonts[@]:0:2}"; do
+    other_fonts+=("$e2e_dir/other/$(basename "$f")")
+    padded_font "$f" "${other_fonts[-1]}" 64 || { e2e_fail "no other bytes of $f"; return 1; }
+  done
+}
+
+# The deployment's runs: quiet ones, their logs, installed fonts replaced or kept.
+before_quiet_install() { run_words "$1" /QUIET "" 0; }
+# The fonts in their first bytes, installed by their own installer.
+before_plain_installed() {
+  make_package fonts "$e2e_dir/app/Plain.exe" && before_quiet_install "$e2e_dir/app/Plain.exe"
+}
+before_quiet_uninstall() {
+  run_words "$1" "/QUIET /U @log" uninstall.log 0
+  check_not_installed
+  check_fonts_log removed
+}
+# A folder of the second font's name in the Fonts folder makes its copy fail, after the first's.
+before_block_second() { mkdir -p "$e2e_fontsdir/$(basename "${fonts[1]}")"; }
+before_no_display() { e2e_no_display=1; }
+
+# The texts of the run's log, without their times.
+log_texts() {
+  sed -E 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} //' "$e2e_log" | tr -d '\r'
+}
+# No grep -q after a pipe: it stops reading, and the writer's broken pipe fails the pipeline.
+log_said() { log_texts | grep -Fx -- "$1" >/dev/null; }
+check_log_said() { e2e_check "the log says \"$1\"" log_said "$1"; }
+# Each font's line in the log says $1.
+check_fonts_log() {
+  local f
+  for f in $(font_names); do
+    check_log_said "$f as \"$(fixture_name "$f") (TrueType)\": $1"
+  done
+}
+# The log's frame: UTF-8 lines ended by CR LF, each after its time; first the version and the
+# command line, then where the fonts go and the package; last the exit code.
+program_version=$(sed -nE 's/^project\(typloom VERSION ([0-9.]+) .*/\1/p' "$e2e_root/CMakeLists.txt")
+check_log() {
+  [ -s "$e2e_log" ] || { e2e_fail "no log $e2e_log"; return 1; }
+  e2e_check "every line of the log ends in CR LF" \
+    test "$(grep -c $'\r$' "$e2e_log")" = "$(wc -l < "$e2e_log")" -a "$(tail -c 2 "$e2e_log" | od -An -tx1)" = " 0d 0a"
+  e2e_check "every line of the log begins with its time" \
+    sh -c "! grep -avqE '^[0-9]{4}-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\.[0-9]{3} ' '$e2e_log'"
+  e2e_check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$e2e_log" -o /dev/null
+  e2e_check "the log begins with the version and the command line (got: $(log_texts | head -n 1))" \
+    test "$(log_texts | head -n 1)" = "Typloom $program_version, command line: ${e2e_words[*]}"
+  e2e_check "the log says where the fonts go" log_texts_match '^Fonts go to: all users \(C:\\windows\\Fonts\\?\)$'
+  check_log_said "Package: $title"
+  e2e_check "the log ends with the exit code $e2e_rc (got: $(log_texts | tail -n 1))" \
+    test "$(log_texts | tail -n 1)" = "Exit code: $e2e_rc"
+}
+log_texts_match() { log_texts | grep -Ei -- "$1" >/dev/null; }
+
+# The X windows shown, one id a line: the screen's root window, which the search finds too, not.
+shown_windows() {
+  xdotool search --onlyvisible --name '' 2>/dev/null |
+    grep -vx "$(printf '%d' "$(xwininfo -root | awk '/Window id:/ { print $4 }')")"
+}
+shown_or_ended() { [ -n "$(shown_windows)" ] || e2e_ended; }
+# The run goes on to its end without showing a window: a message box would wait for its answer.
+check_no_window() {
+  e2e_await 30 "the run ends without a window" shown_or_ended || return 1
+  e2e_check "no window shown (shown: $(shown_windows | paste -sd ' '))" test -z "$(shown_windows)"
+}
+check_box_said() { e2e_check "a message box said \"$1\"" e2e_box_said "$1"; }
+# The box's text as it shows (Wine's trace cuts a long text short).
+options_list() { e2e_window_text "Typloom Install" | grep -F -- "\n$1 -- "; }
+check_options_listed() {
+  local word
+  for word in /E /I /U /QUIET /NORESTART /KEEP /LOG=file /ALLUSERS /CURRENTUSER; do
+    e2e_await 30 "the options box lists $word" options_list "$word" >/dev/null
+  done
+}
+
+# The copy of the second font failed, and the log says why: its number, the file, the cause.
+check_failed_on_second() {
+  e2e_check "the log gives the failure of $(basename "${fonts[1]}") (got: $(log_texts | grep '^Failed' | paste -sd ';'))" \
+    log_texts_match "^Failed: error [0-9]+: .*$(basename "${fonts[1]}").*: [^ ]"
+}
+# What the failed run had copied is gone again, and nothing is registered.
+check_taken_back() {
+  local f; f=$(basename "${fonts[0]}")
+  check_log_said "Taken back after the failure: $f"
+  e2e_check "$f no longer in the Fonts folder" test ! -e "$e2e_fontsdir/$f"
+  for f in $(font_names); do e2e_check "$f not registered" not_registered "$f"; done
 }
 
 # Starts the wizard and waits for its window, shown and with the focus in it: e2e_win.
@@ -542,16 +707,7 @@ case_side_by_side() {
 case_full_disk() {
   e2e_begin full_disk
   local exe=$e2e_dir/app/Setup.exe big=$e2e_dir/TyploomBig.ttf
-  /usr/bin/python3 - "${fonts[0]}" "$big" <<'PY'
-import sys
-from fontTools.ttLib import TTFont
-from fontTools.ttLib.tables.DefaultTable import DefaultTable
-font = TTFont(sys.argv[1])
-pad = DefaultTable("zpad")
-pad.data = bytes(300000)
-font["zpad"] = pad
-font.save(sys.argv[2])
-PY
+  padded_font "${fonts[0]}" "$big" 300000
   e2e_installer "$exe" --title "$title" "$big"
   mkdir -p "$e2e_temp"
   if ! mount -t tmpfs -o size=64k tmpfs "$e2e_temp"; then
@@ -748,5 +904,129 @@ case_pack_refuses_unicode_name() {
     grep -q 'Ñandú\.ttf.*outside ASCII' "$e2e_dir/pack.err"
   e2e_check "the same font named Nandu.ttf is taken" \
     e2e_installer "$e2e_dir/app/Plain.exe" --title "$title" "$plain"
+  e2e_end
+}
+
+# The moves the system is to make at the next restart, as reg query prints them.
+pending_moves() {
+  wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations \
+    2>/dev/null | tr -d '\r'
+}
+holder_said() { tr -d '\r' < "$e2e_dir/hold.txt" | grep -x "$1" >/dev/null; }
+
+# An upgrade over a font that a program holds open: its new bytes wait beside it until the
+# restart moves them into place, and the value names the file meanwhile.
+case_quiet_in_use() {
+  e2e_begin quiet_in_use
+  local exe=$e2e_dir/app/Setup.exe first second release=$e2e_dir/release holder
+  first=$(basename "${fonts[0]}") second=$(basename "${fonts[1]}")
+  make_package other "$exe"
+  plant_in_temp
+  before_plain_installed
+  : > "$e2e_dir/hold.txt"  # there to be read before the helper writes
+  wine "$e2e_hold_file_exe" "C:\\windows\\Fonts\\$first" "$(e2e_windows_path "$release")" >> "$e2e_dir/hold.txt" 2>/dev/null &
+  holder=$!
+  if ! e2e_await 30 "the helper holds $first (it said: $(paste -sd ';' "$e2e_dir/hold.txt"))" holder_said holding; then
+    kill "$holder"; wait "$holder"
+    e2e_end
+    return
+  fi
+  start_words "/QUIET @log" run.log
+  e2e_start_line "$exe" "${e2e_words[*]}"
+  check_no_window
+  e2e_wait_exit 60
+  e2e_check "exit code 3010 with a font in use (got $e2e_rc)" test "$e2e_rc" = 3010
+  check_log
+  check_log_said "$first as \"$(fixture_name "$first") (TrueType)\": in use: replaced at the next restart"
+  check_log_said "$second as \"$(fixture_name "$second") (TrueType)\": replaced"
+  check_log_said "A restart is needed."
+  e2e_check "$first in use keeps its bytes until the restart" e2e_same_file "${fonts[0]}" "$e2e_fontsdir/$first"
+  e2e_check "$first.pending holds the new bytes" e2e_same_file "${other_fonts[0]}" "$e2e_fontsdir/$first.pending"
+  e2e_check "the restart is to move $first.pending onto $first (got: $(pending_moves | grep REG_))" \
+    grep -Fiq "\\??\\C:\\windows\\Fonts\\$first.pending\\0!\\??\\C:\\windows\\Fonts\\$first" <<< "$(pending_moves)"
+  e2e_check "$first registered meanwhile" e2e_registered_as "$(fixture_name "$first") (TrueType)" "$first"
+  e2e_check "$second replaced at once" e2e_same_file "${other_fonts[1]}" "$e2e_fontsdir/$second"
+
+  touch "$release"
+  wait "$holder"
+  e2e_check "the helper let go of $first" holder_said released
+  wine wineboot -r >/dev/null 2>&1
+  check_other_installed
+  e2e_check "no $first.pending after the restart" test ! -e "$e2e_fontsdir/$first.pending"
+  e2e_check "no move left for the next restart (got: $(pending_moves | grep REG_))" test -z "$(pending_moves | grep -i "$first")"
+  check_temp_as_before
+  e2e_end
+}
+
+# The values of the many fonts: "name<TAB>file", sorted; as they are to be, and as they are.
+many_values_due() {
+  local f n
+  for f in $(cd "$e2e_dir/many" && echo *.ttf); do
+    n=${f#typloommany}
+    printf 'Typloom Many %s (TrueType)\t%s\n' "${n%.ttf}" "$f"
+  done | sort
+}
+many_values() { e2e_font_values | awk -F '\t' '$2 ~ /^typloommany[0-9]+\.ttf$/' | sort; }
+registered_many() { many_values | wc -l; }
+run_folders() { find "$e2e_temp" -mindepth 1 -maxdepth 1 -name 'Typloom-*' -printf '%f\n'; }
+# A run killed while it registers 200 fonts leaves its folder and fonts without values: the
+# next quiet run registers them all without a question and removes the folder.
+case_killed_register() {
+  e2e_begin killed_register
+  local exe=$e2e_dir/app/Setup.exe left f
+  "$e2e_root/scripts/make-test-fonts" "$e2e_dir/many" 200 --family "Typloom Many" >/dev/null
+  e2e_installer "$exe" --title "$title" "$e2e_dir"/many/*.ttf
+  plant_in_temp
+  start_words "/QUIET @log" killed.log
+  e2e_start "$exe" "${e2e_words[@]}"
+  e2e_await 30 "the killed run's log is made" test -s "$e2e_log"
+  e2e_check "the log's first line of a font registered comes" \
+    e2e_await_line 60 "$e2e_log" '^[-0-9]+ [:.0-9]+ typloommany[0-9]+\.ttf as ".*": '
+  kill -9 "$e2e_pid"
+  { e2e_wait_exit 10; } 2>/dev/null  # without the shell's notice of the killed job
+  e2e_check "the run was killed (exit code $e2e_rc)" test "$e2e_rc" = 137
+  left=$(run_folders)
+  e2e_check "the killed run left its folder in Temp (got: $left)" test "$(wc -w <<< "$left")" = 1
+  e2e_check "the killed run left fonts unregistered ($(registered_many) of 200 registered)" \
+    test "$(registered_many)" -lt 200
+  e2e_check "the killed run's log has no exit code" sh -c "! grep -aq 'Exit code' '$e2e_log'"
+
+  start_words "/QUIET @log" run.log
+  e2e_start "$exe" "${e2e_words[@]}"
+  check_no_window
+  e2e_wait_exit 60
+  e2e_check "the quiet run after the killed one exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+  check_log
+  e2e_check "each of the 200 fonts registered once, under its name (got $(registered_many))" \
+    test "$(many_values)" = "$(many_values_due)"
+  for f in "$e2e_dir"/many/*.ttf; do
+    e2e_same_file "$f" "$e2e_fontsdir/$(basename "$f")" || e2e_fail "$(basename "$f") not in the Fonts folder as packaged"
+  done
+  e2e_check "each font's line says installed or unchanged" \
+    test "$(log_texts | grep -Ec '^typloommany[0-9]+\.ttf as ".*": (installed|unchanged \(the installed file is the same\))$')" = 200
+  e2e_check "the fonts the killed run had not registered are installed" log_texts_match '": installed$'
+  check_log_said "Removed the folder of an ended run: C:\\users\\$(whoami)\\Temp\\$left"
+  check_temp_as_before
+  e2e_end
+}
+
+# A log in a folder with a blank, the word quoted whole or only its path, as written.
+case_quoted_log() {
+  e2e_begin quoted_log
+  local exe=$e2e_dir/app/Setup.exe form
+  make_package fonts "$exe"
+  plant_in_temp
+  mkdir -p "$WINEPREFIX/drive_c/a b"
+  e2e_log="$WINEPREFIX/drive_c/a b/x.log"
+  for form in '"/LOG=C:\a b\x.log"' '/LOG="C:\a b\x.log"'; do
+    rm -f "$e2e_log"
+    e2e_words=(/QUIET "$form")
+    e2e_start_line "$exe" "${e2e_words[*]}"
+    e2e_wait_exit 60
+    e2e_check "/QUIET $form exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+    check_log
+  done
+  check_installed
+  check_temp_as_before
   e2e_end
 }

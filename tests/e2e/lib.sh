@@ -9,6 +9,7 @@ e2e_stub=$e2e_root/build/windows/typloom.exe
 e2e_window_text_exe=$e2e_root/build/windows-tests/typloom-window-text.exe
 e2e_post_close_exe=$e2e_root/build/windows-tests/typloom-post-close.exe
 e2e_list_values_exe=$e2e_root/build/windows-tests/typloom-list-values.exe
+e2e_hold_file_exe=$e2e_root/build/windows-tests/typloom-hold-file.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
@@ -21,6 +22,26 @@ e2e_fail() {
 e2e_check() {  # description, command...
   local what=$1; shift
   if "$@"; then :; else e2e_fail "$what"; fi
+}
+
+# Waits up to $1 seconds for a line of the file $2 that matches the extended regular expression
+# $3, reading the lines as they are written, without a pause: a tenth of a second between looks
+# is longer than some stages of a run (200 fonts are registered in some 40 ms). False when the
+# line does not come in time.
+e2e_await_line() {  # seconds, file, regex
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000)) fd line part=""
+  exec {fd}< "$2" || return 1
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ]; do
+    # At the end of what is written, read gives the start of a line that is still being written.
+    if IFS= read -r line <&"$fd"; then
+      line=$part$line part=""
+      [[ $line =~ $3 ]] && { exec {fd}<&-; return 0; }
+    else
+      part+=$line
+    fi
+  done
+  exec {fd}<&-
+  return 1
 }
 
 # Runs the command every tenth of a second until it succeeds, for up to $1 whole seconds; false
@@ -51,6 +72,8 @@ e2e_begin() {
   echo "  - $e2e_case"
   e2e_dir=$e2e_work/$e2e_case
   e2e_unprivileged=0
+  e2e_no_display=0
+  e2e_code_file=""
   rm -rf "$e2e_dir"
   mkdir -p "$e2e_dir/app"
   typloom_wine_copy "$typloom_master_prefix" "$e2e_dir/prefix"
@@ -71,19 +94,36 @@ e2e_installer() {  # out, typloom-pack options and fonts...
 
 # Starts the installer in the background, in the executable's folder: e2e_pid is its wine
 # process. The texts of its message boxes go to the case's log (Wine traces them), for
-# e2e_box_said. With e2e_unprivileged=1 it runs without root's power to ignore file modes.
+# e2e_box_said. With e2e_unprivileged=1 it runs without root's power to ignore file modes; with
+# e2e_no_display=1 without an X display.
 e2e_start() { e2e_start_in "$(dirname "$1")" "$@"; }
 # The same with another current folder, as when the installer is started from a shell or a link.
 e2e_start_in() {  # folder, exe, args...
   local folder=$1; shift
   local run=()
   [ "${e2e_unprivileged:-0}" = 1 ] && run=("${e2e_no_override[@]}")
+  [ "${e2e_no_display:-0}" = 1 ] && run=(env -u DISPLAY "${run[@]}")
   local log=/dev/null
   [ -n "${e2e_dir:-}" ] && log=$e2e_dir/wine.log
   (cd "$folder" && WINEDEBUG=-all,trace+msgbox exec "${run[@]}" wine "$@") >/dev/null 2>>"$log" &
   e2e_pid=$!
 }
 e2e_no_override=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)
+# Starts the installer as e2e_start does, through a batch file of one command line: the
+# executable and the tail $2 exactly as written (Wine quotes the words of its own command line
+# anew). e2e_wait_exit then reads the whole exit code that the batch wrote: a Unix exit status
+# keeps its low 8 bits only (3010 comes out as 194). cmd reads the batch in its code page: ASCII
+# paths only.
+e2e_start_line() {  # exe, tail
+  local bat=$e2e_dir/start.bat
+  e2e_code_file=$e2e_dir/exit-code.txt
+  rm -f "$e2e_code_file"
+  printf '@"%s" %s\r\n@>"%s" echo %%errorlevel%%\r\n' "$(e2e_windows_path "$1")" "${2//%/%%}" \
+    "$(e2e_windows_path "$e2e_code_file")" > "$bat"
+  e2e_start_in "$(dirname "$1")" cmd /c "$(e2e_windows_path "$bat")"
+}
+# The path of a host file as Wine's programs see it, on the root's drive Z:.
+e2e_windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # True when a message box of the case showed text holding $1.
 e2e_box_said() { grep -F 'MSGBOX_OnInit' "$e2e_dir/wine.log" 2>/dev/null | grep -qF -- "$1"; }
 e2e_ended() { ! kill -0 "$e2e_pid" 2>/dev/null; }
@@ -91,10 +131,12 @@ e2e_ended() { ! kill -0 "$e2e_pid" 2>/dev/null; }
 e2e_wait_exit() {
   if e2e_poll "${1:-30}" e2e_ended; then
     wait "$e2e_pid"; e2e_rc=$?
+    [ -z "$e2e_code_file" ] || e2e_rc=$(tr -d '\r\n ' < "$e2e_code_file" 2>/dev/null || echo "no code written")
   else
     kill "$e2e_pid" 2>/dev/null; wait "$e2e_pid" 2>/dev/null
     e2e_rc=124
   fi
+  e2e_code_file=""
 }
 e2e_run() {  # runs the installer to its end: exe args...
   e2e_start "$@"
