@@ -518,7 +518,10 @@ TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
         interfaces::Platform p{.files = b.fake.files, .process = b.fake.process, .toolkit = b.fake.toolkit,
                                .window = window, .registry = b.fake.registry, .fonts = b.fake.fonts,
                                .system = clock, .shell = b.fake.shell};
-        for (std::size_t i = 1; i <= count; ++i) b.AddFont("f" + std::to_string(i) + ".ttf", "Face " + std::to_string(i));
+        for (std::size_t i = 1; i <= count; ++i) {
+            const std::string n = std::to_string(i);
+            b.AddFont(std::string("f").append(n).append(".ttf"), std::string("Face ").append(n));
+        }
         FontInstaller installer{p, b.state, b.log};
         ASSERT_TRUE(installer.InstallFonts(false));
         EXPECT_EQ(window.results.back(), texts::Installed);
