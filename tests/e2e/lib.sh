@@ -13,6 +13,7 @@ e2e_hold_file_exe=$e2e_root/build/windows-tests/typloom-hold-file.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
+e2e_code_file=""
 
 e2e_fail() {
   echo "    FAIL [$e2e_case]: $*" >&2
@@ -131,7 +132,7 @@ e2e_ended() { ! kill -0 "$e2e_pid" 2>/dev/null; }
 e2e_wait_exit() {
   if e2e_poll "${1:-30}" e2e_ended; then
     wait "$e2e_pid"; e2e_rc=$?
-    [ -z "$e2e_code_file" ] || e2e_rc=$(tr -d '\r\n ' < "$e2e_code_file" 2>/dev/null || echo "no code written")
+    [ -z "${e2e_code_file:-}" ] || e2e_rc=$(tr -d '\r\n ' < "$e2e_code_file" 2>/dev/null || echo "no code written")
   else
     kill "$e2e_pid" 2>/dev/null; wait "$e2e_pid" 2>/dev/null
     e2e_rc=124
