@@ -206,10 +206,12 @@ TEST(InstallerRun, TheLogRecordsTheRunFromItsStartToItsExitCode) {
     const std::string log = b.f.files.Get("C:\\Logs\\a run.log");
     const std::string at = "2026-12-31 09:05:07.042 ";
     for (const std::string& line :
-         {std::string("Typloom " TYPLOOM_PROGRAM_VERSION ", command line: /QUIET /LOG=\"C:\\Logs\\a run.log\""),
-          std::string("Fonts go to: all users (C:\\Windows\\Fonts\\)"), std::string("Package: Sample Family"),
+         {std::string("Typloom " TYPLOOM_PROGRAM_VERSION ", command line: /QUIET /LOG=\"C:\\Logs\\a run.log\"; "
+                      "fonts go to: all users (C:\\Windows\\Fonts\\)"),
+          std::string("Package: Sample Family"),
           std::string("Extracted: Sample.ttf"), std::string("Sample.ttf as \"Sample Sans (TrueType)\": installed")})
         EXPECT_NE(log.find(at + line + "\r\n"), std::string::npos) << line;
+    EXPECT_TRUE(log.starts_with(at + "Typloom ")) << log;  // the version, the words and the scope first
     EXPECT_TRUE(log.ends_with(at + "Exit code: 0\r\n")) << log;
 }
 

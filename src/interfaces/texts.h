@@ -211,7 +211,7 @@ inline constexpr char NoUserFonts[] =
     "the installer as an administrator (fonts for one user need Windows 10 version 1809 or later).";
 inline constexpr char UninstallFailed[] = "There was an error removing the fonts: ";
 inline constexpr char LogStart[] = "Typloom %1, command line: %2";
-inline constexpr char LogScope[] = "Fonts go to: %1 (%2)";
+inline constexpr char LogScope[] = "; fonts go to: %1 (%2)";
 inline constexpr char LogAllUsers[] = "all users";
 inline constexpr char LogCurrentUser[] = "the current user";
 inline constexpr char LogPackage[] = "Package: %1";

@@ -43,23 +43,21 @@ int InstallerRun::Execute() {
             return 1;
         }
     }
-    log_.Line(texts::Format(texts::LogStart, {TYPLOOM_PROGRAM_VERSION, p_.process.CommandTail()}));
-    if (options_.fault) {
-        ReportFailure(*options_.fault);
+    // Decided before anything is done: a run that cannot install where it was to gets no further.
+    ScopeChoice choice;
+    if (!options_.fault && (options_.action == CommandAction::None || options_.action == CommandAction::Install ||
+                            options_.action == CommandAction::Uninstall))
+        choice = ChooseScope(options_.scope, p_.system.Elevated(), p_.system.Build());
+    std::string start = texts::Format(texts::LogStart, {TYPLOOM_PROGRAM_VERSION, p_.process.CommandTail()});
+    if (choice.scope)
+        start += texts::Format(texts::LogScope,
+                               {fonts::ScopeName(*choice.scope), fonts::PlaceOf(run_, *choice.scope).folder});
+    log_.Line(start);
+    if (options_.fault || choice.fault) {
+        ReportFailure(options_.fault ? *options_.fault : choice.fault);
         return Finish(1);
     }
-    // Decided before anything is done: a run that cannot install where it was to gets no further.
-    if (options_.action == CommandAction::None || options_.action == CommandAction::Install ||
-        options_.action == CommandAction::Uninstall) {
-        const ScopeChoice choice = ChooseScope(options_.scope, p_.system.Elevated(), p_.system.Build());
-        if (!choice.scope) {
-            ReportFailure(choice.fault);
-            return Finish(1);
-        }
-        form_.SetScope(*choice.scope);
-        log_.Line(texts::Format(texts::LogScope,
-                                {fonts::ScopeName(*choice.scope), fonts::PlaceOf(run_, *choice.scope).folder}));
-    }
+    if (choice.scope) form_.SetScope(*choice.scope);
 
     std::optional<std::string> failure;
     try {

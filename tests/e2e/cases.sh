@@ -410,9 +410,8 @@ check_log() {
   e2e_check "every line of the log begins with its time" \
     sh -c "! grep -avqE '^[0-9]{4}-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\.[0-9]{3} ' '$e2e_log'"
   e2e_check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$e2e_log" -o /dev/null
-  e2e_check "the log begins with the version and the command line (got: $(log_texts | head -n 1))" \
-    test "$(log_texts | head -n 1)" = "Typloom $program_version, command line: ${e2e_words[*]}"
-  e2e_check "the log says where the fonts go" log_texts_match '^Fonts go to: all users \(C:\\windows\\Fonts\\?\)$'
+  e2e_check "the log begins with the version, the command line and where the fonts go (got: $(log_texts | head -n 1))" \
+    test "$(log_texts | head -n 1)" = "Typloom $program_version, command line: ${e2e_words[*]}; fonts go to: all users (C:\windows\Fonts\)"
   check_log_said "Package: $title"
   e2e_check "the log ends with the exit code $e2e_rc (got: $(log_texts | tail -n 1))" \
     test "$(log_texts | tail -n 1)" = "Exit code: $e2e_rc"

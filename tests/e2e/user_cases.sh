@@ -13,8 +13,8 @@ case_user_fonts() {
 
   e2e_run "$exe" /QUIET /CURRENTUSER "/LOG=C:\\user.log"
   e2e_check "/QUIET /CURRENTUSER exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
-  e2e_check "the log names the user's folder" \
-    grep -qF "Fonts go to: the current user ($user_win\\)" "$WINEPREFIX/drive_c/user.log"
+  e2e_check "the log's first line names the user's folder" \
+    sh -c "head -n 1 '$WINEPREFIX/drive_c/user.log' | grep -qF 'fonts go to: the current user ($user_win\\)'"
   values=$(e2e_values HKCU "$key")
   for f in "${fonts[@]:0:2}"; do
     name=$(basename "$f")
