@@ -203,12 +203,14 @@ TEST(Uninstall, RemovesWhatThePackageInstalledAndLeavesTheRest) {
     d.fake.registry.SetString(NtFontsKey, "Gamma (TrueType)", "C:\\Other\\gamma.ttf");  // another file
     d.fake.registry.SetString(NtFontsKey, "Delta Old (TrueType)", FontsFolder + "D.TTF");  // an earlier version's
     d.fake.files.Put(FontsFolder + "d.ttf", "d");
+    d.fake.files.Put(FontsFolder + "d.ttf.pending", "a newer d, waiting for the restart");
     d.fake.files.held.insert(FontsFolder + "b.ttf");
     d.fake.fonts.log.clear();
 
     ASSERT_TRUE(d.remover.RemoveFonts());
     EXPECT_FALSE(d.fake.files.Has(FontsFolder + "a.ttf"));
     EXPECT_FALSE(d.fake.files.Has(FontsFolder + "d.ttf"));
+    EXPECT_FALSE(d.fake.files.Has(FontsFolder + "d.ttf.pending"));
     EXPECT_EQ(d.fake.files.atRestart, (std::vector<std::pair<std::string, std::string>>{{FontsFolder + "b.ttf", ""}}));
     for (const char* value : {"Alpha (TrueType)", "Beta (TrueType)", "Delta Old (TrueType)"})
         EXPECT_FALSE(d.HasValue(value)) << value;

@@ -16,10 +16,6 @@ namespace {
 using interfaces::Control;
 namespace mgf = modGetFontFilename;
 
-// The name a replacement waits under, in the Fonts folder, until the restart moves it onto the
-// font's file.
-constexpr char PendingSuffix[] = ".pending";
-
 // Runs one step of a skip-and-continue routine: a failure skips the step and nothing more.
 template <class Step>
 void Try(Step&& step) {
@@ -188,7 +184,7 @@ FontOutcome FontInstaller::Replace(const std::string& source, const std::string&
         // Any other failure (no access, a full disk) is what it is: a restart would not mend it.
         if (!IsFileInUse(f.Number)) throw;
     }
-    const std::string pending = target + PendingSuffix;
+    const std::string pending = PendingPath(target);
     p_.files.CopyFile(source, pending);
     try {
         p_.files.MoveAtRestart(pending, target);

@@ -78,6 +78,10 @@ private:
 // The log's word for an outcome.
 const char* OutcomeText(FontOutcome outcome);
 
+// The file a replacement of the font file `target` waits in, beside it, until the restart moves
+// it into place.
+inline std::string PendingPath(const std::string& target) { return target + ".pending"; }
+
 // True for the system's errors of a file that another program holds open.
 bool IsFileInUse(long error);
 

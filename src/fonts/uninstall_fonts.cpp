@@ -72,6 +72,9 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
             done = texts::LogRemovedAtRestart;
         }
     }
+    // A replacement still waiting for the restart would bring the font's file back then.
+    const std::string pending = PendingPath(path);
+    if (p_.files.FileExists(pending)) p_.files.DeleteFile(pending);
     for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
     note(done);
     return true;
