@@ -255,6 +255,23 @@ using namespace fonts::test;
 const std::string UserKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 const std::string UserFonts = "C:\\Users\\tester\\AppData\\Local\\Microsoft\\Windows\\Fonts\\";
 
+TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
+    using modGetFontFilename::NamesFontFile;
+    const std::string folder = "C:\\Fonts\\";
+    struct Case {
+        const char* data;
+        bool names;
+    } cases[] = {
+        {"a.ttf", true},           {"A.TTF", true},           {"C:\\Fonts\\a.ttf", true}, {"c:\\fonts\\A.ttf", true},
+        {"a~2.ttf", true},         {"C:\\Fonts\\a~17.TTF", true}, {"a~.ttf", false},       {"a~x.ttf", false},
+        {"a~2.otf", false},        {"ab.ttf", false},         {"C:\\Other\\a.ttf", false}, {"C:\\Fonts\\sub\\a.ttf", false},
+        {"C:\\Fonts\\", false},    {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NamesFontFile(c.data, folder, "a.ttf"), c.names) << c.data;
+    EXPECT_EQ(modGetFontFilename::BesideName("Alpha Sans.ttf", 2), "Alpha Sans~2.ttf");
+    EXPECT_EQ(modGetFontFilename::BesideName("noext", 3), "noext~3");
+}
+
 TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
     FontBench b;
     FontInstaller installer{b.p, b.state, b.log};
@@ -280,6 +297,45 @@ TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
 
     ASSERT_TRUE(remover.RemoveFonts());
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
+    EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
+}
+
+// Only administrators may have files moved at the restart, and Windows holds a user's fonts too:
+// a user's font in use is replaced by a new file beside it, which its value then names.
+TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
+    FontBench b;
+    FontInstaller installer{b.p, b.state, b.log};
+    FontRemover remover{b.p, b.state, b.log};
+    b.AddFont("a.ttf", "Alpha");
+    installer.Scope = remover.Scope = FontScope::CurrentUser;
+    installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
+    b.fake.files.Put(UserFonts + "a.ttf", "older Alpha");
+    b.fake.files.Put(UserFonts + "a~2.ttf", "someone else's");
+    b.fake.registry.SetString(UserKey, "Alpha (TrueType)", UserFonts + "a.ttf", interfaces::RegistryRoot::CurrentUser);
+    b.fake.files.held.insert(UserFonts + "a.ttf");
+
+    ASSERT_TRUE(installer.InstallFonts(true));
+    installer.NeedRestart();
+    EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), "older Alpha");
+    EXPECT_EQ(b.fake.files.Get(UserFonts + "a~2.ttf"), "someone else's");
+    EXPECT_EQ(b.fake.files.Get(UserFonts + "a~3.ttf"), b.Extracted("a.ttf"));
+    EXPECT_TRUE(b.fake.files.atRestart.empty());
+    const auto* value = b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->data, UserFonts + "a~3.ttf" + '\0');
+    EXPECT_TRUE(installer.RestartUnasked);  // the new file counts from the next sign-in
+    EXPECT_TRUE(b.log.Has("a.ttf as \"Alpha (TrueType)\": in use: replaced by \"a~3.ttf\" beside it"));
+
+    // The same installer again finds its font unchanged, in the file beside.
+    ASSERT_TRUE(installer.InstallFonts(true));
+    EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogUnchanged})));
+
+    // Removed once the old file is no longer held: both files of the font, not the stranger's.
+    b.fake.files.held.clear();
+    ASSERT_TRUE(remover.RemoveFonts());
+    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a~3.ttf"));
+    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
+    EXPECT_TRUE(b.fake.files.Has(UserFonts + "a~2.ttf"));
     EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
 }
 

@@ -114,8 +114,37 @@ bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const Font
     return !InstalledValues(p, place, face).empty();
 }
 
+std::optional<std::string> FileInFolder(const std::string& data, const std::string& fontsFolder) {
+    if (data.find_first_of("\\/:") == std::string::npos) return data;
+    if (data.size() <= fontsFolder.size() || !SameValueName(data.substr(0, fontsFolder.size()), fontsFolder))
+        return std::nullopt;
+    std::string name = data.substr(fontsFolder.size());
+    if (name.find_first_of("\\/:") != std::string::npos) return std::nullopt;
+    return name;
+}
+
+std::string BesideName(const std::string& fileName, int n) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t stem = dot == std::string::npos ? fileName.size() : dot;
+    return fileName.substr(0, stem) + "~" + std::to_string(n) + fileName.substr(stem);
+}
+
+bool IsFontFileOf(const std::string& file, const std::string& fileName) {
+    if (SameValueName(file, fileName)) return true;
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t stem = dot == std::string::npos ? fileName.size() : dot;
+    const std::size_t extension = fileName.size() - stem;
+    // The stem, "~", a number, the extension.
+    if (file.size() < fileName.size() + 2 || file[stem] != '~') return false;
+    const std::string number = file.substr(stem + 1, file.size() - extension - stem - 1);
+    if (number.find_first_not_of("0123456789") != std::string::npos) return false;
+    return SameValueName(file.substr(0, stem), fileName.substr(0, stem)) &&
+           SameValueName(file.substr(file.size() - extension), fileName.substr(stem));
+}
+
 bool NamesFontFile(const std::string& data, const std::string& fontsFolder, const std::string& fileName) {
-    return SameValueName(data, fileName) || SameValueName(data, fontsFolder + fileName);
+    const std::optional<std::string> file = FileInFolder(data, fontsFolder);
+    return file && IsFontFileOf(*file, fileName);
 }
 
 void DeleteFontValue(interfaces::Platform& p, const FontPlace& place, const std::string& valueName) {

@@ -54,8 +54,19 @@ std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontP
 // True when InstalledValues finds any.
 bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face);
 
-// True when a value's data names the file `fileName` of the Fonts folder `fontsFolder` (ending
-// in "\"): as the bare name or as the full path, either ignoring case.
+// The file of the folder `fontsFolder` (ending in "\") that a value's data names: as the bare name
+// or as the full path in that folder, ignoring case; none for a file elsewhere.
+std::optional<std::string> FileInFolder(const std::string& data, const std::string& fontsFolder);
+
+// The name of the n-th replacement put beside the font file `fileName` while that is in use:
+// "Alpha~2.ttf" for "Alpha.ttf".
+std::string BesideName(const std::string& fileName, int n);
+
+// True when `file` is `fileName` or a replacement beside it (BesideName), ignoring case.
+bool IsFontFileOf(const std::string& file, const std::string& fileName);
+
+// True when a value's data names the font file `fileName`, or a replacement beside it, of the
+// folder `fontsFolder`.
 bool NamesFontFile(const std::string& data, const std::string& fontsFolder, const std::string& fileName);
 
 // Deletes a value under the place's key; nothing when it does not exist. Throws Failure naming it.

@@ -16,16 +16,6 @@ namespace {
 using interfaces::Control;
 namespace mgf = modGetFontFilename;
 
-// Runs one step of a skip-and-continue routine: a failure skips the step and nothing more.
-template <class Step>
-void Try(Step&& step) {
-    try {
-        step();
-    } catch (const Failure&) {
-    } catch (const std::bad_alloc&) {
-    }
-}
-
 // A package this large shows its progress on the install page.
 constexpr std::size_t ProgressFonts = 20;
 constexpr std::int64_t ProgressBytes = 50LL << 20;
@@ -45,8 +35,16 @@ bool LargePackage(interfaces::FileSystem& files, const package::PackageState& st
 
 bool Registers(FontOutcome outcome) {
     return outcome == FontOutcome::Installed || outcome == FontOutcome::Replaced ||
-           outcome == FontOutcome::ReplacedAtRestart;
+           outcome == FontOutcome::ReplacedAtRestart || outcome == FontOutcome::ReplacedBeside;
 }
+
+bool IsReplacement(FontOutcome outcome) {
+    return outcome == FontOutcome::Replaced || outcome == FontOutcome::ReplacedAtRestart ||
+           outcome == FontOutcome::ReplacedBeside;
+}
+
+// Replacements beside a font file in use tried before the folder counts as unusable.
+constexpr int BesideAttempts = 100;
 
 }  // namespace
 
@@ -55,6 +53,7 @@ const char* OutcomeText(FontOutcome outcome) {
         case FontOutcome::Installed: return texts::LogInstalled;
         case FontOutcome::Replaced: return texts::LogReplaced;
         case FontOutcome::ReplacedAtRestart: return texts::LogReplacedAtRestart;
+        case FontOutcome::ReplacedBeside: return texts::LogReplacedBeside;
         case FontOutcome::Unchanged: return texts::LogUnchanged;
         case FontOutcome::Kept: return texts::LogKept;
         case FontOutcome::Declined: return texts::LogDeclined;
@@ -115,10 +114,10 @@ bool FontInstaller::InstallFonts(bool Silent) {
             ShowProgress(texts::RegisteringProgress, i, fonts[i].name);
             if (Registers(work.outcome)) {
                 work.registered = true;
-                mgf::RegisterFont(p_, place_, work.face, fonts[i].name);
+                mgf::RegisterFont(p_, place_, work.face, work.file);
             }
-            log_.Line(texts::Format(texts::LogFont,
-                                    {fonts[i].name, mgf::ValueName(work.face), OutcomeText(work.outcome)}));
+            log_.Line(texts::Format(texts::LogFont, {fonts[i].name, mgf::ValueName(work.face),
+                                                     texts::Format(OutcomeText(work.outcome), {work.file})}));
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
@@ -150,23 +149,26 @@ bool FontInstaller::InstallFonts(bool Silent) {
 FontOutcome FontInstaller::Copy(Work& work, const std::string& name, const std::string& fontsFolder) {
     const std::string source = state_.ExtractPath + name;
     const std::string target = fontsFolder + name;
+    work.file = name;
     work.before = mgf::InstalledValues(p_, place_, work.face);
     if (!work.before.empty()) {
         if (Choices.keep) return FontOutcome::Kept;
         if (!Choices.quiet && !AskOverwrite(work.face.Name)) return FontOutcome::Declined;
-        const bool namesTarget = std::any_of(work.before.begin(), work.before.end(), [&](const auto& value) {
-            return mgf::NamesFontFile(value.file, fontsFolder, name);
-        });
-        if (namesTarget && p_.files.FileExists(target) && package::SameBytes(p_.files, source, target))
-            return FontOutcome::Unchanged;
+        // The file of this font a value names: the packaged name, or a replacement beside it.
+        for (const mgf::InstalledValue& value : work.before) {
+            const std::optional<std::string> file = mgf::FileInFolder(value.file, fontsFolder);
+            if (!file || !mgf::IsFontFileOf(*file, name)) continue;
+            const std::string path = mgf::SameValueName(*file, name) ? target : fontsFolder + *file;
+            if (p_.files.FileExists(path) && package::SameBytes(p_.files, source, path)) return FontOutcome::Unchanged;
+        }
         RestartNeeded = true;
-        return Replace(source, target);
+        return Replace(work, source, target);
     }
     // A file without a value is one that a run cut off before registering it left behind.
     if (p_.files.FileExists(target)) {
         if (package::SameBytes(p_.files, source, target)) return FontOutcome::Installed;
-        const FontOutcome outcome = Replace(source, target);
-        if (outcome == FontOutcome::ReplacedAtRestart) RestartNeeded = true;
+        const FontOutcome outcome = Replace(work, source, target);
+        if (outcome != FontOutcome::Replaced) RestartNeeded = true;
         return outcome == FontOutcome::Replaced ? FontOutcome::Installed : outcome;
     }
     work.madeFile = true;
@@ -174,7 +176,7 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, const std::
     return FontOutcome::Installed;
 }
 
-FontOutcome FontInstaller::Replace(const std::string& source, const std::string& target) {
+FontOutcome FontInstaller::Replace(Work& work, const std::string& source, const std::string& target) {
     // The system holds the file of a font it has loaded; released, it may let go of it.
     p_.fonts.RemoveFontResource(target);
     try {
@@ -183,6 +185,18 @@ FontOutcome FontInstaller::Replace(const std::string& source, const std::string&
     } catch (const Failure& f) {
         // Any other failure (no access, a full disk) is what it is: a restart would not mend it.
         if (!IsFileInUse(f.Number)) throw;
+    }
+    // Only administrators may have the system move files at the restart; a value that names its
+    // file by the path can name a new one instead.
+    if (place_.fullPaths) {
+        for (int n = 2; n < BesideAttempts; ++n) {
+            const std::string beside = mgf::BesideName(work.file, n);
+            if (p_.files.FileExists(place_.folder + beside)) continue;
+            p_.files.CopyFile(source, place_.folder + beside);
+            work.file = beside;
+            return FontOutcome::ReplacedBeside;
+        }
+        throw Failure(failure::FileAccess, texts::Format(texts::NoFileBeside, {target}));
     }
     const std::string pending = PendingPath(target);
     p_.files.CopyFile(source, pending);
@@ -214,9 +228,11 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
                 taken = true;
             });
             if (taken) log_.Line(texts::Format(texts::LogTakenBack, {name}));
-        } else if (!work.before.empty() && !work.registered &&
-                   (work.outcome == FontOutcome::Replaced || work.outcome == FontOutcome::ReplacedAtRestart)) {
+        } else if (!work.before.empty() && !work.registered && IsReplacement(work.outcome)) {
             // Released for its replacement, which stays: the system takes it back into its table.
+            // A replacement beside it that no value names yet would only lie there.
+            if (work.outcome == FontOutcome::ReplacedBeside)
+                Try([&] { p_.files.DeleteFile(fontsFolder + work.file); });
             Try([&] { p_.fonts.AddFontResource(target); });
             readded = true;
         }

@@ -20,7 +20,9 @@ struct InstallChoices {
 };
 
 // What the installation did with one font.
-enum class FontOutcome { Installed, Replaced, ReplacedAtRestart, Unchanged, Kept, Declined };
+// ReplacedBeside: its file in use, the new one put beside it and registered instead (the user's
+// fonts, whose values name files by their paths).
+enum class FontOutcome { Installed, Replaced, ReplacedAtRestart, ReplacedBeside, Unchanged, Kept, Declined };
 
 // The three-stage installation of the packaged fonts, silent or on the install panel,
 // and the restart that a replaced font needs.
@@ -49,14 +51,15 @@ private:
         modGetFontFilename::FontFace face;
         std::vector<modGetFontFilename::InstalledValue> before;  // its values before the run
         FontOutcome outcome = FontOutcome::Installed;
+        std::string file = {};    // its file in the fonts folder as registered: the packaged name, or one beside it
         bool madeFile = false;    // its file in the Fonts folder is this run's
         bool registered = false;  // this run wrote its value
     };
     // Stage 1 for one font: what it is to become, and its copy.
     FontOutcome Copy(Work& work, const std::string& name, const std::string& fontsFolder);
-    // Copies onto an installed font's file, released first; a file in use is replaced at the next
-    // restart instead.
-    FontOutcome Replace(const std::string& source, const std::string& target);
+    // Copies onto an installed font's file, released first. A file in use is replaced at the next
+    // restart instead, or, where values name files by their paths, by a new file beside it.
+    FontOutcome Replace(Work& work, const std::string& source, const std::string& target);
     // On the install page of a large package, at most every 50 ms: which font of how many the
     // stage works on.
     void ShowProgress(const char* pattern, std::size_t index, const std::string& name);

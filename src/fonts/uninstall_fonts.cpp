@@ -53,16 +53,22 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         return false;
     }
     std::vector<mgf::InstalledValue> ours;
-    for (const mgf::InstalledValue& value : values)
-        if (mgf::NamesFontFile(value.file, fontsFolder, font.name)) ours.push_back(value);
+    std::vector<std::string> files;  // of this font, as its values name them
+    for (const mgf::InstalledValue& value : values) {
+        const std::optional<std::string> file = mgf::FileInFolder(value.file, fontsFolder);
+        if (!file || !mgf::IsFontFileOf(*file, font.name)) continue;
+        ours.push_back(value);
+        files.push_back(mgf::SameValueName(*file, font.name) ? font.name : *file);
+    }
     if (ours.empty()) {
         note(texts::Format(texts::LogOtherFile, {values.front().file}));
         return false;
     }
-    const std::string path = fontsFolder + font.name;
-    p_.fonts.RemoveFontResource(path);
     const char* done = texts::LogRemoved;
-    if (p_.files.FileExists(path)) {
+    for (const std::string& file : files) {
+        const std::string path = fontsFolder + file;
+        p_.fonts.RemoveFontResource(path);
+        if (!p_.files.FileExists(path)) continue;
         try {
             p_.files.DeleteFile(path);
         } catch (const Failure& f) {
@@ -72,9 +78,12 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
             done = texts::LogRemovedAtRestart;
         }
     }
-    // A replacement still waiting for the restart would bring the font's file back then.
-    const std::string pending = PendingPath(path);
-    if (p_.files.FileExists(pending)) p_.files.DeleteFile(pending);
+    // What replacements left: the file a replacement beside it took over from, and one waiting for
+    // the restart, which would bring the font's file back then.
+    const std::string path = fontsFolder + font.name;
+    for (const std::string& left : {path, PendingPath(path)}) Try([&] {
+        if (p_.files.FileExists(left)) p_.files.DeleteFile(left);
+    });
     for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
     note(done);
     return true;

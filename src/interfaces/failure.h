@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <new>
 #include <string>
 
 #include "interfaces/texts.h"
@@ -34,6 +35,17 @@ inline constexpr long RegistryValueDamaged = 122;
 inline constexpr long FileAccess = 130;
 inline constexpr long OutOfMemory = 8;  // the system's ERROR_NOT_ENOUGH_MEMORY
 }  // namespace failure
+
+// Runs one step of a skip-and-continue routine: a failure, or running out of memory, skips the
+// step and nothing more.
+template <class Step>
+void Try(Step&& step) {
+    try {
+        step();
+    } catch (const Failure&) {
+    } catch (const std::bad_alloc&) {
+    }
+}
 
 // Running out of memory, as the failure of the step that ran out.
 inline Failure OutOfMemory() {

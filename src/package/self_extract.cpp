@@ -24,15 +24,6 @@ void Checked(Step&& step) {
     }
 }
 
-// Runs one step of a skip-and-continue routine: a failure skips the step and nothing more.
-template <class Step>
-void Try(Step&& step) {
-    try {
-        Checked(step);
-    } catch (const Failure&) {
-    }
-}
-
 [[noreturn]] void NotBare(const std::string& name) {
     throw Failure(failure::DamagedPackage, texts::Format(texts::NameNotBare, {name}));
 }

@@ -40,3 +40,38 @@ EOT"
   e2e_check "the temporary folder holds what it held before" test "$(ls -A "$e2e_temp")" = "$before"
   e2e_end
 }
+
+# A user's font in use is replaced by a new file beside it, which its value then names: the
+# system moves files at a restart for administrators only.
+case_user_fonts_in_use() {
+  e2e_begin user_fonts_in_use
+  local exe=$e2e_dir/app/Setup.exe old=$e2e_dir/app/Old.exe key='Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+  local first beside release=$e2e_dir/release holder user_dir user_win before
+  first=$(basename "${fonts[0]}")
+  beside=${first%.ttf}~2.ttf
+  e2e_installer "$old" --title "$title" "${fonts[0]}" "${fonts[1]}"
+  make_package other "$exe"
+  wine winecfg /v win10 >/dev/null 2>&1
+  user_dir=$WINEPREFIX/drive_c/users/$(whoami)/AppData/Local/Microsoft/Windows/Fonts
+  user_win="C:\\users\\$(whoami)\\AppData\\Local\\Microsoft\\Windows\\Fonts"
+  before=$(ls -A "$e2e_temp")
+  e2e_run "$old" /QUIET /CURRENTUSER
+  e2e_check "the first installation exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
+
+  : > "$e2e_dir/hold.txt"
+  wine "$e2e_hold_file_exe" "$user_win\\$first" "$(e2e_windows_path "$release")" >> "$e2e_dir/hold.txt" 2>/dev/null &
+  holder=$!
+  if e2e_await 30 "the helper holds $first" holder_said holding; then
+    e2e_start_line "$exe" "/QUIET /CURRENTUSER"
+    e2e_wait_exit 60
+    e2e_check "exit code 3010 with a font in use (got $e2e_rc)" test "$e2e_rc" = 3010
+    e2e_check "$first in use keeps its bytes" e2e_same_file "${fonts[0]}" "$user_dir/$first"
+    e2e_check "$beside holds the new bytes" e2e_same_file "${other_fonts[0]}" "$user_dir/$beside"
+    e2e_check "the value names $beside" grep -qF "	$user_win\\$beside" <<< "$(e2e_values HKCU "$key")"
+    e2e_check "no move asked of the restart" test -z "$(pending_moves | grep -i "$first")"
+  fi
+  touch "$release"
+  wait "$holder"
+  e2e_check "the temporary folder holds what it held before" test "$(ls -A "$e2e_temp")" = "$before"
+  e2e_end
+}
