@@ -104,17 +104,20 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
         const char* what;
         bool inUse;         // another program holds the installed file
         bool denied;        // the copy fails otherwise
+        bool unscheduled;   // the system takes no move at the restart
         bool ok;
         const char* outcome;
     } cases[] = {
-        {"in use", true, false, true, texts::LogReplacedAtRestart},
-        {"access denied", false, true, false, nullptr},
+        {"in use", true, false, false, true, texts::LogReplacedAtRestart},
+        {"access denied", false, true, false, false, nullptr},
+        {"in use, no move at the restart", true, false, true, false, nullptr},
     };
     for (const Case& c : cases) {
         Deployment d;
         d.Installed("Alpha", "a.ttf");
         if (c.inUse) d.fake.files.held.insert(FontsFolder + "a.ttf");
         if (c.denied) d.fake.files.failCopy.insert(FontsFolder + "a.ttf");
+        d.fake.files.failAtRestart = c.unscheduled;
         EXPECT_EQ(d.installer.InstallFonts(true), c.ok) << c.what;
         d.installer.NeedRestart();
         EXPECT_EQ(d.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;

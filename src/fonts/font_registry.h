@@ -42,7 +42,6 @@ std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const st
 struct InstalledValue {
     std::string name;
     std::string file;
-    bool operator==(const InstalledValue&) const = default;
 };
 
 // The values under the place's key that register the face, whatever file they name: of the face's

@@ -26,16 +26,17 @@ bool FontRemover::RemoveFonts() {
         if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
         return true;
     } catch (const Failure& f) {
-        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
-        p_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
-                              interfaces::mb::OkStop, texts::SilentFailedTitle);
+        ReportFailure(f);
     } catch (const std::bad_alloc&) {
-        const Failure f = OutOfMemory();
-        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
-        p_.toolkit.MessageBox(texts::UninstallFailed + f.Description, interfaces::mb::OkStop,
-                              texts::SilentFailedTitle);
+        ReportFailure(OutOfMemory());
     }
     return false;
+}
+
+void FontRemover::ReportFailure(const Failure& f) {
+    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
+    p_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+                          interfaces::mb::OkStop, texts::SilentFailedTitle);
 }
 
 bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace& place) {

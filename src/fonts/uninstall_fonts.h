@@ -27,6 +27,8 @@ public:
 private:
     // True when the font was removed.
     bool RemoveFont(const package::PackagedFont& font, const FontPlace& place);
+    // The log's line and the "Error" box.
+    void ReportFailure(const Failure& f);
 
     interfaces::Platform& p_;
     const package::PackageState& state_;

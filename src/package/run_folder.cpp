@@ -32,10 +32,7 @@ void RunFolder::Make(const std::string& temp, std::uint32_t processId) {
             try {
                 lock_ = files_.Create(folder + "\\" + LockFileName);
             } catch (const Failure&) {
-                try {
-                    files_.RemoveFolder(folder);
-                } catch (const Failure&) {
-                }
+                Try([&] { files_.RemoveFolder(folder); });
                 throw;
             }
             exists_ = true;

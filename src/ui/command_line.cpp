@@ -8,11 +8,6 @@
 namespace typloom::ui {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The word in capitals, for comparing with the option words.
-std::string Upper(std::string_view word) { return text::UpperAscii(word); }
-
 constexpr std::string_view LogWord = "/LOG=";
 
 }  // namespace
@@ -36,12 +31,12 @@ std::vector<CommandWord> SplitCommandWords(std::string_view tail) {
     std::vector<CommandWord> words;
     std::size_t i = 0;
     for (;;) {
-        while (i < tail.size() && IsBlank(tail[i])) ++i;
+        while (i < tail.size() && text::IsBlank(tail[i])) ++i;
         if (i == tail.size()) return words;
         CommandWord word;
         word.begin = i;
         bool quoted = false;
-        while (i < tail.size() && (quoted || !IsBlank(tail[i]))) {
+        while (i < tail.size() && (quoted || !text::IsBlank(tail[i]))) {
             if (tail[i] == '\\') {
                 std::size_t slashes = 0;
                 while (i < tail.size() && tail[i] == '\\') ++slashes, ++i;
@@ -76,7 +71,7 @@ RunOptions ParseCommandLine(std::string_view tail) {
     std::string rest;  // the tail without its option words, as it stands
     std::size_t kept = 0;
     for (const CommandWord& word : SplitCommandWords(tail)) {
-        const std::string upper = Upper(word.text);
+        const std::string upper = text::UpperAscii(word.text);
         ScopeWord scope = ScopeWord::Default;
         if (upper == "/QUIET") {
             options.quiet = options.noRestart = true;

@@ -14,6 +14,11 @@ enum class CommandAction { None, Extract, Install, Options, Uninstall };
 // last two characters are compared with "/E", "/I", "/?" and "/U".
 CommandAction CommandLineAction(std::string_view tail);
 
+// True for the actions that install or remove fonts: the wizard's, /I and /U.
+constexpr bool InstallsOrRemoves(CommandAction action) {
+    return action == CommandAction::None || action == CommandAction::Install || action == CommandAction::Uninstall;
+}
+
 // Where the fonts go, as the command line asks; Default leaves it to the installer.
 enum class ScopeWord { Default, AllUsers, CurrentUser };
 
@@ -21,7 +26,6 @@ enum class ScopeWord { Default, AllUsers, CurrentUser };
 struct CommandWord {
     std::string text;
     std::size_t begin = 0, end = 0;
-    bool operator==(const CommandWord&) const = default;
 };
 
 // The tail split as Windows splits a command line for argv: blanks and tabs separate words

@@ -1,7 +1,5 @@
 #include "ui/file_log.h"
 
-#include <new>
-
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 
@@ -41,15 +39,13 @@ void FileLog::Open(const std::string& path) {
 
 void FileLog::Line(std::string_view text) {
     if (!file_) return;
-    try {
+    Try([&] {
         std::string line = LogTime(system_.Now());
         line += ' ';
         line += text;
         line += "\r\n";
         file_->Write(line);
-    } catch (const Failure&) {
-    } catch (const std::bad_alloc&) {
-    }
+    });
 }
 
 }  // namespace typloom::ui

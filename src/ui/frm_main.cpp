@@ -32,11 +32,7 @@ void frmMain::Form_Load() {
     const CommandAction action = options_.action;
     // Closed while loading (the system at log-off, another program): what the run was started
     // for is not done, and a switch's job counts as failed.
-    if (self_.Cancelled)
-        return EndRun(action == CommandAction::Extract || action == CommandAction::Install ||
-                              action == CommandAction::Uninstall
-                          ? 1
-                          : 0);
+    if (self_.Cancelled) return EndRun(action == CommandAction::None || action == CommandAction::Options ? 0 : 1);
     // A package that cannot be loaded is reported there, before any switch acts.
     if (!loaded) return EndRun(1);
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 
 #include "interfaces/controls.h"
@@ -8,26 +7,22 @@
 
 namespace typloom::ui {
 
-// The window of a quiet run, which makes none: texts are kept for the run's logic, everything
-// else goes nowhere. So a quiet run needs no desktop to show windows on.
+// The window of a quiet run, which makes none: everything goes nowhere, so a quiet run needs no
+// desktop to show windows on. (A quiet run always has a switch, so no page is chosen from the
+// texts.)
 class HeadlessWindow : public interfaces::MainWindow {
 public:
     void Create(interfaces::FormEvents&) override {}
     void SetVisible(bool) override {}
     void SetCaption(const std::string&) override {}
     void Repaint() override {}
-    void SetText(interfaces::Control control, const std::string& text) override {
-        texts_[interfaces::IndexOf(control)] = text;
-    }
-    std::string GetText(interfaces::Control control) override { return texts_[interfaces::IndexOf(control)]; }
+    void SetText(interfaces::Control, const std::string&) override {}
+    std::string GetText(interfaces::Control) override { return std::string(); }
     void SetTextColor(interfaces::Control, std::uint32_t) override {}
     void SetControlVisible(interfaces::Control, bool) override {}
     void SetEnabled(interfaces::Control, bool) override {}
     void CopyPicture(interfaces::Control, interfaces::Control) override {}
     bool IsSelected(interfaces::Control) override { return false; }
-
-private:
-    std::array<std::string, interfaces::IndexOf(interfaces::Control::Count)> texts_;
 };
 
 // The window services of a quiet run: no box is shown (what a box would report goes to the log

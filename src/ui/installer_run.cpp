@@ -45,8 +45,7 @@ int InstallerRun::Execute() {
     }
     // Decided before anything is done: a run that cannot install where it was to gets no further.
     ScopeChoice choice;
-    if (!options_.fault && (options_.action == CommandAction::None || options_.action == CommandAction::Install ||
-                            options_.action == CommandAction::Uninstall))
+    if (!options_.fault && InstallsOrRemoves(options_.action))
         choice = ChooseScope(options_.scope, p_.system.Elevated(), p_.system.Build());
     std::string start = texts::Format(texts::LogStart, {TYPLOOM_PROGRAM_VERSION, p_.process.CommandTail()});
     if (choice.scope)
