@@ -293,6 +293,36 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
     }
 }
 
+// The fonts are probed and copied on several workers at once, in any order; the run still fails
+// as one walking the list would, after the same questions, and takes back what it copied.
+TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
+    InstallBench b;
+    b.AddFont("c.ttf", "Gamma");
+    b.AddFont("d.ttf", "Delta");
+    b.fake.process.lastFirst = true;
+    b.fake.fonts.faces.erase(ExtractPath + "b.ttf");
+    b.fake.fonts.faces.erase(ExtractPath + "d.ttf");
+    EXPECT_FALSE(b.installer.InstallFonts(false));
+    const std::string& probeFailure = b.window[Control::lblInstall].text;
+    EXPECT_NE(probeFailure.find("\\b.ttf\""), std::string::npos) << probeFailure;
+    EXPECT_EQ(probeFailure.find("\\d.ttf\""), std::string::npos) << probeFailure;
+
+    InstallBench c;
+    c.AddFont("c.ttf", "Gamma");
+    c.AddFont("d.ttf", "Delta");
+    c.fake.process.lastFirst = true;
+    c.Installed("Alpha", "a.ttf");
+    c.fake.toolkit.answers.push_back(mb::Yes);
+    c.fake.files.failCopy.insert(FontsFolder + "b.ttf");
+    EXPECT_FALSE(c.installer.InstallFonts(false));
+    EXPECT_EQ(c.fake.toolkit.boxes.size(), 1u);  // the question about the font before it
+    const std::string& copyFailure = c.window[Control::lblInstall].text;
+    EXPECT_NE(copyFailure.find("b.ttf"), std::string::npos) << copyFailure;
+    EXPECT_EQ(c.fake.files.Get(FontsFolder + "a.ttf"), c.Extracted("a.ttf"));  // replaced, as answered
+    for (const char* copied : {"b.ttf", "c.ttf", "d.ttf"}) EXPECT_FALSE(c.fake.files.Has(FontsFolder + copied)) << copied;
+    EXPECT_EQ(c.FontsValues().count("Alpha (TrueType)"), 1u);
+}
+
 // A file that could not be extracted whole is never installed; the reason it could not is the
 // one reported.
 TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {

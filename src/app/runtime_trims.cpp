@@ -2,6 +2,8 @@
 // Each is reached only through a fault of the program (a size beyond any memory, a position
 // past a text's end, an empty function object), never through outside input, which the program
 // checks first; ending at once is all that is left to do then.
+#include <windows.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -23,8 +25,9 @@ void __throw_bad_function_call() { abort(); }
 }  // namespace std
 
 // The runtime keeps an emergency reserve for exception objects behind a lock, and finds the
-// exceptions being handled through thread-local storage: together over 5 KB. The installer's
-// code runs on its one thread, and a failed allocation ends it at once anyway (see above).
+// exceptions being handled through its own thread-local storage: together over 5 KB. A failed
+// allocation ends the installer at once anyway (see above); the record of the exceptions in
+// handling is kept per thread here, in a slot of the system's thread-local storage.
 #if __GNUC__ != 12
 #error "Check the exception header size and the per-thread exception record of this compiler."
 #endif
@@ -33,11 +36,35 @@ namespace {
 // is zeroed here as the runtime does. A larger reserve does no harm and keeps the alignment.
 constexpr std::size_t ExceptionHeader = 128;
 
-// What the runtime records of the exceptions being handled.
+// What the runtime records of the exceptions being handled on one thread.
 struct ExceptionsInHandling {
     void* caughtExceptions = nullptr;
     unsigned int uncaughtExceptions = 0;
-} handling;
+};
+
+// Taken by the start-up's constructors, before any thread but the first runs; until then there
+// is only the first thread's record. A worker thread's record is made at its first exception and
+// outlives it: a few bytes a worker.
+DWORD handlingSlot = TLS_OUT_OF_INDEXES;
+DWORD firstThreadId = 0;
+ExceptionsInHandling firstThread;
+[[gnu::constructor]] void TakeHandlingSlot() {
+    firstThreadId = GetCurrentThreadId();
+    handlingSlot = TlsAlloc();
+}
+
+ExceptionsInHandling* Handling() noexcept {
+    if (handlingSlot == TLS_OUT_OF_INDEXES) {
+        // A system without a free slot: another thread's exception cannot be told apart.
+        if (firstThreadId != 0 && GetCurrentThreadId() != firstThreadId) std::abort();
+        return &firstThread;
+    }
+    auto* record = static_cast<ExceptionsInHandling*>(TlsGetValue(handlingSlot));
+    if (record) return record;
+    record = static_cast<ExceptionsInHandling*>(std::calloc(1, sizeof(ExceptionsInHandling)));
+    if (!record || !TlsSetValue(handlingSlot, record)) std::abort();
+    return record;
+}
 }  // namespace
 
 extern "C" {
@@ -48,6 +75,6 @@ void* __cxa_allocate_exception(std::size_t size) noexcept {
     return static_cast<char*>(block) + ExceptionHeader;
 }
 void __cxa_free_exception(void* object) noexcept { std::free(static_cast<char*>(object) - ExceptionHeader); }
-void* __cxa_get_globals() noexcept { return &handling; }
-void* __cxa_get_globals_fast() noexcept { return &handling; }
+void* __cxa_get_globals() noexcept { return Handling(); }
+void* __cxa_get_globals_fast() noexcept { return Handling(); }
 }

@@ -9,9 +9,12 @@ namespace {
 constexpr std::string_view Marker = "FONTRES:";
 
 // Beside the font, in the run's own extraction folder: nothing else writes there, so two
-// installers never share a probe file, and the installer's own folder may be read-only.
-std::string ProbePath(const std::string& fontPath) {
-    return fontPath.substr(0, fontPath.rfind('\\') + 1) + "~TEMP.FOT";
+// installers never share a probe file, and the installer's own folder may be read-only. Each
+// worker of the run probes into a file of its own.
+std::string ProbePath(const std::string& fontPath, unsigned worker) {
+    std::string path = fontPath.substr(0, fontPath.rfind('\\') + 1) + "~TEMP";
+    if (worker > 0) path += std::to_string(worker + 1);
+    return path + ".FOT";
 }
 
 // The face bytes of the probe file, or a Failure; the caller removes the file either way.
@@ -37,16 +40,21 @@ std::optional<std::string> ParseFaceName(std::string_view probeBytes) {
     return std::string(probeBytes.substr(start, end - start));
 }
 
-std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath) {
-    const std::string probe = ProbePath(fontPath);
-    // The font layer will not replace a file left by an earlier run.
-    try {
-        if (p.files.FileExists(probe)) p.files.DeleteFile(probe);
-    } catch (const Failure& f) {
-        FailFor(fontPath, f);
+std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath, unsigned worker) {
+    const std::string probe = ProbePath(fontPath, worker);
+    if (!p.fonts.MakeFontResource(probe, fontPath)) {
+        // The font layer will not replace a file of that name (a packaged file, say): once it is
+        // gone the font is probed again.
+        bool left = false;
+        try {
+            left = p.files.FileExists(probe);
+            if (left) p.files.DeleteFile(probe);
+        } catch (const Failure& f) {
+            FailFor(fontPath, f);
+        }
+        if (!left || !p.fonts.MakeFontResource(probe, fontPath))
+            FailFor(fontPath, Failure(failure::ProbeNotMade, texts::Format(texts::ProbeNotMade, {probe})));
     }
-    if (!p.fonts.MakeFontResource(probe, fontPath))
-        FailFor(fontPath, Failure(failure::ProbeNotMade, texts::Format(texts::ProbeNotMade, {probe})));
 
     std::string face;
     try {

@@ -14,9 +14,10 @@ namespace typloom::fonts::modGetFontFilename {
 std::optional<std::string> ParseFaceName(std::string_view probeBytes);
 
 // The face name the system gives the TrueType file at `fontPath`, read from the resource file
-// "~TEMP.FOT" that the font layer makes for it in the font's own folder. Throws Failure, naming
-// the font, when the font layer makes no such file, when the file cannot be read or removed or
-// is damaged (it is removed first), and when the face it gives is blank.
-std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath);
+// that the font layer makes for it in the font's own folder: "~TEMP.FOT", or for worker n > 0 of
+// a run probing on several threads "~TEMP<n+1>.FOT". Throws Failure, naming the font, when the
+// font layer makes no such file, when the file cannot be read or removed or is damaged (it is
+// removed first), and when the face it gives is blank.
+std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath, unsigned worker = 0);
 
 }  // namespace typloom::fonts::modGetFontFilename

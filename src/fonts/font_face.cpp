@@ -7,11 +7,11 @@
 
 namespace typloom::fonts::modGetFontFilename {
 
-FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind) {
+FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind, unsigned worker) {
     // The probe's name is the ANSI code page's, and damaged under some systems: the name table's
     // own text is the one registered, whatever the probe says.
     std::string probeName;
-    if (kind == package::FontKind::TrueType) probeName = GetFontFaceName(p, fontPath);
+    if (kind == package::FontKind::TrueType) probeName = GetFontFaceName(p, fontPath, worker);
     try {
         FontNames names = ReadFontNames(p.files.ReadBytes(fontPath));
         return FontFace{std::move(names.FullName), TypeOf(names), std::move(probeName)};

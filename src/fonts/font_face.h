@@ -19,8 +19,8 @@ struct FontFace {
 // The face of the font file at `fontPath` of the given kind, named by the file's own name table
 // (ReadFontNames). A TrueType font is first probed by the system (GetFontFaceName): a font it
 // cannot probe is not installed; the probe's name is kept only to find the font as an earlier
-// version registered it. Throws Failure naming the file when the probe fails or the file or its
-// tables cannot be read.
-FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind);
+// version registered it; `worker` picks the probe's file (GetFontFaceName). Throws Failure naming
+// the file when the probe fails or the file or its tables cannot be read.
+FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind, unsigned worker = 0);
 
 }  // namespace typloom::fonts::modGetFontFilename

@@ -86,12 +86,16 @@ bool FontInstaller::InstallFonts(bool Silent) {
 
         InstallStage = 1;
         const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
-        // Every face first: a font the system cannot read, and two fonts of one value name, are
-        // refused before anything is copied.
         for (const package::PackagedFont& font : fonts) {
             package::RequireExtracted(state_, font.name);
-            works.push_back(Work{.face = mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind), .before = {}});
+            works.push_back(Work{.face = {}, .before = {}, .file = font.name});
         }
+        // Every face first: a font the system cannot read, and two fonts of one value name, are
+        // refused before anything is copied.
+        for (const Thrown& thrown : OnWorkers(nullptr, [&](std::size_t i, unsigned worker) {
+                 works[i].face = mgf::FaceOfFont(p_, state_.ExtractPath + fonts[i].name, fonts[i].kind, worker);
+             }))
+            thrown.Rethrow();
         std::vector<mgf::FontFace> faces;
         for (const Work& work : works) faces.push_back(work.face);
         if (std::optional<std::pair<std::size_t, std::size_t>> shared = mgf::FirstSharedValueName(faces))
@@ -100,7 +104,20 @@ bool FontInstaller::InstallFonts(bool Silent) {
                                                                  mgf::ValueName(faces[shared->first])}));
 
         showProgress_ = !Silent && LargePackage(p_.files, state_);
+        // A font nobody has installed is copied at once; its failure counts where the font stands
+        // in the list, after the questions about the fonts before it.
+        const std::vector<Thrown> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
+            Work& work = works[i];
+            const std::string target = fontsFolder + fonts[i].name;
+            work.before = mgf::InstalledValues(p_, place_, work.face);
+            // Files left by a cut-off run are for the walk below.
+            if (!work.before.empty() || p_.files.FileExists(target)) return;
+            work.madeFile = true;
+            p_.files.CopyFile(state_.ExtractPath + fonts[i].name, target);
+        });
         for (std::size_t i = 0; i < fonts.size(); ++i) {
+            copyFailures[i].Rethrow();
+            if (works[i].madeFile) continue;
             ShowProgress(texts::CopyingProgress, i, fonts[i].name);
             works[i].outcome = Copy(works[i], fonts[i].name, fontsFolder);
         }
@@ -149,8 +166,6 @@ bool FontInstaller::InstallFonts(bool Silent) {
 FontOutcome FontInstaller::Copy(Work& work, const std::string& name, const std::string& fontsFolder) {
     const std::string source = state_.ExtractPath + name;
     const std::string target = fontsFolder + name;
-    work.file = name;
-    work.before = mgf::InstalledValues(p_, place_, work.face);
     if (!work.before.empty()) {
         if (Choices.keep) return FontOutcome::Kept;
         if (!Choices.quiet && !AskOverwrite(work.face.Name)) return FontOutcome::Declined;
@@ -239,6 +254,32 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
     }
     // Fonts taken back were never announced; a replaced one changed.
     if (readded) Try([&] { p_.fonts.BroadcastFontChange(); });
+}
+
+void FontInstaller::Thrown::Rethrow() const {
+    if (outOfMemory) throw std::bad_alloc();
+    if (failure) throw *failure;
+}
+
+std::vector<FontInstaller::Thrown> FontInstaller::OnWorkers(const char* progress,
+                                                            const std::function<void(std::size_t, unsigned)>& task) {
+    const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
+    std::vector<Thrown> thrown(fonts.size());
+    p_.process.ForEachAtOnce(
+        fonts.size(),
+        [&](std::size_t i, unsigned worker) {
+            try {
+                task(i, worker);
+            } catch (Failure& f) {
+                thrown[i].failure.emplace(std::move(f));
+            } catch (const std::bad_alloc&) {
+                thrown[i].outOfMemory = true;
+            }
+        },
+        [&](std::size_t done) {
+            if (progress && done < fonts.size()) ShowProgress(progress, done, fonts[done].name);
+        });
+    return thrown;
 }
 
 void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const std::string& name) {

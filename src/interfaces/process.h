@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,16 @@ public:
     virtual std::optional<std::string> TempFolder() = 0;
     // A number no other running process has.
     virtual std::uint32_t ProcessId() = 0;
+
+    // Calls `task(item, worker)` once for every item below `count`, on up to WorkersAtOnce threads
+    // at once; `worker` is below WorkersAtOnce, and no two tasks of one worker number run at the
+    // same time. Returns when every task has ended. Meanwhile the calling thread calls
+    // `waiting(itemsDone)` at least every 50 ms. A task must not throw: it keeps its own failure.
+    virtual void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t item, unsigned worker)>& task,
+                               const std::function<void(std::size_t itemsDone)>& waiting) = 0;
 };
+
+// More threads gain nothing on the file work they share (measured under Wine).
+inline constexpr unsigned WorkersAtOnce = 4;
 
 }  // namespace typloom::interfaces

@@ -8,6 +8,7 @@ source "$here/../../scripts/lib/wine.sh"
 source "$here/lib.sh"
 source "$here/cases.sh"
 source "$here/user_cases.sh"
+source "$here/worker_cases.sh"
 
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX

@@ -6,6 +6,7 @@
 
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_files.h"
+#include "backends/win32/win32_process.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -57,6 +58,23 @@ TEST_F(Win32FontsTest, DifferentFamiliesProbeToDifferentFaces) {
     ASSERT_TRUE(fonts.MakeFontResource(dir / "one.fot", Font1));
     ASSERT_TRUE(fonts.MakeFontResource(dir / "two.fot", Font2));
     EXPECT_NE(FaceIn(files.ReadBytes(dir / "one.fot")), FaceIn(files.ReadBytes(dir / "two.fot")));
+}
+
+// The installer probes on several workers at once. (Wine damages the first bytes of some
+// probes' names, differently each time: the names' ends tell the fonts apart.)
+TEST_F(Win32FontsTest, ProbesOnSeveralThreadsAtOnceEachGiveTheirFontsFace) {
+    constexpr std::size_t Probes = 256;
+    std::vector<std::string> probed(Probes);
+    Win32Process process;
+    process.ForEachAtOnce(
+        Probes,
+        [&](std::size_t i, unsigned) {
+            const std::string probe = dir / ("p" + std::to_string(i) + ".fot");
+            if (fonts.MakeFontResource(probe, i % 2 ? Font2 : Font1)) probed[i] = FaceIn(files.ReadBytes(probe));
+        },
+        [](std::size_t) {});
+    for (std::size_t i = 0; i < Probes; ++i)
+        EXPECT_TRUE(probed[i].ends_with(i % 2 ? "Test 002" : "Test 001")) << i << ": " << probed[i];
 }
 
 TEST_F(Win32FontsTest, AFileThatIsNoFontMakesNoProbeFile) {

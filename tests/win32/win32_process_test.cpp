@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_files.h"
 #include "backends/win32/win32_handles.h"
+#include "interfaces/failure.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -158,6 +160,44 @@ TEST(Win32Process, PathAndTailComeBackWhole) {
         SCOPED_TRACE(c.folder);
         // 43: the child's path or tail was not the one passed; under 10: the child did not run.
         EXPECT_EQ(ExitCodeOfCopyIn(dir, c.folder, c.arguments), 42u);
+    }
+}
+
+// Every item once, on the workers at once, no worker number twice at the same time; failures
+// thrown and caught on the workers; the caller waits, told now and then how far they are.
+TEST(Win32Workers, RunEveryItemOnceAndTellTheWaitingCaller) {
+    Win32Process process;
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{97}}) {
+        std::vector<std::atomic<int>> runs(count);
+        std::atomic<bool> busy[interfaces::WorkersAtOnce] = {};
+        std::atomic<int> overlaps{0}, caught{0}, badWorker{0};
+        std::vector<std::size_t> told;
+        process.ForEachAtOnce(
+            count,
+            [&](std::size_t item, unsigned worker) {
+                if (worker >= interfaces::WorkersAtOnce) {
+                    ++badWorker;
+                    return;
+                }
+                if (busy[worker].exchange(true)) ++overlaps;
+                ++runs[item];
+                try {
+                    if (item % 3 == 0) throw Failure(static_cast<long>(item), "item " + std::to_string(item));
+                } catch (const Failure& f) {
+                    if (f.Number == static_cast<long>(item)) ++caught;
+                }
+                if (item == 1) Sleep(150);  // long enough for the caller to be told
+                busy[worker] = false;
+            },
+            [&](std::size_t done) { told.push_back(done); });
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << "item " << i << " of " << count;
+        EXPECT_EQ(overlaps, 0);
+        EXPECT_EQ(badWorker, 0);
+        EXPECT_EQ(caught, static_cast<int>((count + 2) / 3));
+        for (std::size_t done : told) EXPECT_LE(done, count);
+        if (count >= 2) {
+            EXPECT_FALSE(told.empty()) << count;
+        }
     }
 }
 

@@ -24,6 +24,15 @@ public:
         return tempFolder;
     }
     std::uint32_t ProcessId() override { return processId; }
+    // The items one after another on the calling thread, from the last when `lastFirst`.
+    bool lastFirst = false;
+    void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
+                       const std::function<void(std::size_t)>& waiting) override {
+        for (std::size_t done = 0; done < count; ++done) {
+            waiting(done);
+            task(lastFirst ? count - 1 - done : done, static_cast<unsigned>(done % interfaces::WorkersAtOnce));
+        }
+    }
 };
 
 }  // namespace typloom::doubles

@@ -19,9 +19,28 @@ RestartDialogFunction FindRestartDialog() {
         reinterpret_cast<void*>(GetProcAddress(shell32, MAKEINTRESOURCEA(RestartDialogOrdinal))));
 }
 
+namespace {
+
+// Wine's font layer reads the font for a resource file with one font library for the whole
+// process, which two threads at once corrupt: resource files are made one at a time.
+class OneAtATime {
+public:
+    OneAtATime() { InitializeCriticalSection(&section_); }
+    void Enter() { EnterCriticalSection(&section_); }
+    void Leave() { LeaveCriticalSection(&section_); }
+
+private:
+    CRITICAL_SECTION section_;
+} resourceFiles;
+
+}  // namespace
+
 bool Win32Fonts::MakeFontResource(const std::string& resourceFile, const std::string& fontFile) {
-    return CreateScalableFontResourceW(HiddenResource, Wide(resourceFile).c_str(), Wide(fontFile).c_str(),
-                                       nullptr) != 0;
+    const std::wstring resource = Wide(resourceFile), font = Wide(fontFile);
+    resourceFiles.Enter();
+    const bool made = CreateScalableFontResourceW(HiddenResource, resource.c_str(), font.c_str(), nullptr) != 0;
+    resourceFiles.Leave();
+    return made;
 }
 
 bool Win32Fonts::AddFontResource(const std::string& path) { return AddFontResourceW(Wide(path).c_str()) != 0; }

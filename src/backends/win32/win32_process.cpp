@@ -1,5 +1,7 @@
 #include "backends/win32/win32_process.h"
 
+#include <atomic>
+
 #include "backends/win32/conventions.h"
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_api.h"
@@ -33,5 +35,84 @@ std::optional<std::string> Win32Process::TempFolder() {
 }
 
 std::uint32_t Win32Process::ProcessId() { return GetCurrentProcessId(); }
+
+namespace {
+
+struct SharedItems {
+    std::size_t count;
+    const std::function<void(std::size_t, unsigned)>& task;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+};
+
+struct Worker {
+    SharedItems* items;
+    unsigned number;
+};
+
+void TakeItems(SharedItems& items, unsigned worker) {
+    for (std::size_t item; (item = items.next.fetch_add(1)) < items.count;) {
+        items.task(item, worker);
+        items.done.fetch_add(1);
+    }
+}
+
+DWORD WINAPI RunWorker(void* argument) {
+    Worker& worker = *static_cast<Worker*>(argument);
+    TakeItems(*worker.items, worker.number);
+    return 0;
+}
+
+// The tasks' frames are small (the build refuses large ones).
+constexpr SIZE_T WorkerStack = 256 * 1024;
+constexpr DWORD WaitingEveryMs = 50;
+
+}  // namespace
+
+void Win32Process::ForEachAtOnce(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
+                                 const std::function<void(std::size_t)>& waiting) {
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    unsigned threads = interfaces::WorkersAtOnce;
+    if (system.dwNumberOfProcessors < threads) threads = system.dwNumberOfProcessors;
+    if (count < threads) threads = static_cast<unsigned>(count);
+    SharedItems items{.count = count, .task = task};
+    if (threads <= 1) {
+        for (std::size_t item = 0; item < count; ++item) {
+            task(item, 0);
+            waiting(item + 1);
+        }
+        return;
+    }
+    Worker workers[interfaces::WorkersAtOnce];
+    HANDLE handles[interfaces::WorkersAtOnce];
+    DWORD started = 0;
+    unsigned unstarted = threads;  // a worker number no thread took
+    for (unsigned n = 0; n < threads; ++n) {
+        workers[n] = {&items, n};
+        HANDLE thread = CreateThread(nullptr, WorkerStack, RunWorker, &workers[n], STACK_SIZE_PARAM_IS_A_RESERVATION,
+                                     nullptr);
+        // Without it the calling thread does that worker's share once the others are under way.
+        if (thread) {
+            handles[started++] = thread;
+        } else if (unstarted == threads) {
+            unstarted = n;
+        }
+    }
+    if (unstarted < threads) TakeItems(items, unstarted);
+    // A failed wait must not end the call while the threads still use the items.
+    bool waited = started == 0;
+    while (!waited) {
+        const DWORD result = WaitForMultipleObjects(started, handles, TRUE, WaitingEveryMs);
+        if (result == WAIT_TIMEOUT) {
+            waiting(items.done.load());
+            continue;
+        }
+        if (result == WAIT_FAILED)
+            for (DWORD n = 0; n < started; ++n) WaitForSingleObject(handles[n], INFINITE);
+        waited = true;
+    }
+    for (DWORD n = 0; n < started; ++n) CloseHandle(handles[n]);
+}
 
 }  // namespace typloom::win32

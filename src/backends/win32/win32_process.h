@@ -13,6 +13,8 @@ public:
     std::string CommandTail() override;
     std::optional<std::string> TempFolder() override;
     std::uint32_t ProcessId() override;
+    void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
+                       const std::function<void(std::size_t)>& waiting) override;
 };
 
 }  // namespace typloom::win32
