@@ -137,7 +137,7 @@ bool Run(const Case& c) {
     fs::create_directories(copies);
     const double peakBefore = PeakMiB();
 
-    package::RunFolder folder(fake.files);
+    package::RunFolder folder(fake.files, fake.process);
     doubles::RecordingLog log;
     modSelfExtract self(fake.platform, folder, log);
     std::vector<std::string> lstFiles;

@@ -189,7 +189,7 @@ struct Run {
     doubles::FakeShell shell;
     interfaces::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
                          .registry = registry, .fonts = fonts, .system = system, .shell = shell};
-    RunFolder folder{files};
+    RunFolder folder{files, process};
     RunOptions options;
     doubles::RecordingLog log;
     frmMain form{p, folder, options, log, "https://vendor.example/", "https://maker.example/"};

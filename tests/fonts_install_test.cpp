@@ -559,10 +559,11 @@ TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
             EXPECT_EQ(window.results.size(), 1u);  // no progress for a small package
             continue;
         }
-        // The clock moves 30 ms a font: every other font is shown.
-        EXPECT_EQ(window.results.front(), "Copying font 1 of 21: f1.ttf");
-        EXPECT_EQ(window.results[1], "Copying font 3 of 21: f3.ttf");
-        EXPECT_NE(std::find(window.results.begin(), window.results.end(), "Registering font 2 of 21: f2.ttf"),
+        // The clock moves 30 ms a font: every other font is shown. The copies tell which font is
+        // next once the one before it is done.
+        EXPECT_EQ(window.results.front(), "Copying font 2 of 21: f2.ttf");
+        EXPECT_EQ(window.results[1], "Copying font 4 of 21: f4.ttf");
+        EXPECT_NE(std::find(window.results.begin(), window.results.end(), "Registering font 1 of 21: f1.ttf"),
                   window.results.end());
         EXPECT_EQ(window.results.size(), 11u + 10u + 1u);  // 42 steps of 30 ms, the final text
     }

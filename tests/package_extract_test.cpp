@@ -28,7 +28,7 @@ struct Extraction : Installer {
     TracingToolkit toolkit{fake.files, fake.process};
     interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
-    RunFolder folder{fake.files};
+    RunFolder folder{fake.files, fake.process};
     modSelfExtract self{p, folder, log};
     std::vector<std::string> lstFiles;
 
@@ -146,6 +146,20 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
         EXPECT_EQ(x.self.ExtractFailures.size(), c.failed.size()) << c.what;
         EXPECT_EQ(x.toolkit.pumps, 3) << c.what;
     }
+}
+
+// The entries are written on several workers, in any order; the log tells them in the package's.
+TEST(ExtractPackage, EntriesWrittenInAnyOrderAreLoggedInThePackagesOrder) {
+    Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B"), Entry("c.ttf", "C")}));
+    x.fake.process.lastFirst = true;
+    x.fake.files.failWrite.insert(std::string(Installer::Folder) + "b.ttf");
+    x.ScanAndExtract();
+    ASSERT_EQ(x.log.lines.size(), 3u);
+    EXPECT_EQ(x.log.lines[0], "Extracted: a.ttf");
+    EXPECT_EQ(x.log.lines[1].rfind("Not extracted: b.ttf: error ", 0), 0u) << x.log.lines[1];
+    EXPECT_EQ(x.log.lines[2], "Extracted: c.ttf");
+    EXPECT_EQ(x.Extracted("a.ttf"), "A");
+    EXPECT_EQ(x.Extracted("c.ttf"), "C");
 }
 
 TEST(ExtractPackage, KeepsTheSystemsReasonForAFileThatDidNotFit) {

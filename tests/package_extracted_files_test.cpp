@@ -11,7 +11,7 @@ namespace {
 using namespace package::test;
 
 struct Extracted : Installer {
-    RunFolder folder{fake.files};
+    RunFolder folder{fake.files, fake.process};
     PackageState state;
     explicit Extracted(const std::vector<std::string>& files) {
         folder.Make(Temp, fake.process.processId);
@@ -29,7 +29,7 @@ struct Extracted : Installer {
 TEST(ExtractFonts, MovesAllButTheDatFilesNextToTheExecutable) {
     Extracted x({"kernbox.dat", "license.txt", "notes.dat", "more.DAT  ", "Demo Sans.ttf", "  odd.TTF"});
     x.fake.files.Put("C:\\Program\\license.txt", std::string(60, 'o'));  // a longer copy from an earlier run
-    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state, x.log));
+    EXPECT_TRUE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
     for (std::string copied : {"license.txt", "Demo Sans.ttf", "  odd.TTF"})
         EXPECT_EQ(x.fake.files.Get("C:\\Program\\" + copied), "bytes of " + copied) << copied;
     for (std::string skipped : {"kernbox.dat", "notes.dat", "more.DAT  "}) EXPECT_FALSE(x.NextToExe(skipped));
@@ -43,9 +43,22 @@ TEST(ExtractFonts, CopiesWhatCannotBeMoved) {
     Extracted x({"kernbox.dat", "a.ttf"});
     x.state.AppPath = "D:\\Setup\\";
     std::filesystem::create_directories(x.fake.files.Map("D:\\Setup"));
-    EXPECT_TRUE(ExtractFonts(x.fake.files, x.state, x.log));
+    EXPECT_TRUE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
     EXPECT_EQ(x.fake.files.Get("D:\\Setup\\a.ttf"), "bytes of a.ttf");
     EXPECT_EQ(x.fake.files.log.back(), "copy " + std::string(Installer::Folder) + "a.ttf D:\\Setup\\a.ttf");
+}
+
+TEST(ExtractFonts, FilesMovedInAnyOrderAreLoggedInThePackagesOrder) {
+    Extracted x({"a.ttf", "kernbox.dat", "b.ttf", "c.ttf"});
+    x.fake.process.lastFirst = true;
+    x.fake.files.failMove.insert("C:\\Program\\b.ttf");
+    x.fake.files.failCopy.insert("C:\\Program\\b.ttf");
+    EXPECT_FALSE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
+    ASSERT_EQ(x.log.lines.size(), 3u);
+    EXPECT_EQ(x.log.lines[0], "Copied beside the installer: a.ttf");
+    EXPECT_EQ(x.log.lines[1].rfind("Not copied beside the installer: b.ttf: error ", 0), 0u) << x.log.lines[1];
+    EXPECT_EQ(x.log.lines[2], "Copied beside the installer: c.ttf");
+    EXPECT_TRUE(x.NextToExe("c.ttf"));
 }
 
 TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
@@ -54,7 +67,7 @@ TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
     x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
     x.fake.files.DeleteFile(Installer::Folder + std::string("b.ttf"));  // never extracted
     x.state.ExtractFailures.Note("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
-    EXPECT_FALSE(ExtractFonts(x.fake.files, x.state, x.log));
+    EXPECT_FALSE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
     EXPECT_FALSE(x.NextToExe("a.ttf"));
     EXPECT_FALSE(x.NextToExe("b.ttf"));
     EXPECT_FALSE(x.NextToExe("d.ttf"));
@@ -76,7 +89,7 @@ TEST(KillFiles, DeletesEveryExtractedFileSkippingFailures) {
 // the current folder (bare names), the executable's folder.
 TEST(KillFiles, TouchesNothingWhileTheRunsFolderDoesNotExist) {
     Installer x;
-    RunFolder folder(x.fake.files);
+    RunFolder folder(x.fake.files, x.fake.process);
     PackageState state;
     state.AppPath = "C:\\Program\\";
     state.lstFiles = {"README.TXT", "LICENSE.TXT", "Demo Sans.ttf"};
@@ -97,7 +110,7 @@ TEST(RunFolder, IsANewFolderRemovedWithEverythingInItWhenTheRunEnds) {
     Installer x;
     x.fake.files.Put("C:\\Temp\\Typloom-00001234\\old.ttf", "another run's");  // taken: the next name is used
     {
-        RunFolder folder(x.fake.files);
+        RunFolder folder(x.fake.files, x.fake.process);
         folder.Make(Installer::Temp, 0x1234);
         EXPECT_EQ(folder.Path(), "C:\\Temp\\Typloom-00001234-1\\");
         x.fake.files.Put(folder.Path() + "a.ttf", "a");
@@ -117,7 +130,7 @@ TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
     }
     x.fake.files.Put(temp + "Typloom-0000ABD0\\a.ttf", "a");  // no lock: not known to be ended
     x.fake.files.held.insert(temp + "Typloom-0000ABCF\\" + LockFileName);  // its run goes on
-    RunFolder own(x.fake.files);
+    RunFolder own(x.fake.files, x.fake.process);
     own.Make(temp, 0x1234);
     RemoveEndedRunFolders(x.fake.files, temp, own, x.log);
     EXPECT_EQ(x.TempContents(), (std::vector<std::string>{"Other", "Typloom-00001234", "Typloom-00001234-x",

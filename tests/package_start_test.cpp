@@ -14,7 +14,7 @@ using namespace package::test;
 using interfaces::Control;
 
 struct Load : Installer {
-    RunFolder folder{fake.files};
+    RunFolder folder{fake.files, fake.process};
     modSelfExtract self{fake.platform, folder, log};
     PackageState state;
 
@@ -212,7 +212,7 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
     interfaces::Platform p{.files = x.fake.files, .process = x.fake.process, .toolkit = x.fake.toolkit,
                          .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
                          .system = x.fake.system, .shell = x.fake.shell};
-    RunFolder folder(x.fake.files);
+    RunFolder folder(x.fake.files, x.fake.process);
     modSelfExtract self{p, folder, x.log};
     PackageState state;
     state.AppPath = "C:\\Program\\";

@@ -120,7 +120,7 @@ struct Session {
     OrderedFonts fonts{f.fonts, f.files.log};
     interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
                          .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};
-    package::RunFolder folder{f.files};
+    package::RunFolder folder{f.files, f.process};
     RunOptions options;
     doubles::RecordingLog log;
     frmMain form{p, folder, options, log, VendorUrl, MakerUrl};

@@ -1,6 +1,7 @@
 #include "package/extracted_files.h"
 
 #include <new>
+#include <optional>
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
@@ -12,25 +13,49 @@ void RequireExtracted(const PackageState& state, const std::string& name) {
     if (const Failure* failed = state.ExtractFailures.Find(name)) throw *failed;
 }
 
-bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state, interfaces::RunLog& log) {
-    bool allCopied = true;
-    for (const std::string& item : state.lstFiles) {
-        if (NameEndsIn(item, "DAT")) continue;
-        try {
-            RequireExtracted(state, item);
-            // A rename writes no byte again; across volumes the bytes have to be copied.
-            try {
-                files.MoveFile(state.ExtractPath + item, state.AppPath + item);
-            } catch (const Failure&) {
-                files.CopyFile(state.ExtractPath + item, state.AppPath + item);
+bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, const PackageState& state,
+                  interfaces::RunLog& log) {
+    struct Outcome {
+        bool skipped = false;  // a data file, never put beside the installer
+        std::optional<Failure> failure;
+        bool outOfMemory = false;
+    };
+    const std::vector<std::string>& items = state.lstFiles;
+    std::vector<Outcome> outcomes(items.size());
+    process.ForEachAtOnce(
+        items.size(),
+        [&](std::size_t i, unsigned) {
+            const std::string& item = items[i];
+            if (NameEndsIn(item, "DAT")) {
+                outcomes[i].skipped = true;
+                return;
             }
-            log.Line(texts::Format(texts::LogCopiedBeside, {item}));
-        } catch (const Failure& f) {
-            log.Line(texts::Format(texts::LogNotCopiedBeside, {item, std::to_string(f.Number), f.Description}));
-            allCopied = false;
-        } catch (const std::bad_alloc&) {
-            allCopied = false;
+            try {
+                RequireExtracted(state, item);
+                // A rename writes no byte again; across volumes the bytes have to be copied.
+                try {
+                    files.MoveFile(state.ExtractPath + item, state.AppPath + item);
+                } catch (const Failure&) {
+                    files.CopyFile(state.ExtractPath + item, state.AppPath + item);
+                }
+            } catch (Failure& f) {
+                outcomes[i].failure.emplace(std::move(f));
+            } catch (const std::bad_alloc&) {
+                outcomes[i].outOfMemory = true;
+            }
+        },
+        [](std::size_t) {});
+    bool allCopied = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        if (outcome.skipped) continue;
+        if (outcome.failure) {
+            const Failure& f = *outcome.failure;
+            log.Line(texts::Format(texts::LogNotCopiedBeside, {items[i], std::to_string(f.Number), f.Description}));
+        } else if (!outcome.outOfMemory) {
+            log.Line(texts::Format(texts::LogCopiedBeside, {items[i]}));
         }
+        if (outcome.failure || outcome.outOfMemory) allCopied = false;
     }
     return allCopied;
 }

@@ -8,8 +8,10 @@ namespace typloom::package {
 
 // Moves every packaged file but those ending in "DAT" from ExtractPath to AppPath, or copies it
 // where it cannot be moved (another volume). Skips a file that fails both; returns false when
-// any did. Notes each file in the log.
-bool ExtractFonts(interfaces::FileSystem& files, const PackageState& state, interfaces::RunLog& log);
+// any did. Notes each file in the log, in the package's order. The files move on the process's
+// workers.
+bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, const PackageState& state,
+                  interfaces::RunLog& log);
 
 // Throws the failure that kept the packaged file `name` from being extracted, if one did.
 void RequireExtracted(const PackageState& state, const std::string& name);

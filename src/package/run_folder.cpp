@@ -45,12 +45,9 @@ void RunFolder::Make(const std::string& temp, std::uint32_t processId) {
 
 void RunFolder::DeleteFiles(const std::vector<std::string>& names) {
     if (!exists_) return;
-    for (const std::string& name : names) {
-        try {
-            files_.DeleteFile(path_ + name);
-        } catch (const Failure&) {
-        }
-    }
+    process_.ForEachAtOnce(
+        names.size(), [&](std::size_t i, unsigned) { Try([&] { files_.DeleteFile(path_ + names[i]); }); },
+        [](std::size_t) {});
 }
 
 void RunFolder::Remove() {

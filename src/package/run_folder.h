@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "interfaces/file_system.h"
+#include "interfaces/process.h"
 #include "interfaces/run_log.h"
 
 namespace typloom::package {
@@ -16,7 +17,8 @@ namespace typloom::package {
 // lock file can be deleted belongs to a run that has ended.
 class RunFolder {
 public:
-    explicit RunFolder(interfaces::FileSystem& files) : files_(files) {}
+    // Deletions run on the process's workers.
+    RunFolder(interfaces::FileSystem& files, interfaces::Process& process) : files_(files), process_(process) {}
     ~RunFolder() { Remove(); }
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
@@ -34,6 +36,7 @@ public:
 
 private:
     interfaces::FileSystem& files_;
+    interfaces::Process& process_;
     std::string path_;
     bool exists_ = false;
     std::unique_ptr<interfaces::WritableFile> lock_;

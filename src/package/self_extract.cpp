@@ -1,7 +1,9 @@
 #include "package/self_extract.h"
 
+#include <atomic>
 #include <new>
 #include <optional>
+#include <span>
 
 #include "package/file_names.h"
 #include "package/package_end.h"
@@ -13,16 +15,6 @@ namespace {
 
 // The extraction copies an entry in pieces of this size, so that memory does not grow with it.
 constexpr std::int64_t CopyPiece = 1 << 20;
-
-// Runs one step, turning running out of memory into the step's failure.
-template <class Step>
-void Checked(Step&& step) {
-    try {
-        step();
-    } catch (const std::bad_alloc&) {
-        throw OutOfMemory();
-    }
-}
 
 [[noreturn]] void NotBare(const std::string& name) {
     throw Failure(failure::DamagedPackage, texts::Format(texts::NameNotBare, {name}));
@@ -54,17 +46,18 @@ void modSelfExtract::MakeExtractFolder() {
 
 // Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
 // one would pass for the entry.
-void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, const Entry& entry) {
+void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, std::span<char> buffer, const Entry& entry) {
     if (!folder_.Exists()) throw Failure(failure::FileAccess, texts::Format(texts::NoFolderToExtractInto, {entry.name}));
     const std::string destination = folder_.Path() + entry.name;
     try {
         auto out = p_.files.Create(destination);
         for (std::int64_t done = 0; done < entry.size;) {
-            const std::int64_t piece = entry.size - done < CopyPiece ? entry.size - done : CopyPiece;
-            const std::span<char> bytes(buffer_.get(), static_cast<std::size_t>(piece));
+            const std::int64_t left = entry.size - done;
+            const std::span<char> bytes =
+                buffer.first(left < static_cast<std::int64_t>(buffer.size()) ? static_cast<std::size_t>(left) : buffer.size());
             installer.ReadInto(entry.at + done, bytes);
             out->Write(std::string_view(bytes.data(), bytes.size()));
-            done += piece;
+            done += static_cast<std::int64_t>(bytes.size());
         }
     } catch (...) {
         Try([&] {
@@ -74,37 +67,58 @@ void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, const Entry&
     }
 }
 
-// One pass over the installer, opened once: each entry's bytes go to its file in pieces.
+// The entries are written on the system's workers, each worker reading the installer through
+// its own handle into its own buffer; the log and the failures follow the entries' order.
 void modSelfExtract::ExtractPackage() {
-    std::unique_ptr<interfaces::ReadableFile> installer;
-    std::optional<Failure> unopened;
-    try {
-        Checked([&] {
-            // One buffer for every piece of every entry, filled by the reads alone; no larger than
-            // the largest entry, whose size the scan has checked against the file.
-            std::int64_t largest = 0;
-            for (const Entry& entry : entries_) largest = entry.size > largest ? entry.size : largest;
-            buffer_.reset(new char[static_cast<std::size_t>(largest < CopyPiece ? largest : CopyPiece)]);
-            installer = p_.files.OpenRead(exe_);
+    // No buffer larger than the largest entry, whose size the scan has checked against the file.
+    std::int64_t largest = 0;
+    for (const Entry& entry : entries_) largest = entry.size > largest ? entry.size : largest;
+    const std::size_t pieceSize = static_cast<std::size_t>(largest < CopyPiece ? largest : CopyPiece);
+    struct Worker {
+        std::unique_ptr<interfaces::ReadableFile> installer;
+        std::unique_ptr<char[]> buffer;
+    } workers[interfaces::WorkersAtOnce];
+    struct Outcome {
+        bool written = false;
+        std::optional<Failure> failure;
+        bool outOfMemory = false;
+    };
+    std::vector<Outcome> outcomes(entries_.size());
+    std::atomic<bool> stop{false};
+    p_.process.ForEachAtOnce(
+        entries_.size(),
+        [&](std::size_t i, unsigned w) {
+            if (stop) return;
+            try {
+                Worker& worker = workers[w];
+                if (!worker.buffer) worker.buffer.reset(new char[pieceSize]);
+                if (!worker.installer) worker.installer = p_.files.OpenRead(exe_);
+                CopyEntry(*worker.installer, std::span<char>(worker.buffer.get(), pieceSize), entries_[i]);
+                outcomes[i].written = true;
+            } catch (Failure& f) {
+                outcomes[i].failure.emplace(std::move(f));
+            } catch (const std::bad_alloc&) {
+                outcomes[i].outOfMemory = true;
+            }
+        },
+        [&](std::size_t) {
+            Try([&] { p_.toolkit.ProcessMessages(); });
+            // The entries not yet begun are left alone.
+            if (Cancelled) stop = true;
         });
-    } catch (const Failure& f) {
-        unopened = f;
-    }
-    for (const Entry& entry : entries_) {
-        try {
-            Checked([&] {
-                if (!installer) throw *unopened;
-                CopyEntry(*installer, entry);
-            });
-            log_.Line(texts::Format(texts::LogExtracted, {entry.name}));
-        } catch (const Failure& f) {
-            log_.Line(texts::Format(texts::LogNotExtracted, {entry.name, std::to_string(f.Number), f.Description}));
-            ExtractFailures.Note(entry.name, f);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::string& name = entries_[i].name;
+        Outcome& outcome = outcomes[i];
+        if (outcome.written) {
+            log_.Line(texts::Format(texts::LogExtracted, {name}));
+            continue;
         }
-        Try([&] { p_.toolkit.ProcessMessages(); });
-        if (Cancelled) break;
+        if (outcome.outOfMemory) outcome.failure.emplace(OutOfMemory());
+        if (!outcome.failure) continue;
+        const Failure& f = *outcome.failure;
+        log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.Number), f.Description}));
+        ExtractFailures.Note(name, f);
     }
-    buffer_.reset();
 }
 
 }  // namespace typloom::package

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,14 @@ private:
         std::int64_t at;
         std::int32_t size;
     };
-    void CopyEntry(interfaces::ReadableFile& installer, const Entry& entry);
+    // Copies an entry's bytes through the buffer, piece by piece.
+    void CopyEntry(interfaces::ReadableFile& installer, std::span<char> buffer, const Entry& entry);
 
     interfaces::Platform& p_;
     RunFolder& folder_;
     interfaces::RunLog& log_;
     std::string exe_;
     std::vector<Entry> entries_;
-    std::unique_ptr<char[]> buffer_;  // the pieces of the entries, while they are extracted
 };
 
 }  // namespace typloom::package

@@ -40,7 +40,7 @@ void frmMain::Form_Load() {
         p_.window.SetControlVisible(panel, false);
 
     switch (action) {
-    case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, package, log_) ? 0 : 1);
+    case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, p_.process, package, log_) ? 0 : 1);
     case CommandAction::Install: return EndRun(installer_.InstallFonts(true) ? 0 : 1);
     case CommandAction::Uninstall: return EndRun(remover_.RemoveFonts() ? 0 : 1);
     case CommandAction::Options:

@@ -30,7 +30,7 @@ InstallerRun::InstallerRun(interfaces::Platform& p, std::string vendorUrl, std::
            .system = p.system,
            .shell = p.shell},
       log_(p.files, p.system),
-      folder_(p.files),
+      folder_(p.files, p.process),
       form_(run_, folder_, options_, log_, std::move(vendorUrl), std::move(makerUrl)) {}
 
 int InstallerRun::Execute() {

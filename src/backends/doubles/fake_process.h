@@ -29,8 +29,8 @@ public:
     void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
                        const std::function<void(std::size_t)>& waiting) override {
         for (std::size_t done = 0; done < count; ++done) {
-            waiting(done);
             task(lastFirst ? count - 1 - done : done, static_cast<unsigned>(done % interfaces::WorkersAtOnce));
+            waiting(done + 1);
         }
     }
 };
