@@ -110,10 +110,10 @@ bool FontInstaller::InstallFonts(bool Silent) {
             Work& work = works[i];
             const std::string target = fontsFolder + fonts[i].name;
             work.before = mgf::InstalledValues(p_, place_, work.face);
-            // Files left by a cut-off run are for the walk below.
-            if (!work.before.empty() || p_.files.FileExists(target)) return;
+            if (!work.before.empty()) return;
+            // A copy that fails may leave part of a file; one left by a cut-off run is for the walk below.
             work.madeFile = true;
-            p_.files.CopyFile(state_.ExtractPath + fonts[i].name, target);
+            work.madeFile = p_.files.CopyToNewFile(state_.ExtractPath + fonts[i].name, target);
         });
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             copyFailures[i].Rethrow();

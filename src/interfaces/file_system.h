@@ -46,6 +46,13 @@ public:
     virtual std::string ReadBytes(const std::string& path) = 0;
     // Copies, replacing a file of the destination's name.
     virtual void CopyFile(const std::string& from, const std::string& to) = 0;
+    // Copies to a new file: false, and nothing changed, when a file of the destination's name
+    // exists already.
+    virtual bool CopyToNewFile(const std::string& from, const std::string& to) {
+        if (FileExists(to)) return false;
+        CopyFile(from, to);
+        return true;
+    }
     // Renames the file, replacing a file of the destination's name; fails, changing nothing, when
     // the two lie on different volumes (the bytes would have to be copied).
     virtual void MoveFile(const std::string& from, const std::string& to) = 0;

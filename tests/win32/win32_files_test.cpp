@@ -176,6 +176,20 @@ TEST_F(Win32FilesTest, CopyFailuresNameBothFiles) {
     EXPECT_NE(f.Description.find("\"" + nowhere + "\""), std::string::npos) << f.Description;
 }
 
+TEST_F(Win32FilesTest, ACopyToANewFileLeavesAFileOfThatNameAlone) {
+    files.WriteFile(dir / "from.ttf", "new");
+    EXPECT_TRUE(files.CopyToNewFile(dir / "from.ttf", dir / "to.ttf"));
+    EXPECT_EQ(files.ReadBytes(dir / "to.ttf"), "new");
+    files.WriteFile(dir / "old.ttf", "old");
+    EXPECT_FALSE(files.CopyToNewFile(dir / "from.ttf", dir / "old.ttf"));
+    EXPECT_EQ(files.ReadBytes(dir / "old.ttf"), "old");
+    const std::string missing = dir / "missing.ttf";
+    Failure f = ThrownFailure([&] { files.CopyToNewFile(missing, dir / "other.ttf"); });
+    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(f.Description.find("\"" + missing + "\""), std::string::npos) << f.Description;
+    EXPECT_FALSE(files.FileExists(dir / "other.ttf"));
+}
+
 TEST_F(Win32FilesTest, MoveReplacesTheDestinationAndFailsNamingBothFiles) {
     files.WriteFile(dir / "from.ttf", "new");
     files.WriteFile(dir / "to.ttf", "the old, longer content");

@@ -130,6 +130,13 @@ void Win32Files::CopyFile(const std::string& from, const std::string& to) {
     }
 }
 
+bool Win32Files::CopyToNewFile(const std::string& from, const std::string& to) {
+    if (CopyFileW(SystemPath(from).c_str(), SystemPath(to).c_str(), TRUE)) return true;
+    DWORD code = GetLastError();
+    if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) return false;
+    throw Failure(static_cast<long>(code), texts::Format(texts::CopyingFailed, {from, to, SystemMessage(code)}));
+}
+
 void Win32Files::MoveFile(const std::string& from, const std::string& to) {
     // Without MOVEFILE_COPY_ALLOWED: across volumes the caller copies, knowing it does.
     if (!MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {

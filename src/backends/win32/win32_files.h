@@ -12,6 +12,7 @@ public:
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
+    bool CopyToNewFile(const std::string& from, const std::string& to) override;
     void MoveFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
