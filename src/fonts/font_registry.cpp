@@ -1,6 +1,6 @@
 #include "fonts/font_registry.h"
 
-#include <map>
+#include <algorithm>
 
 #include "interfaces/failure.h"
 #include "interfaces/text.h"
@@ -89,12 +89,17 @@ std::string ValueName(const FontFace& face) { return text::TrimSpaces(face.Name)
 bool SameValueName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
 
 std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const std::vector<FontFace>& faces) {
-    std::map<std::u32string, std::size_t> seen;  // folded value name -> its first face
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        auto [first, added] = seen.emplace(Folded(ValueName(faces[i])), i);
-        if (!added) return std::pair{first->second, i};
+    // By folded name, then by place: a repeat follows the earliest face of its name.
+    std::vector<std::pair<std::u32string, std::size_t>> names;
+    names.reserve(faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) names.emplace_back(Folded(ValueName(faces[i])), i);
+    std::sort(names.begin(), names.end());
+    std::optional<std::pair<std::size_t, std::size_t>> shared;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (names[i].first != names[i - 1].first || (i > 1 && names[i - 2].first == names[i].first)) continue;
+        if (!shared || names[i].second < shared->second) shared = std::pair{names[i - 1].second, names[i].second};
     }
-    return std::nullopt;
+    return shared;
 }
 
 std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face) {
