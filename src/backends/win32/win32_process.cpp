@@ -63,8 +63,6 @@ DWORD WINAPI RunWorker(void* argument) {
     return 0;
 }
 
-// The tasks' frames are small (the build refuses large ones).
-constexpr SIZE_T WorkerStack = 256 * 1024;
 constexpr DWORD WaitingEveryMs = 50;
 
 }  // namespace
@@ -90,8 +88,8 @@ void Win32Process::ForEachAtOnce(std::size_t count, const std::function<void(std
     unsigned unstarted = threads;  // a worker number no thread took
     for (unsigned n = 0; n < threads; ++n) {
         workers[n] = {&items, n};
-        HANDLE thread = CreateThread(nullptr, WorkerStack, RunWorker, &workers[n], STACK_SIZE_PARAM_IS_A_RESERVATION,
-                                     nullptr);
+        // The executable's own stack size: the system's calls on the workers need what they need.
+        HANDLE thread = CreateThread(nullptr, 0, RunWorker, &workers[n], 0, nullptr);
         // Without it the calling thread does that worker's share once the others are under way.
         if (thread) {
             handles[started++] = thread;
