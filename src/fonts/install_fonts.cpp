@@ -92,10 +92,10 @@ bool FontInstaller::InstallFonts(bool Silent) {
         }
         // Every face first: a font the system cannot read, and two fonts of one value name, are
         // refused before anything is copied.
-        for (const Thrown& thrown : OnWorkers(nullptr, [&](std::size_t i, unsigned worker) {
+        for (const KeptFailure& failed : OnWorkers(nullptr, [&](std::size_t i, unsigned worker) {
                  works[i].face = mgf::FaceOfFont(p_, state_.ExtractPath + fonts[i].name, fonts[i].kind, worker);
              }))
-            thrown.Rethrow();
+            failed.Rethrow();
         std::vector<mgf::FontFace> faces;
         for (const Work& work : works) faces.push_back(work.face);
         if (std::optional<std::pair<std::size_t, std::size_t>> shared = mgf::FirstSharedValueName(faces))
@@ -106,12 +106,13 @@ bool FontInstaller::InstallFonts(bool Silent) {
         showProgress_ = !Silent && LargePackage(p_.files, state_);
         // A font nobody has installed is copied at once; its failure counts where the font stands
         // in the list, after the questions about the fonts before it.
-        const std::vector<Thrown> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
+        const std::vector<KeptFailure> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
             Work& work = works[i];
             const std::string target = fontsFolder + fonts[i].name;
             work.before = mgf::InstalledValues(p_, place_, work.face);
             if (!work.before.empty()) return;
-            // A copy that fails may leave part of a file; one left by a cut-off run is for the walk below.
+            // Marked before the copy, which may fail leaving part of a file; false after it when a
+            // cut-off run left a file there, which the walk below looks at.
             work.madeFile = true;
             work.madeFile = p_.files.CopyToNewFile(state_.ExtractPath + fonts[i].name, target);
         });
@@ -256,30 +257,16 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
     if (readded) Try([&] { p_.fonts.BroadcastFontChange(); });
 }
 
-void FontInstaller::Thrown::Rethrow() const {
-    if (outOfMemory) throw std::bad_alloc();
-    if (failure) throw *failure;
-}
-
-std::vector<FontInstaller::Thrown> FontInstaller::OnWorkers(const char* progress,
-                                                            const std::function<void(std::size_t, unsigned)>& task) {
+std::vector<KeptFailure> FontInstaller::OnWorkers(const char* progress,
+                                                 const std::function<void(std::size_t, unsigned)>& task) {
     const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
-    std::vector<Thrown> thrown(fonts.size());
+    std::vector<KeptFailure> failures(fonts.size());
     p_.process.ForEachAtOnce(
-        fonts.size(),
-        [&](std::size_t i, unsigned worker) {
-            try {
-                task(i, worker);
-            } catch (Failure& f) {
-                thrown[i].failure.emplace(std::move(f));
-            } catch (const std::bad_alloc&) {
-                thrown[i].outOfMemory = true;
-            }
-        },
+        fonts.size(), [&](std::size_t i, unsigned worker) { failures[i].Run([&] { task(i, worker); }); },
         [&](std::size_t done) {
             if (progress && done < fonts.size()) ShowProgress(progress, done, fonts[done].name);
         });
-    return thrown;
+    return failures;
 }
 
 void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const std::string& name) {

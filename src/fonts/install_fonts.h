@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,16 +57,7 @@ private:
         bool madeFile = false;    // its file in the Fonts folder is this run's
         bool registered = false;  // this run wrote its value
     };
-    // What a font's task on a worker threw, kept (moved: without allocating) to be thrown again
-    // in the list's order.
-    struct Thrown {
-        std::optional<Failure> failure;
-        bool outOfMemory = false;
-        void Rethrow() const;
-    };
-    // Runs `task` for every packaged font on the system's workers, showing `progress` (when given)
-    // meanwhile; what each font's task threw, by the font's place in the list.
-    std::vector<Thrown> OnWorkers(const char* progress, const std::function<void(std::size_t, unsigned)>& task);
+    std::vector<KeptFailure> OnWorkers(const char* progress, const std::function<void(std::size_t, unsigned)>& task);
     // Stage 1 for one font installed already, or left by a cut-off run: what it is to become, and
     // its copy.
     FontOutcome Copy(Work& work, const std::string& name, const std::string& fontsFolder);

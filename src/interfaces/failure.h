@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "interfaces/texts.h"
@@ -51,5 +52,34 @@ void Try(Step&& step) {
 inline Failure OutOfMemory() {
     return Failure(failure::OutOfMemory, texts::NotEnoughMemory);
 }
+
+// What a step on a worker thread threw, kept for the calling thread: moved, so that keeping it
+// allocates nothing.
+class KeptFailure {
+public:
+    // Runs the step, keeping its failure, or its running out of memory.
+    template <class Step>
+    void Run(Step&& step) {
+        try {
+            step();
+        } catch (Failure& f) {
+            failure_.emplace(std::move(f));
+        } catch (const std::bad_alloc&) {
+            outOfMemory_ = true;
+        }
+    }
+    bool Failed() const { return failure_ || outOfMemory_; }
+    // The step's failure, running out of memory as that of the step; only when Failed().
+    Failure Get() const { return outOfMemory_ ? OutOfMemory() : *failure_; }
+    // Throws again what the step threw, if anything.
+    void Rethrow() const {
+        if (outOfMemory_) throw std::bad_alloc();
+        if (failure_) throw *failure_;
+    }
+
+private:
+    std::optional<Failure> failure_;
+    bool outOfMemory_ = false;
+};
 
 }  // namespace typloom

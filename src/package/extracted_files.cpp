@@ -1,7 +1,5 @@
 #include "package/extracted_files.h"
 
-#include <new>
-#include <optional>
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
@@ -15,47 +13,35 @@ void RequireExtracted(const PackageState& state, const std::string& name) {
 
 bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, const PackageState& state,
                   interfaces::RunLog& log) {
-    struct Outcome {
-        bool skipped = false;  // a data file, never put beside the installer
-        std::optional<Failure> failure;
-        bool outOfMemory = false;
-    };
     const std::vector<std::string>& items = state.lstFiles;
-    std::vector<Outcome> outcomes(items.size());
+    // Data files are never put beside the installer.
+    const auto beside = [&](std::size_t i) { return !NameEndsIn(items[i], "DAT"); };
+    std::vector<KeptFailure> failures(items.size());
     process.ForEachAtOnce(
         items.size(),
         [&](std::size_t i, unsigned) {
-            const std::string& item = items[i];
-            if (NameEndsIn(item, "DAT")) {
-                outcomes[i].skipped = true;
-                return;
-            }
-            try {
-                RequireExtracted(state, item);
+            if (!beside(i)) return;
+            failures[i].Run([&] {
+                RequireExtracted(state, items[i]);
                 // A rename writes no byte again; across volumes the bytes have to be copied.
                 try {
-                    files.MoveFile(state.ExtractPath + item, state.AppPath + item);
+                    files.MoveFile(state.ExtractPath + items[i], state.AppPath + items[i]);
                 } catch (const Failure&) {
-                    files.CopyFile(state.ExtractPath + item, state.AppPath + item);
+                    files.CopyFile(state.ExtractPath + items[i], state.AppPath + items[i]);
                 }
-            } catch (Failure& f) {
-                outcomes[i].failure.emplace(std::move(f));
-            } catch (const std::bad_alloc&) {
-                outcomes[i].outOfMemory = true;
-            }
+            });
         },
         [](std::size_t) {});
     bool allCopied = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Outcome& outcome = outcomes[i];
-        if (outcome.skipped) continue;
-        if (outcome.failure) {
-            const Failure& f = *outcome.failure;
-            log.Line(texts::Format(texts::LogNotCopiedBeside, {items[i], std::to_string(f.Number), f.Description}));
-        } else if (!outcome.outOfMemory) {
+        if (!beside(i)) continue;
+        if (!failures[i].Failed()) {
             log.Line(texts::Format(texts::LogCopiedBeside, {items[i]}));
+            continue;
         }
-        if (outcome.failure || outcome.outOfMemory) allCopied = false;
+        const Failure f = failures[i].Get();
+        log.Line(texts::Format(texts::LogNotCopiedBeside, {items[i], std::to_string(f.Number), f.Description}));
+        allCopied = false;
     }
     return allCopied;
 }

@@ -80,8 +80,7 @@ void modSelfExtract::ExtractPackage() {
     } workers[interfaces::WorkersAtOnce];
     struct Outcome {
         bool written = false;
-        std::optional<Failure> failure;
-        bool outOfMemory = false;
+        KeptFailure failed;
     };
     std::vector<Outcome> outcomes(entries_.size());
     std::atomic<bool> stop{false};
@@ -89,17 +88,13 @@ void modSelfExtract::ExtractPackage() {
         entries_.size(),
         [&](std::size_t i, unsigned w) {
             if (stop) return;
-            try {
+            outcomes[i].failed.Run([&] {
                 Worker& worker = workers[w];
                 if (!worker.buffer) worker.buffer.reset(new char[pieceSize]);
                 if (!worker.installer) worker.installer = p_.files.OpenRead(exe_);
                 CopyEntry(*worker.installer, std::span<char>(worker.buffer.get(), pieceSize), entries_[i]);
                 outcomes[i].written = true;
-            } catch (Failure& f) {
-                outcomes[i].failure.emplace(std::move(f));
-            } catch (const std::bad_alloc&) {
-                outcomes[i].outOfMemory = true;
-            }
+            });
         },
         [&](std::size_t) {
             Try([&] { p_.toolkit.ProcessMessages(); });
@@ -108,16 +103,13 @@ void modSelfExtract::ExtractPackage() {
         });
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const std::string& name = entries_[i].name;
-        Outcome& outcome = outcomes[i];
-        if (outcome.written) {
+        if (outcomes[i].written) {
             log_.Line(texts::Format(texts::LogExtracted, {name}));
-            continue;
+        } else if (outcomes[i].failed.Failed()) {
+            const Failure f = outcomes[i].failed.Get();
+            log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.Number), f.Description}));
+            ExtractFailures.Note(name, f);
         }
-        if (outcome.outOfMemory) outcome.failure.emplace(OutOfMemory());
-        if (!outcome.failure) continue;
-        const Failure& f = *outcome.failure;
-        log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.Number), f.Description}));
-        ExtractFailures.Note(name, f);
     }
 }
 

@@ -208,23 +208,18 @@ bool DiskFiles::CreateFolder(const std::string& path) {
     return true;
 }
 
-std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) {
+std::vector<std::string> DiskFiles::NamesIn(const std::string& folder, bool folders) {
     CheckCreatable(folder);
     if (!fs::is_directory(Map(folder))) Fail("Listing the folder", folder);
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(Map(folder)))
-        if (item.is_regular_file()) names.push_back(item.path().filename().string());
+        if (folders ? item.is_directory() : item.is_regular_file()) names.push_back(item.path().filename().string());
     return names;
 }
 
-std::vector<std::string> DiskFiles::FoldersIn(const std::string& folder) {
-    CheckCreatable(folder);
-    if (!fs::is_directory(Map(folder))) Fail("Listing the folder", folder);
-    std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(Map(folder)))
-        if (item.is_directory()) names.push_back(item.path().filename().string());
-    return names;
-}
+std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) { return NamesIn(folder, false); }
+
+std::vector<std::string> DiskFiles::FoldersIn(const std::string& folder) { return NamesIn(folder, true); }
 
 void DiskFiles::MoveAtRestart(const std::string& from, const std::string& to) {
     log.push_back("at restart " + from + " " + to);

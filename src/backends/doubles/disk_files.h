@@ -61,6 +61,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    // The names of the folders, or of the files, directly inside a folder.
+    std::vector<std::string> NamesIn(const std::string& folder, bool folders);
     std::filesystem::path root_;
 };
 

@@ -98,17 +98,16 @@ void Win32Process::ForEachAtOnce(std::size_t count, const std::function<void(std
         }
     }
     if (unstarted < threads) TakeItems(items, unstarted);
-    // A failed wait must not end the call while the threads still use the items.
-    bool waited = started == 0;
-    while (!waited) {
+    while (started > 0) {
         const DWORD result = WaitForMultipleObjects(started, handles, TRUE, WaitingEveryMs);
         if (result == WAIT_TIMEOUT) {
             waiting(items.done.load());
             continue;
         }
+        // A failed wait must not end the call while the threads still use the items.
         if (result == WAIT_FAILED)
             for (DWORD n = 0; n < started; ++n) WaitForSingleObject(handles[n], INFINITE);
-        waited = true;
+        break;
     }
     for (DWORD n = 0; n < started; ++n) CloseHandle(handles[n]);
 }
