@@ -1,6 +1,8 @@
 // The OpenType name reader over any bytes: it gives a usable full name or refuses the bytes as
-// damaged, and never reads outside them or allocates beyond them.
+// damaged, and never reads outside them or allocates beyond them. The version reader beside it
+// gives a number or none, and never throws.
 #include <new>
+#include <optional>
 
 #include "fonts/name_table.h"
 #include "interfaces/failure.h"
@@ -30,6 +32,16 @@ bool IsUtf8(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::AllocationWatch watch;
+    std::optional<FontVersion> version;
+    try {
+        version = ReadFontVersion(bytes);
+    } catch (...) {
+        Require(false, "the version reader threw");
+    }
+    Require(watch.Largest() <= fuzz::AllocationBound(size), "the version reader allocated beyond the file");
+    Require(!version || (!version->text.empty() &&
+                         version->text.find_first_not_of("-.0123456789") == std::string::npos),
+            "a version whose text is no number");
     fonts::modGetFontFilename::FontNames names;
     try {
         names = fonts::modGetFontFilename::ReadFontNames(bytes);

@@ -72,12 +72,17 @@ struct FontTables {
     std::vector<Table> tables;
 };
 
+// A head table of 54 bytes, all zero but its fontRevision (16.16 fixed point) at offset 4.
+inline std::string HeadTable(std::uint32_t revision = 0) {
+    return std::string(4, '\0') + U32(revision) + std::string(46, '\0');
+}
+
 // A font of TrueType outlines or of CFF outlines under the given name records.
-inline FontTables TrueTypeFont(const std::vector<NameRecord>& names) {
-    return {TrueTypeVersion, {{"glyf", "glyphs.."}, {"head", std::string(54, '\0')}, {"name", NameTable(names)}}};
+inline FontTables TrueTypeFont(const std::vector<NameRecord>& names, std::uint32_t revision = 0) {
+    return {TrueTypeVersion, {{"glyf", "glyphs.."}, {"head", HeadTable(revision)}, {"name", NameTable(names)}}};
 }
 inline FontTables CffFont(const std::vector<NameRecord>& names, const char* cff = "CFF ") {
-    return {CffVersion, {{cff, "charstrings"}, {"head", std::string(54, '\0')}, {"name", NameTable(names)}}};
+    return {CffVersion, {{cff, "charstrings"}, {"head", HeadTable()}, {"name", NameTable(names)}}};
 }
 
 // The directories first (after the collection's header, if any), then every table, each
@@ -109,5 +114,10 @@ inline std::string Collection(const std::vector<FontTables>& fonts) { return Lay
 
 // A TrueType font whose full name is the UTF-8 `name`, in the one Windows record.
 inline std::string TrueTypeNamed(std::string_view name) { return Font(TrueTypeFont({WindowsName(Utf16(name))})); }
+
+// The same with the 16.16 `revision` in its head table.
+inline std::string TrueTypeNamedVersion(std::string_view fullName, std::uint32_t revision) {
+    return Font(TrueTypeFont({WindowsName(Utf16(fullName))}, revision));
+}
 
 }  // namespace typloom::font_bytes

@@ -16,10 +16,10 @@ std::string Patched(std::string bytes, std::size_t at, std::uint32_t value) {
     bytes.replace(at, 4, U32(value));
     return bytes;
 }
-// Where the name table's record in a single font's directory keeps its offset.
-std::size_t NameRecordAt(const FontTables& font) {
+// Where the record of the table `tag` in a single font's directory begins.
+std::size_t RecordAt(const FontTables& font, std::string_view tag) {
     for (std::size_t i = 0; i < font.tables.size(); ++i)
-        if (font.tables[i].tag == "name") return 12 + 16 * i;
+        if (font.tables[i].tag == tag) return 12 + 16 * i;
     return 0;
 }
 FontTables WithName(std::uint32_t version, std::string nameTable) {
@@ -102,7 +102,7 @@ TEST(NameTable, ChoosesTheFullNameRecord) {
 TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
     const FontTables alpha = TrueTypeFont({WindowsName(u"Alpha")});
     const std::string alphaBytes = Font(alpha);
-    const std::size_t nameRecord = NameRecordAt(alpha);
+    const std::size_t nameRecord = RecordAt(alpha, "name");
     std::string cutName = NameTable({WindowsName(u"Alpha")});
     cutName.resize(cutName.size() - 2);
     const std::string emptyCollection = "ttcf" + U16(1) + U16(0) + U32(0);
@@ -177,6 +177,104 @@ TEST(NameTable, EveryCutShortOfTheLastNameFails) {
         EXPECT_EQ(f->Number, failure::FontTablesUnreadable) << length;
     }
     EXPECT_EQ(ReadFontNames(std::string_view(bytes).substr(0, end)).FullName, "Alpha & Beta");
+}
+
+NameRecord VersionName(std::u16string_view text, std::uint16_t language = 0x0409) {
+    return WindowsName(text, language, 5);
+}
+// A TrueType font without a head table.
+FontTables Headless(const std::vector<NameRecord>& names) { return WithName(TrueTypeVersion, NameTable(names)); }
+
+TEST(FontVersion, ReadsTheHeadTablesRevisionElseTheVersionString) {
+    constexpr std::uint16_t German = 0x0407;
+    const FontTables withHead = TrueTypeFont({WindowsName(u"Alpha"), VersionName(u"Version 4.5")}, 0x00020000);
+    const std::string withHeadBytes = Font(withHead);
+    const std::size_t head = RecordAt(withHead, "head");
+    const FontTables headless = Headless({WindowsName(u"A"), VersionName(u"Version 1.0")});
+    const auto nameOnly = [](const char16_t* version) {
+        return Font(Headless({WindowsName(u"A"), VersionName(version)}));
+    };
+    const auto headOf = [](std::string head) {
+        return Font({TrueTypeVersion, {{"head", std::move(head)}, {"name", NameTable({VersionName(u"Version 4.5")})}}});
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<FontVersion> version;
+    } cases[] = {
+        {"a half", TrueTypeNamedVersion("Alpha", 0x00018000), FontVersion{0x00018000, "1.500"}},
+        {"a whole number", TrueTypeNamedVersion("Alpha", 0x00020000), FontVersion{0x00020000, "2.000"}},
+        {"rounded down", TrueTypeNamedVersion("Alpha", 0x0001028F), FontVersion{0x0001028F, "1.010"}},
+        {"rounded up into the whole number", TrueTypeNamedVersion("Alpha", 0x0001FFFF),
+         FontVersion{0x0001FFFF, "2.000"}},
+        {"a thousandth and a half rounded up", TrueTypeNamedVersion("Alpha", 0x00001000), FontVersion{0x1000, "0.063"}},
+        {"zero", TrueTypeNamedVersion("Alpha", 0), FontVersion{0, "0.000"}},
+        {"negative", TrueTypeNamedVersion("Alpha", 0xFFFF8000), FontVersion{-0x8000, "-0.500"}},
+        {"the largest", TrueTypeNamedVersion("Alpha", 0x7FFFFFFF), FontVersion{0x7FFFFFFF, "32768.000"}},
+        {"the head table before the version string", withHeadBytes, FontVersion{0x00020000, "2.000"}},
+        {"a head table of just 8 bytes", headOf(U32(0x00010000) + U32(0x00024000)), FontVersion{0x00024000, "2.250"}},
+        {"a collection's first font",
+         Collection({TrueTypeFont({WindowsName(u"A")}, 0x00030000), TrueTypeFont({WindowsName(u"B")}, 0x00040000)}),
+         FontVersion{0x00030000, "3.000"}},
+        {"a collection's first font without a head table",
+         Collection({Headless({WindowsName(u"A"), VersionName(u"Version 1.25")}),
+                     TrueTypeFont({WindowsName(u"B")}, 0x00040000)}),
+         FontVersion{0x00014000, "1.25"}},
+        {"a version string with more after it", nameOnly(u"Version 2.001; ttfautohint (v1.8.3)"),
+         FontVersion{0x00020042, "2.001"}},
+        {"a bare number", nameOnly(u"1.5"), FontVersion{0x00018000, "1.5"}},
+        {"no decimals", nameOnly(u"Version 3"), FontVersion{0x00030000, "3"}},
+        {"a point ending the number", nameOnly(u"Version 1.0."), FontVersion{0x00010000, "1.0"}},
+        {"leading zeros as written", nameOnly(u"Version 001.000"), FontVersion{0x00010000, "001.000"}},
+        {"the first of several numbers", nameOnly(u"OTF 1.010;PS 001.001;Core 1.0.29"),
+         FontVersion{0x0001028F, "1.010"}},
+        {"many decimals", nameOnly(u"Version 1.50000000000001"), FontVersion{0x00018000, "1.50000000000001"}},
+        {"the largest that 16.16 holds", nameOnly(u"Version 32767.99999"), FontVersion{0x7FFFFFFF, "32767.99999"}},
+        {"the record chosen as for the full name",
+         Font(Headless({WindowsName(u"A"), VersionName(u"Version 9.0", German), VersionName(u"Version 2.5"),
+                        MacName("Version 8.0", 0, 5)})),
+         FontVersion{0x00028000, "2.5"}},
+        {"a Macintosh record", Font(Headless({MacName("A"), MacName("Version 0.9", 0, 5)})),
+         FontVersion{0xE666, "0.9"}},
+        {"a head table too short", headOf(std::string(7, '\0')), FontVersion{0x00048000, "4.5"}},
+        {"a head table outside the file", Patched(withHeadBytes, head + 8, 0xFFFFFFF0), FontVersion{0x00048000, "4.5"}},
+        {"a head table's length past the end", Patched(withHeadBytes, head + 12, 0xFFFFFFFF),
+         FontVersion{0x00048000, "4.5"}},
+        {"a version string without a number", nameOnly(u"Regular"), std::nullopt},
+        {"a number too large for 16.16", nameOnly(u"Version 32768.0"), std::nullopt},
+        {"a number rounded up past 16.16", nameOnly(u"Version 32767.9999999"), std::nullopt},
+        {"no head table, no version string", Font(Headless({WindowsName(u"A")})), std::nullopt},
+        {"a head table too short, no version string", Font({TrueTypeVersion, {{"head", "1234567"}}}), std::nullopt},
+        {"no head table, a name table outside the file",
+         Patched(Font(headless), RecordAt(headless, "name") + 8, 0xFFFFFFF0), std::nullopt},
+        {"a version string outside its name table",
+         Font(WithName(TrueTypeVersion, NameTable({VersionName(u"Version 1.0")}).replace(4, 2, U16(0xFFFF)))),
+         std::nullopt},
+        {"more name records than the table holds", Font(WithName(TrueTypeVersion, U16(0) + U16(100) + U16(6))),
+         std::nullopt},
+        {"empty file", "", std::nullopt},
+        {"not a font", "PK\x03\x04" + std::string(40, '\0'), std::nullopt},
+        {"table directory cut", withHeadBytes.substr(0, 30), std::nullopt},
+        {"a collection of no fonts, its list still there", Patched(Collection({withHead}), 8, 0), std::nullopt},
+        {"a collection without its list of fonts", "ttcf" + U16(1) + U16(0) + U32(1), std::nullopt},
+        {"a collection's first font outside the file", Patched(Collection({withHead}), 12, 0x7FFFFFFF), std::nullopt},
+        {"a collection within a collection", Patched(Collection({withHead}), 12, 0), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FontVersion> version = ReadFontVersion(c.bytes);
+        EXPECT_EQ(version.has_value(), c.version.has_value()) << c.what;
+        if (!version || !c.version) continue;
+        EXPECT_EQ(version->revision, c.version->revision) << c.what;
+        EXPECT_EQ(version->text, c.version->text) << c.what;
+    }
+}
+
+TEST(FontVersion, EveryCutGivesAVersionOrNoneWithoutThrowing) {
+    const std::string bytes = Collection({Headless({WindowsName(u"A"), VersionName(u"Version 1.25")}),
+                                          TrueTypeFont({WindowsName(u"B")}, 0x00040000)});
+    for (std::size_t length = 0; length <= bytes.size(); ++length)
+        EXPECT_NO_THROW(ReadFontVersion(std::string_view(bytes).substr(0, length))) << length;
+    EXPECT_EQ(ReadFontVersion(bytes).value_or(FontVersion{}).text, "1.25");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
 
-// An OpenType file, as far as the full names are concerned. Numbers are big-endian; every
+// An OpenType file, as far as its names and version are concerned. Numbers are big-endian; every
 // offset counts from the start of the file, inside a collection too.
 //
 //   single font    0  sfnt version  u32: 00 01 00 00 (TrueType outlines) or "OTTO" (CFF)
@@ -16,6 +16,7 @@
 //   collection     0  "ttcf", version u16 u16
 //                  8  numFonts      u32
 //                 12  numFonts offsets (u32), each of a single font's header as above
+//   head table     4  fontRevision, 16.16 fixed point (i32)
 //   name table     0  version u16, count u16, storageOffset u16
 //                  6  count records of 12 bytes: platformID, encodingID, languageID, nameID,
 //                     length, offset (u16); the string lies at storageOffset + offset
@@ -33,10 +34,11 @@ constexpr std::uint32_t TrueTypeOutlines = 0x00010000;
 constexpr std::uint32_t CffOutlines = Tag("OTTO");
 constexpr std::uint32_t CollectionTag = Tag("ttcf");
 constexpr std::uint32_t NameTag = Tag("name");
+constexpr std::uint32_t HeadTag = Tag("head");
 constexpr std::uint32_t CffTag = Tag("CFF ");
 constexpr std::uint32_t Cff2Tag = Tag("CFF2");
 
-constexpr std::uint16_t FullNameId = 4;
+constexpr std::uint16_t FullNameId = 4, VersionId = 5;
 constexpr std::uint16_t WindowsPlatform = 3, WindowsSymbol = 0, WindowsUnicodeBmp = 1, WindowsUnicodeFull = 10;
 constexpr std::uint16_t WindowsUsEnglish = 0x0409;
 constexpr std::uint16_t MacPlatform = 1, MacRoman = 0, MacEnglish = 0;
@@ -69,14 +71,17 @@ std::uint32_t U32(std::string_view piece, std::size_t at) {
     return static_cast<std::uint32_t>(U16(piece, at)) << 16 | U16(piece, at + 2);
 }
 
-// `count` bytes at `offset` of `whole` (the file, or a table of it); `outside` is the text for a
-// piece that does not lie wholly inside. The numbers come from the file, so they are checked in
-// 64 bits.
-std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64_t count, const char* outside) {
-    if (offset > whole.size() || count > whole.size() - offset)
-        Unreadable(
-            texts::Format(outside, {std::to_string(count), std::to_string(offset), std::to_string(whole.size())}));
+// `count` bytes at `offset` of `whole` (the file, or a table of it), none when they do not lie
+// wholly inside. The numbers come from the file, so they are checked in 64 bits.
+std::optional<std::string_view> Inside(std::string_view whole, std::uint64_t offset, std::uint64_t count) {
+    if (offset > whole.size() || count > whole.size() - offset) return std::nullopt;
     return whole.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
+}
+
+// The same bytes; `outside` is the text for a piece that does not lie wholly inside.
+std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64_t count, const char* outside) {
+    if (std::optional<std::string_view> piece = Inside(whole, offset, count)) return *piece;
+    Unreadable(texts::Format(outside, {std::to_string(count), std::to_string(offset), std::to_string(whole.size())}));
 }
 
 // A damaged name is still a name: a surrogate without its pair, and a last odd byte, each become
@@ -105,7 +110,8 @@ std::string FromMacRoman(std::string_view bytes) {
 }
 
 struct NameRecord {
-    std::uint16_t platform, encoding, language, length, offset;
+    std::uint16_t platform, encoding, language, length;
+    std::uint32_t at;  // in the name table: its storage offset and the record's offset
 };
 
 // 0 is the record to take first; Unusable is none to take. Of equal preference the first in the
@@ -120,7 +126,8 @@ int Preference(const NameRecord& r) {
     return Unusable;
 }
 
-std::string FullNameIn(std::string_view table) {
+// The record of the name ID to take, none when the table has no usable one.
+std::optional<NameRecord> ChosenRecord(std::string_view table, std::uint16_t id) {
     if (table.size() < 6) Unreadable(texts::NameTableWithoutHeader);
     const std::uint16_t count = U16(table, 2), storage = U16(table, 4);
     if (6 + 12 * std::uint64_t{count} > table.size())
@@ -128,16 +135,26 @@ std::string FullNameIn(std::string_view table) {
     std::optional<NameRecord> best;
     int bestPreference = Unusable;
     for (std::size_t at = 6; at < 6 + 12 * std::size_t{count}; at += 12) {
-        if (U16(table, at + 6) != FullNameId) continue;
-        NameRecord r{U16(table, at), U16(table, at + 2), U16(table, at + 4), U16(table, at + 8), U16(table, at + 10)};
+        if (U16(table, at + 6) != id) continue;
+        NameRecord r{U16(table, at), U16(table, at + 2), U16(table, at + 4), U16(table, at + 8),
+                     std::uint32_t{storage} + U16(table, at + 10)};
         if (int preference = Preference(r); preference < bestPreference) {
             best = r;
             bestPreference = preference;
         }
     }
-    if (!best) Unreadable(texts::NoFullName);
-    std::string_view bytes = Piece(table, std::uint64_t{storage} + best->offset, best->length, texts::FullNameOutside);
-    std::string name = best->platform == WindowsPlatform ? FromUtf16Be(bytes) : FromMacRoman(bytes);
+    return best;
+}
+
+// The record's string in UTF-8.
+std::string TextOf(const NameRecord& record, std::string_view bytes) {
+    return record.platform == WindowsPlatform ? FromUtf16Be(bytes) : FromMacRoman(bytes);
+}
+
+std::string FullNameIn(std::string_view table) {
+    const std::optional<NameRecord> record = ChosenRecord(table, FullNameId);
+    if (!record) Unreadable(texts::NoFullName);
+    std::string name = TextOf(*record, Piece(table, record->at, record->length, texts::FullNameOutside));
     // No value name may hold a control character: C0 controls, DEL, and the C1 controls (U+0080
     // to U+009F, C2 80 to C2 9F in UTF-8).
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -154,25 +171,100 @@ struct SingleFont {
     std::string FullName;
 };
 
-SingleFont ReadFont(std::string_view file, std::uint64_t at) {
+// The table records, 16 bytes each, of the font whose table directory begins at `at`.
+std::string_view TableRecords(std::string_view file, std::uint64_t at) {
     std::string_view header = Piece(file, at, 12, texts::TableDirectoryOutside);
     const std::uint32_t version = U32(header, 0);
     if (version != TrueTypeOutlines && version != CffOutlines)
         Unreadable(texts::NoOpenTypeFont);
-    const std::uint16_t tables = U16(header, 4);
-    std::string_view records = Piece(file, at + 12, 16 * std::uint64_t{tables}, texts::TableDirectoryOutside);
-    SingleFont font;
-    std::optional<std::string_view> names;
-    for (std::size_t r = 0; r < records.size(); r += 16) {
-        const std::uint32_t tag = U32(records, r);
-        if (tag == CffTag || tag == Cff2Tag) font.PostScript = true;
-        if (tag == NameTag && !names)
-            names = Piece(file, U32(records, r + 8), U32(records, r + 12), texts::NameTableOutside);
-    }
+    return Piece(file, at + 12, 16 * std::uint64_t{U16(header, 4)}, texts::TableDirectoryOutside);
+}
+
+struct TableRecord {
+    std::uint32_t offset, length;
+};
+
+// The first record of the tag.
+std::optional<TableRecord> Find(std::string_view records, std::uint32_t tag) {
+    for (std::size_t r = 0; r < records.size(); r += 16)
+        if (U32(records, r) == tag) return TableRecord{U32(records, r + 8), U32(records, r + 12)};
+    return std::nullopt;
+}
+
+SingleFont ReadFont(std::string_view file, std::uint64_t at) {
+    const std::string_view records = TableRecords(file, at);
+    const std::optional<TableRecord> names = Find(records, NameTag);
     if (!names) Unreadable(texts::NoNameTable);
-    font.FullName = FullNameIn(*names);
+    SingleFont font;
+    font.PostScript = Find(records, CffTag) || Find(records, Cff2Tag);
+    font.FullName = FullNameIn(Piece(file, names->offset, names->length, texts::NameTableOutside));
     if (font.FullName.size() > MaxFullName) Unreadable(texts::FullNameTooLong);
     return font;
+}
+
+// 16.16 fixed point as a person reads it: three decimals, rounded to nearest.
+std::string FixedText(std::int32_t fixed) {
+    const std::uint64_t magnitude = fixed < 0 ? static_cast<std::uint64_t>(-std::int64_t{fixed}) : fixed;
+    const std::uint64_t thousandths = (magnitude * 1000 + 0x8000) >> 16;
+    std::string text = fixed < 0 && thousandths ? "-" : "";
+    text += std::to_string(thousandths / 1000);
+    text += '.';
+    const std::string decimals = std::to_string(thousandths % 1000);
+    text.append(3 - decimals.size(), '0');
+    text += decimals;
+    return text;
+}
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first number of a version string ("Version 2.001; ttfautohint" gives 2.001): its digits,
+// then a point and the digits after it if there are any; none without digits, or past what
+// 16.16 holds.
+std::optional<FontVersion> VersionOfText(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && !IsDigit(text[start])) ++start;
+    if (start == text.size()) return std::nullopt;
+    std::size_t end = start;
+    std::uint64_t whole = 0;
+    for (; end < text.size() && IsDigit(text[end]); ++end) {
+        whole = whole * 10 + (text[end] - '0');
+        if (whole > 0x7FFF) return std::nullopt;
+    }
+    // Digits past the ninth are left out of the value: they move it by less than a ten-thousandth
+    // of a 65536th.
+    std::uint64_t fraction = 0, scale = 1;
+    if (end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1]))
+        for (++end; end < text.size() && IsDigit(text[end]); ++end)
+            if (scale < 1'000'000'000) {
+                fraction = fraction * 10 + (text[end] - '0');
+                scale *= 10;
+            }
+    const std::uint64_t revision = (whole << 16) + (fraction * 0x20000 + scale) / (2 * scale);
+    if (revision > 0x7FFFFFFF) return std::nullopt;
+    return FontVersion{static_cast<std::int32_t>(revision), std::string(text.substr(start, end - start))};
+}
+
+// Throws what the table directory's and the name table's readers throw.
+std::optional<FontVersion> VersionIn(std::string_view file) {
+    std::uint64_t at = 0;
+    if (file.size() >= 12 && U32(file, 0) == CollectionTag) {
+        const std::optional<std::string_view> first = Inside(file, 12, 4);
+        if (U32(file, 8) == 0 || !first) return std::nullopt;
+        at = U32(*first, 0);
+    }
+    const std::string_view records = TableRecords(file, at);
+    if (const std::optional<TableRecord> head = Find(records, HeadTag); head && head->length >= 8)
+        if (const std::optional<std::string_view> table = Inside(file, head->offset, head->length)) {
+            const auto revision = static_cast<std::int32_t>(U32(*table, 4));
+            return FontVersion{revision, FixedText(revision)};
+        }
+    const std::optional<TableRecord> names = Find(records, NameTag);
+    const std::optional<std::string_view> table = names ? Inside(file, names->offset, names->length) : std::nullopt;
+    if (!table) return std::nullopt;
+    const std::optional<NameRecord> record = ChosenRecord(*table, VersionId);
+    const std::optional<std::string_view> bytes = record ? Inside(*table, record->at, record->length) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    return VersionOfText(TextOf(*record, *bytes));
 }
 
 }  // namespace
@@ -206,6 +298,15 @@ FontNames ReadFontNames(std::string_view bytes) {
             Unreadable(texts::FullNamesTooLong);
     }
     return names;
+}
+
+std::optional<FontVersion> ReadFontVersion(std::string_view bytes) {
+    // Damage the names' readers report is, for the version, only the lack of one.
+    try {
+        return VersionIn(bytes);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
 }
 
 const char* TypeOf(const FontNames& names) { return names.PostScript && !names.Collection ? "OpenType" : "TrueType"; }

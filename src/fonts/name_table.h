@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,21 @@ struct FontNames {
 // usable (none there, empty, holding a control character, or too long for a registry value
 // name). Reads nothing outside the bytes and allocates at most the name's size.
 FontNames ReadFontNames(std::string_view bytes);
+
+// A font's version, from its own tables.
+struct FontVersion {
+    std::int32_t revision = 0;  // 16.16 fixed point, for comparing
+    std::string text;           // as a person reads it
+};
+
+// The version of the single font, or of a collection's first font: the head table's
+// fontRevision, its text with three decimals rounded to nearest (0x0001028F is "1.010"); where
+// there is no head table of at least 8 bytes inside the file, the first number of the version
+// string (name ID 5, its record chosen as ReadFontNames chooses the full name's), its text as
+// written ("Version 2.001; ttfautohint" gives "2.001") and its revision rounded to the nearest
+// 65536th. None when neither gives a number that 16.16 holds, and for bytes that are no font:
+// it throws nothing for what the bytes hold, since ReadFontNames reports the damage.
+std::optional<FontVersion> ReadFontVersion(std::string_view bytes);
 
 // The word Windows puts after the name in a font's registry value: "OpenType" for a single
 // font with PostScript outlines, "TrueType" for TrueType outlines and for every collection.
