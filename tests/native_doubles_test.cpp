@@ -10,6 +10,7 @@
 
 #include "interfaces/failure.h"
 #include "backends/doubles/disk_files.h"
+#include "backends/doubles/fake_registry.h"
 #include "backends/doubles/fake_window.h"
 #include "backends/doubles/memory_files.h"
 #include "backends/doubles/windows_names.h"
@@ -19,6 +20,7 @@ namespace typloom::doubles {
 namespace {
 
 using interfaces::Control;
+using interfaces::RegistryRoot;
 
 TEST(WindowsNames, WhatTheSystemCannotCreate) {
     struct Case {
@@ -186,6 +188,96 @@ TEST(FileDoubles, ARangeBeyondTheFileFailsWithoutAllocating) {
             }
             EXPECT_EQ(read, c.read) << c.offset << " " << c.count;
         }
+}
+
+// One operation on the registry double: what it gave, or the number of its failure.
+using RegistryOperation = std::function<std::string(interfaces::Registry&)>;
+
+std::string Outcome(interfaces::Registry& registry, const RegistryOperation& op) {
+    try {
+        return op(registry);
+    } catch (const Failure& f) {
+        return "failure " + std::to_string(f.Number);
+    }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& n : names) joined += n + ";";
+    return joined;
+}
+
+RegistryOperation Keys(const std::string& key, RegistryRoot root = RegistryRoot::LocalMachine) {
+    return [=](interfaces::Registry& r) { return Joined(r.SubKeys(root, key)); };
+}
+RegistryOperation Values(const std::string& key) {
+    return [=](interfaces::Registry& r) { return Joined(r.ValueNames(RegistryRoot::LocalMachine, key)); };
+}
+RegistryOperation Write(const std::string& key, const std::string& name) {
+    return [=](interfaces::Registry& r) {
+        r.WriteString(RegistryRoot::LocalMachine, key, name, "x");
+        return std::string("ok");
+    };
+}
+RegistryOperation DeleteKey(const std::string& key) {
+    return [=](interfaces::Registry& r) {
+        return std::string(r.DeleteKey(RegistryRoot::LocalMachine, key) ? "deleted" : "none");
+    };
+}
+
+TEST(RegistryDouble, KeysAreListedAndDeletedAsTheSystemDoes) {
+    struct Step {
+        const char* what;
+        RegistryOperation op;
+        const char* outcome;
+    };
+    const std::vector<Step> steps = {
+        {"the keys directly below, in another case", Keys("software\\TYPLOOM"), "Alpha;beta;"},
+        {"below a key there only through its own", Keys("Software\\Typloom\\Beta"), "Deep;"},
+        {"below a key with none", Keys("Software\\Typloom\\Alpha"), ""},
+        {"below a key that is not there", Keys("Software\\Typloom\\Gamma"), ""},
+        {"the other root's", Keys("Software\\Typloom", RegistryRoot::CurrentUser), "User;"},
+        {"a key's values", Values("SOFTWARE\\Typloom\\alpha"), "A (TrueType);b (TrueType);"},
+        {"a key there only through its own has none", Values("Software\\Typloom\\beta"), ""},
+        {"nor has a key that is not there", Values("Software\\Typloom\\Gamma"), ""},
+        {"a value written again in another case", Write("Software\\Typloom\\Alpha", "a (truetype)"), "ok"},
+        {"keeps its first name", Values("Software\\Typloom\\Alpha"), "A (TrueType);b (TrueType);"},
+        {"a key written below in another case", Write("software\\typloom\\ALPHA\\Sub", "S"), "ok"},
+        {"keeps the first spelling above it", Keys("Software\\Typloom"), "Alpha;beta;"},
+        {"and is listed", Keys("Software\\Typloom\\Alpha"), "Sub;"},
+        {"a key with a key below stays", DeleteKey("Software\\Typloom\\Alpha"), "failure 5"},
+        {"with its values", Values("Software\\Typloom\\Alpha"), "A (TrueType);b (TrueType);"},
+        {"so does a key there only through its own", DeleteKey("Software\\Typloom\\Beta"), "failure 5"},
+        {"a key with none below goes, in another case", DeleteKey("software\\typloom\\beta\\deep"), "deleted"},
+        {"and the key there only through it", Keys("Software\\Typloom"), "Alpha;"},
+        {"deleted twice", DeleteKey("Software\\Typloom\\beta\\Deep"), "none"},
+        {"a key that is not there", DeleteKey("Software\\Typloom\\Gamma"), "none"},
+        {"the key below", DeleteKey("Software\\Typloom\\Alpha\\Sub"), "deleted"},
+        {"then the key above, with its values", DeleteKey("Software\\Typloom\\Alpha"), "deleted"},
+        {"which are gone", Values("Software\\Typloom\\Alpha"), ""},
+        // Typloom went with its last key; a key whose name only starts as its does is no key of it.
+        {"the keys left", Keys("Software"), "TyploomOther;"},
+    };
+    FakeRegistry registry;
+    registry.SetString("Software\\Typloom\\Alpha", "A (TrueType)", "a.ttf");
+    registry.SetString("Software\\Typloom\\Alpha", "b (TrueType)", "b.ttf");
+    registry.SetString("Software\\Typloom\\beta\\Deep", "D", "d.ttf");
+    registry.SetString("Software\\TyploomOther", "O", "o.ttf");
+    registry.SetString("Software\\Typloom\\User", "U", "u.ttf", RegistryRoot::CurrentUser);
+    for (const Step& s : steps) EXPECT_EQ(Outcome(registry, s.op), s.outcome) << s.what;
+}
+
+TEST(RegistryDouble, KeysAreRefusedAsValuesAreAndLogged) {
+    FakeRegistry registry;
+    registry.SetString("Software\\Typloom\\Alpha", "A", "a.ttf");
+    registry.refuseRead = 1;
+    registry.refuseWrite = 2;
+    EXPECT_EQ(Outcome(registry, Keys("Software\\Typloom")), "failure 1");
+    EXPECT_EQ(Outcome(registry, Values("Software\\Typloom\\Alpha")), "failure 1");
+    EXPECT_EQ(Outcome(registry, DeleteKey("Software\\Typloom\\Alpha")), "failure 2");
+    EXPECT_NE(registry.Find("Software\\Typloom\\Alpha", "A"), nullptr);
+    EXPECT_EQ(registry.log, (std::vector<std::string>{"keys Software\\Typloom", "values Software\\Typloom\\Alpha",
+                                                      "delete key Software\\Typloom\\Alpha"}));
 }
 
 TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {

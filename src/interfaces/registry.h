@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace typloom::interfaces {
 
@@ -21,7 +22,7 @@ struct RegistryValue {
     std::string data;
 };
 
-// Registry values by key path. Names and texts are UTF-8.
+// Registry keys and their values by key path. Names and texts are UTF-8.
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -34,6 +35,13 @@ public:
                              const std::string& text) = 0;
     // Deletes the value; false when its key or the value does not exist. Throws Failure.
     virtual bool DeleteValue(RegistryRoot root, const std::string& key, const std::string& name) = 0;
+    // The names of the keys directly below `key`; none when `key` does not exist. Throws Failure.
+    virtual std::vector<std::string> SubKeys(RegistryRoot root, const std::string& key) = 0;
+    // The names of the values of `key`; none when `key` does not exist. Throws Failure.
+    virtual std::vector<std::string> ValueNames(RegistryRoot root, const std::string& key) = 0;
+    // Deletes `key` with its values; it must have no keys below it. False when it does not exist.
+    // Throws Failure.
+    virtual bool DeleteKey(RegistryRoot root, const std::string& key) = 0;
 };
 
 // "HKEY_LOCAL_MACHINE" or "HKEY_CURRENT_USER", for messages.

@@ -197,6 +197,9 @@ inline constexpr char RemovingFolderFailed[] = "Removing the folder \"%1\": %2";
 inline constexpr char ReadingRegistryValueFailed[] = "Reading the registry value \"%1\" under %2\\%3: %4";
 inline constexpr char WritingRegistryValueFailed[] = "Writing the registry value \"%1\" under %2\\%3: %4";
 inline constexpr char DeletingRegistryValueFailed[] = "Deleting the registry value \"%1\" under %2\\%3: %4";
+// "%1" the root key's name, "%2" the key, "%3" the system's description.
+inline constexpr char ListingRegistryKeyFailed[] = "Listing the registry key %1\\%2: %3";
+inline constexpr char DeletingRegistryKeyFailed[] = "Deleting the registry key %1\\%2: %3";
 
 // Deployment: the command line's faults, the removal's report and the log's lines.
 inline constexpr char TwoScopes[] = "The command line asks for both /ALLUSERS and /CURRENTUSER.";

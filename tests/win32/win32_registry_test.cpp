@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +29,8 @@ constexpr wchar_t WideTestKey[] = L"Software\\TyploomTest";
 
 // A value as type and bytes, which the test framework compares and prints.
 using Value = std::optional<std::pair<std::uint32_t, std::string>>;
+// Key or value names, as the registry lists them.
+using Names = std::vector<std::string>;
 // A string value as the program reads it: its text and the NUL that ends it.
 Value Sz(const std::string& text) { return std::pair{interfaces::reg::Sz, text + '\0'}; }
 // Wide text's bytes, as the registry stores a string value.
@@ -44,13 +48,14 @@ protected:
 
     // A value of any type under the test key, put there through the raw API. The bytes after
     // the value's are no NUL: the system would count a NUL that follows a text as its end.
-    void PutRaw(const wchar_t* name, DWORD type, const std::string& bytes, HKEY root = HKEY_LOCAL_MACHINE) {
+    void PutRaw(const wchar_t* name, DWORD type, const std::string& bytes, HKEY root = HKEY_LOCAL_MACHINE,
+                const std::wstring& key = WideTestKey) {
         HKEY made = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(root, WideTestKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &made, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &made, nullptr),
                   ERROR_SUCCESS);
-        RegistryKey key(made);
+        RegistryKey owner(made);
         const std::string guarded = bytes + "\x7F\x7F";
-        ASSERT_EQ(RegSetValueExW(key.get(), name, 0, type, reinterpret_cast<const BYTE*>(guarded.data()),
+        ASSERT_EQ(RegSetValueExW(owner.get(), name, 0, type, reinterpret_cast<const BYTE*>(guarded.data()),
                                  static_cast<DWORD>(bytes.size())),
                   ERROR_SUCCESS);
     }
@@ -65,6 +70,35 @@ protected:
             return "<no value>";
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
         return std::string(data, size);
+    }
+
+    // A key below the test key, and the keys between, made through the raw API.
+    void MakeKey(const std::wstring& below, HKEY root = HKEY_LOCAL_MACHINE) {
+        HKEY made = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(root, (std::wstring(WideTestKey) + L"\\" + below).c_str(), 0, nullptr, 0,
+                                  KEY_SET_VALUE, nullptr, &made, nullptr),
+                  ERROR_SUCCESS);
+        RegistryKey key(made);
+    }
+    bool KeyExists(const std::wstring& below) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, (std::wstring(WideTestKey) + L"\\" + below).c_str(), 0,
+                          KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+            return false;
+        RegistryKey owner(opened);
+        return true;
+    }
+    // Lets everyone read the test key, delete it and say who may; nothing more.
+    void LockReadOnly() {
+        PSECURITY_DESCRIPTOR readOnly = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KRSDWD;;;WD)", SDDL_REVISION_1,
+                                                                         &readOnly, nullptr));
+        HKEY opened = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, WideTestKey, 0, WRITE_DAC, &opened), ERROR_SUCCESS);
+        RegistryKey key(opened);
+        const LONG locked = RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, readOnly);
+        LocalFree(readOnly);
+        ASSERT_EQ(locked, ERROR_SUCCESS);
     }
 
     Value Read(RegistryRoot root, const std::string& key, const std::string& name) {
@@ -220,20 +254,108 @@ TEST_F(Win32RegistryTest, DeletingFailsWithTheSystemsNumberNamingKeyAndValue) {
 
     // A key whose values everyone may read but nobody may change.
     PutRaw(L"Face", REG_SZ, Bytes(L"f.ttf\0"sv));
-    PSECURITY_DESCRIPTOR readOnly = nullptr;
-    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KRSDWD;;;WD)", SDDL_REVISION_1,
-                                                                     &readOnly, nullptr));
-    HKEY opened = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, WideTestKey, 0, WRITE_DAC, &opened), ERROR_SUCCESS);
-    RegistryKey key(opened);
-    const LONG locked = RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, readOnly);
-    LocalFree(readOnly);
-    ASSERT_EQ(locked, ERROR_SUCCESS);
+    LockReadOnly();
     Failure denied = ThrownFailure([&] { registry.DeleteValue(RegistryRoot::LocalMachine, TestKey, "Face"); });
     EXPECT_EQ(denied.Number, ERROR_ACCESS_DENIED);
     EXPECT_EQ(denied.Description, "Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\" +
                                       std::string(TestKey) + ": " + SystemMessage(ERROR_ACCESS_DENIED));
     EXPECT_EQ(RawBytes(L"Face"), Bytes(L"f.ttf\0"sv));
+}
+
+Names Sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names outside the ANSI code page, and the longest the system allows, come back exactly.
+TEST_F(Win32RegistryTest, TheKeysAndValuesDirectlyBelowAreListedByTheirNames) {
+    const std::wstring longestKey(255, L'k'), longestValue(16383, L'v');
+    MakeKey(L"Шрифт");
+    MakeKey(L"フォント 😀\\Deeper");
+    MakeKey(longestKey);
+    PutRaw(L"Café Ångström (TrueType)", REG_SZ, Bytes(L"c.ttf\0"sv));
+    PutRaw(L"游ゴシック (TrueType)", REG_SZ, Bytes(L"y.ttf\0"sv));
+    PutRaw(longestValue.c_str(), REG_BINARY, "");
+    PutRaw(L"", REG_SZ, Bytes(L"x\0"sv));  // the key's unnamed value
+    PutRaw(L"user", REG_SZ, Bytes(L"u\0"sv), HKEY_CURRENT_USER);
+    const Names keys = Sorted({"Шрифт", "フォント 😀", Narrow(longestKey)});
+    const Names values = Sorted({"Café Ångström (TrueType)", "游ゴシック (TrueType)", Narrow(longestValue), ""});
+    EXPECT_EQ(Sorted(registry.SubKeys(RegistryRoot::LocalMachine, TestKey)), keys);
+    EXPECT_EQ(Sorted(registry.ValueNames(RegistryRoot::LocalMachine, TestKey)), values);
+    EXPECT_EQ(registry.SubKeys(RegistryRoot::LocalMachine, std::string(TestKey) + "\\フォント 😀"),
+              Names{"Deeper"});
+    EXPECT_EQ(registry.ValueNames(RegistryRoot::CurrentUser, TestKey), Names{"user"});
+    // A key with neither, and a key everyone may only read.
+    const std::string bare = std::string(TestKey) + "\\Шрифт";
+    EXPECT_EQ(registry.SubKeys(RegistryRoot::LocalMachine, bare), Names{});
+    EXPECT_EQ(registry.ValueNames(RegistryRoot::LocalMachine, bare), Names{});
+    LockReadOnly();
+    EXPECT_EQ(Sorted(registry.SubKeys(RegistryRoot::LocalMachine, TestKey)), keys);
+    EXPECT_EQ(Sorted(registry.ValueNames(RegistryRoot::LocalMachine, TestKey)), values);
+}
+
+TEST_F(Win32RegistryTest, AMissingKeyListsNone) {
+    MakeKey(L"Present");
+    for (const std::string& key : {std::string(TestKey) + "\\Missing", std::string(TestKey) + "\\Missing\\Deeper"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(registry.SubKeys(RegistryRoot::LocalMachine, key), Names{});
+        EXPECT_EQ(registry.ValueNames(RegistryRoot::LocalMachine, key), Names{});
+    }
+}
+
+TEST_F(Win32RegistryTest, DeletingAKeyRemovesItWithItsValuesAndNothingElse) {
+    PutRaw(L"Face", REG_SZ, Bytes(L"f.ttf\0"sv), HKEY_LOCAL_MACHINE, std::wstring(WideTestKey) + L"\\Шрифт 字体");
+    MakeKey(L"Kept");
+    MakeKey(L"Шрифт 字体", HKEY_CURRENT_USER);
+    PutRaw(L"kept", REG_SZ, Bytes(L"x\0"sv));
+
+    // In another case than stored: the system's comparison.
+    EXPECT_TRUE(registry.DeleteKey(RegistryRoot::LocalMachine, std::string(TestKey) + "\\шрифт 字体"));
+    EXPECT_FALSE(KeyExists(L"Шрифт 字体"));
+    EXPECT_TRUE(KeyExists(L"Kept"));
+    EXPECT_EQ(RawBytes(L"kept"), Bytes(L"x\0"sv));
+    EXPECT_EQ(registry.SubKeys(RegistryRoot::CurrentUser, TestKey), Names{"Шрифт 字体"});
+}
+
+TEST_F(Win32RegistryTest, DeletingAMissingKeyIsFalse) {
+    MakeKey(L"Deleted");
+    ASSERT_TRUE(registry.DeleteKey(RegistryRoot::LocalMachine, std::string(TestKey) + "\\Deleted"));
+    for (const char* below : {"\\Deleted", "\\Missing", "\\Missing\\Deeper"}) {
+        SCOPED_TRACE(below);
+        EXPECT_FALSE(registry.DeleteKey(RegistryRoot::LocalMachine, TestKey + std::string(below)));
+    }
+}
+
+TEST_F(Win32RegistryTest, AKeyWithAKeyBelowIsNotDeleted) {
+    MakeKey(L"Parent\\Child");
+    const std::string parent = std::string(TestKey) + "\\Parent";
+    Failure denied = ThrownFailure([&] { registry.DeleteKey(RegistryRoot::LocalMachine, parent); });
+    EXPECT_EQ(denied.Number, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(denied.Description,
+              "Deleting the registry key HKEY_LOCAL_MACHINE\\" + parent + ": " + SystemMessage(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(KeyExists(L"Parent\\Child"));
+}
+
+TEST_F(Win32RegistryTest, ListingAndDeletingKeysFailWithTheSystemsNumberNamingTheKey) {
+    // A key path that opens with a backslash is no path to the system.
+    struct Case {
+        const char* what;
+        const char* operation;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"keys", "Listing", [&] { registry.SubKeys(RegistryRoot::LocalMachine, "\\Software"); }},
+        {"values", "Listing", [&] { registry.ValueNames(RegistryRoot::LocalMachine, "\\Software"); }},
+        {"deleting", "Deleting", [&] { registry.DeleteKey(RegistryRoot::LocalMachine, "\\Software"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Failure f = ThrownFailure(c.run);
+        EXPECT_NE(f.Number, 0);
+        EXPECT_NE(f.Number, ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(f.Description, std::string(c.operation) + " the registry key HKEY_LOCAL_MACHINE\\\\Software: " +
+                                     SystemMessage(static_cast<unsigned long>(f.Number)));
+    }
 }
 
 }  // namespace

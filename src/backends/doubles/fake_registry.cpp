@@ -1,16 +1,39 @@
 #include "backends/doubles/fake_registry.h"
 
 #include <algorithm>
+#include <set>
 
 #include "interfaces/failure.h"
 
 namespace typloom::doubles {
+namespace {
+
+unsigned char Lower(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
+// The length of the longest run of whole parts that both paths start with, ignoring case.
+std::size_t SharedParts(const std::string& a, const std::string& b) {
+    std::size_t shared = 0;
+    for (std::size_t i = 0;; ++i) {
+        const bool aEnds = i == a.size() || a[i] == '\\';
+        const bool bEnds = i == b.size() || b[i] == '\\';
+        if (aEnds && bEnds) shared = i;
+        if (i == a.size() || i == b.size() || Lower(a[i]) != Lower(b[i])) return shared;
+    }
+}
+
+// Whether `path` lies below `key`: it starts with `key` and a backslash, ignoring case.
+bool Below(const std::string& path, const std::string& key) {
+    return path.size() > key.size() && path[key.size()] == '\\' && SharedParts(path, key) == key.size();
+}
+
+}  // namespace
 
 bool IgnoringCase::operator()(const std::string& a, const std::string& b) const {
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
-        return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
-    });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Lower(x) < Lower(y); });
 }
 
 bool IgnoringCase::operator()(const std::pair<interfaces::RegistryRoot, std::string>& a,
@@ -25,7 +48,7 @@ void FakeRegistry::SetString(const std::string& key, const std::string& name, co
 
 void FakeRegistry::SetRaw(const std::string& key, const std::string& name, std::uint32_t type, std::string data,
                           Root root) {
-    keys[{root, key}][name] = Value{type, std::move(data)};
+    Made(root, key)[name] = Value{type, std::move(data)};
 }
 
 const FakeRegistry::Value* FakeRegistry::Find(const std::string& key, const std::string& name, Root root) const {
@@ -46,7 +69,7 @@ std::optional<FakeRegistry::Value> FakeRegistry::ReadValue(Root root, const std:
 void FakeRegistry::WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) {
     log.push_back("write " + key + " " + name + "=" + text);
     if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be written.");
-    keys[{root, key}][name] = Value{interfaces::reg::Sz, text + '\0'};
+    Made(root, key)[name] = Value{interfaces::reg::Sz, text + '\0'};
 }
 
 bool FakeRegistry::DeleteValue(Root root, const std::string& key, const std::string& name) {
@@ -54,6 +77,46 @@ bool FakeRegistry::DeleteValue(Root root, const std::string& key, const std::str
     if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be deleted.");
     auto k = keys.find({root, key});
     return k != keys.end() && k->second.erase(name) != 0;
+}
+
+std::vector<std::string> FakeRegistry::SubKeys(Root root, const std::string& key) {
+    log.push_back("keys " + key);
+    if (refuseRead) throw Failure(refuseRead, "The key " + key + " cannot be listed.");
+    std::set<std::string, IgnoringCase> names;  // the first of names differing in case only
+    const std::size_t from = key.size() + 1;
+    for (const auto& [at, values] : keys)
+        if (at.first == root && Below(at.second, key))
+            names.insert(at.second.substr(from, at.second.find('\\', from) - from));
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> FakeRegistry::ValueNames(Root root, const std::string& key) {
+    log.push_back("values " + key);
+    if (refuseRead) throw Failure(refuseRead, "The key " + key + " cannot be listed.");
+    std::vector<std::string> names;
+    auto k = keys.find({root, key});
+    if (k != keys.end())
+        for (const auto& [name, value] : k->second) names.push_back(name);
+    return names;
+}
+
+bool FakeRegistry::DeleteKey(Root root, const std::string& key) {
+    log.push_back("delete key " + key);
+    if (refuseWrite) throw Failure(refuseWrite, "The key " + key + " cannot be deleted.");
+    for (const auto& [at, values] : keys)
+        if (at.first == root && Below(at.second, key))
+            throw Failure(AccessDenied, "The key " + key + " has keys below it.");
+    return keys.erase({root, key}) != 0;
+}
+
+FakeRegistry::Values& FakeRegistry::Made(Root root, const std::string& key) {
+    std::string spelled = key;
+    for (const auto& [at, values] : keys)
+        if (at.first == root) {
+            const std::size_t shared = SharedParts(at.second, spelled);
+            spelled.replace(0, shared, at.second, 0, shared);
+        }
+    return keys[{root, spelled}];
 }
 
 }  // namespace typloom::doubles

@@ -17,8 +17,9 @@ struct IgnoringCase {
 };
 
 // An in-memory registry of typed values under key paths. Key paths and value names are found
-// ignoring ASCII case, as the system finds them; a value written again under another case keeps
-// its first name. Can refuse to read or to write.
+// ignoring ASCII case, as the system finds them; a key or value written again under another case
+// keeps its first name. A key exists when it is in `keys` or a key below it is. Can refuse to
+// read or to write.
 class FakeRegistry : public interfaces::Registry {
 public:
     using Root = interfaces::RegistryRoot;
@@ -26,9 +27,13 @@ public:
     using Values = std::map<std::string, Value, IgnoringCase>;
     // (root, key path) -> value name -> value.
     std::map<std::pair<Root, std::string>, Values, IgnoringCase> keys;
-    long refuseRead = 0;   // error code ReadValue fails with when non-zero
-    long refuseWrite = 0;  // error code WriteString fails with when non-zero
-    std::vector<std::string> log;  // "read <key> <name>", "write <key> <name>=<text>", "delete <key> <name>"
+    long refuseRead = 0;   // error code ReadValue, SubKeys and ValueNames fail with when non-zero
+    long refuseWrite = 0;  // error code WriteString, DeleteValue and DeleteKey fail with when non-zero
+    // "read <key> <name>", "write <key> <name>=<text>", "delete <key> <name>", "keys <key>",
+    // "values <key>", "delete key <key>"
+    std::vector<std::string> log;
+    // What DeleteKey fails with for a key with keys below it, as the system does.
+    static constexpr long AccessDenied = 5;  // ERROR_ACCESS_DENIED
 
     void SetString(const std::string& key, const std::string& name, const std::string& text,
                    Root root = Root::LocalMachine);
@@ -39,6 +44,13 @@ public:
     std::optional<Value> ReadValue(Root root, const std::string& key, const std::string& name) override;
     void WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) override;
     bool DeleteValue(Root root, const std::string& key, const std::string& name) override;
+    std::vector<std::string> SubKeys(Root root, const std::string& key) override;
+    std::vector<std::string> ValueNames(Root root, const std::string& key) override;
+    bool DeleteKey(Root root, const std::string& key) override;
+
+private:
+    // The values of the key, made when missing, its path spelled as the keys there spell it.
+    Values& Made(Root root, const std::string& key);
 };
 
 }  // namespace typloom::doubles

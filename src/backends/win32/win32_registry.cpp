@@ -1,6 +1,7 @@
 #include "backends/win32/win32_registry.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
@@ -20,6 +21,34 @@ HKEY RootKey(RegistryRoot root) { return root == RegistryRoot::LocalMachine ? HK
                        const std::string& name) {
     throw Failure(code, texts::Format(operation, {name, interfaces::RootName(root), key,
                                                   SystemMessage(static_cast<unsigned long>(code))}));
+}
+
+// `operation` is a pattern of texts.h: the root's name, the key, the system's description.
+[[noreturn]] void FailOnKey(LONG code, const char* operation, RegistryRoot root, const std::string& key) {
+    throw Failure(code, texts::Format(operation, {interfaces::RootName(root), key,
+                                                  SystemMessage(static_cast<unsigned long>(code))}));
+}
+
+// The names RegEnumKeyExW or RegEnumValueW (`enumerate`, given the index, the name's buffer
+// and its size in characters) gives, one index after the other until there are no more.
+// `capacity` holds the longest name the system allows and its NUL.
+template <class Enumerate>
+std::vector<std::string> Names(RegistryRoot root, const std::string& key, REGSAM access, DWORD capacity,
+                               Enumerate enumerate) {
+    HKEY opened = nullptr;
+    LONG result = RegOpenKeyExW(RootKey(root), Wide(key).c_str(), 0, access, &opened);
+    if (result == ERROR_FILE_NOT_FOUND) return {};
+    if (result != ERROR_SUCCESS) FailOnKey(result, texts::ListingRegistryKeyFailed, root, key);
+    RegistryKey owner(opened);
+    std::vector<std::string> names;
+    std::wstring name(capacity, L'\0');
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(name.size());
+        result = enumerate(owner.get(), index, name.data(), &length);
+        if (result == ERROR_NO_MORE_ITEMS) return names;
+        if (result != ERROR_SUCCESS) FailOnKey(result, texts::ListingRegistryKeyFailed, root, key);
+        names.push_back(Narrow(std::wstring_view(name.data(), length)));
+    }
 }
 
 bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
@@ -86,6 +115,28 @@ bool Win32Registry::DeleteValue(RegistryRoot root, const std::string& key, const
     result = RegDeleteValueW(owner.get(), Wide(name).c_str());
     if (result == ERROR_FILE_NOT_FOUND) return false;
     if (result != ERROR_SUCCESS) Fail(result, texts::DeletingRegistryValueFailed, root, key, name);
+    return true;
+}
+
+std::vector<std::string> Win32Registry::SubKeys(RegistryRoot root, const std::string& key) {
+    // A key's name is at most 255 characters.
+    return Names(root, key, KEY_ENUMERATE_SUB_KEYS, 256, [](HKEY k, DWORD index, wchar_t* name, DWORD* length) {
+        return RegEnumKeyExW(k, index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+std::vector<std::string> Win32Registry::ValueNames(RegistryRoot root, const std::string& key) {
+    // A value's name is at most 16,383 characters.
+    return Names(root, key, KEY_QUERY_VALUE, 16384, [](HKEY k, DWORD index, wchar_t* name, DWORD* length) {
+        return RegEnumValueW(k, index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+bool Win32Registry::DeleteKey(RegistryRoot root, const std::string& key) {
+    // The path is taken whole: the key deleted is its last part, under the keys before it.
+    const LONG result = RegDeleteKeyW(RootKey(root), Wide(key).c_str());
+    if (result == ERROR_FILE_NOT_FOUND) return false;
+    if (result != ERROR_SUCCESS) FailOnKey(result, texts::DeletingRegistryKeyFailed, root, key);
     return true;
 }
 

@@ -11,6 +11,9 @@ public:
     void WriteString(interfaces::RegistryRoot root, const std::string& key, const std::string& name,
                      const std::string& text) override;
     bool DeleteValue(interfaces::RegistryRoot root, const std::string& key, const std::string& name) override;
+    std::vector<std::string> SubKeys(interfaces::RegistryRoot root, const std::string& key) override;
+    std::vector<std::string> ValueNames(interfaces::RegistryRoot root, const std::string& key) override;
+    bool DeleteKey(interfaces::RegistryRoot root, const std::string& key) override;
 };
 
 }  // namespace typloom::win32
