@@ -1,6 +1,6 @@
 // The descriptor's field reader and the line reader over any text: the reader always ends, its
-// fields are pieces of the text, a descriptor it accepts names only bare files or the markers,
-// and the lines of a text are its CR-ended pieces, each followed by CR LF.
+// fields are pieces of the text, a descriptor it accepts names only bare files or the markers
+// and gives no identity or a valid one, and the lines of a text are its CR-ended pieces, each followed by CR LF.
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "package/descriptor.h"
 #include "package/file_names.h"
 #include "package/layout.h"
+#include "package/package_id.h"
 #include "interfaces/failure.h"
 #include "support.h"
 
@@ -18,7 +19,7 @@ using fuzz::Require;
 
 namespace {
 
-// The first six fields of the text: all that the descriptor needs, and what is kept of them.
+// The first seven fields of the text: all that the descriptor needs, and what is kept of them.
 std::vector<std::string> CheckFields(std::string_view text) {
     FieldReader reader(text);
     std::vector<std::string> fields;
@@ -28,7 +29,7 @@ std::vector<std::string> CheckFields(std::string_view text) {
         Require(read <= text.size(), "the field reader does not come to an end");
         Require(field.size() <= text.size() && text.find(field) != std::string_view::npos,
                 "a field is no piece of the text");
-        if (fields.size() < 6) fields.push_back(field);
+        if (fields.size() < 7) fields.push_back(field);
     }
     return fields;
 }
@@ -41,11 +42,14 @@ void CheckDescriptor(std::string_view text, const std::vector<std::string>& fiel
         Require(f.Number == failure::BadDescriptor, "the descriptor failed otherwise than as a bad descriptor");
         return;
     }
-    Require(fields.size() == 6 && fields[0] == layout::Signature,
+    Require(fields.size() >= 6 && fields[0] == layout::Signature,
             "a descriptor without the signature and five fields was accepted");
     Require(d.ReadmeFile == fields[1] && d.LicenseFile == fields[2] && d.PackageTitle == fields[3] &&
                 d.URL == fields[4] && d.URLTitle == fields[5],
             "the descriptor's values are not its fields in order");
+    Require(d.PackageId == (fields.size() == 7 ? fields[6] : ""), "the identity is not the seventh field");
+    Require(d.PackageId.empty() || IsPackageId(d.PackageId),
+            "an accepted descriptor gives an identity that is none: \"" + d.PackageId + "\"");
     Require(d.ReadmeFile == layout::NoReadme || names::IsBareFileName(d.ReadmeFile),
             "an accepted readme field names no bare file: \"" + d.ReadmeFile + "\"");
     Require(d.LicenseFile == layout::NoLicense || names::IsBareFileName(d.LicenseFile),

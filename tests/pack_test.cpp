@@ -9,6 +9,7 @@
 #include "pack/commands.h"
 #include "pack/local_files.h"
 #include "pack/package_writer.h"
+#include "package/descriptor.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/disk_files.h"
@@ -62,6 +63,17 @@ TEST(PackDescriptor, MarkersAndEmptyFieldsWhenNothingOptionalIsGiven) {
     EXPECT_EQ(Descriptor(c),
               "\"KERNBOX DATAFILE 1\"\r\n\"NOREADME\"\r\n\"NOLICENSE\"\r\n\"T, with a comma\"\r\n"
               "\"\"\r\n\"\"\r\n");
+}
+
+// Installers that read six fields never come to the seventh.
+TEST(PackDescriptor, TheIdentityIsASeventhLineThatTheReaderTakesBack) {
+    PackageContents c = ExampleContents();
+    const std::string six = Descriptor(c);
+    c.Id = "Prontel.SampleFonts";
+    const std::string seven = Descriptor(c);
+    EXPECT_EQ(seven, six + "\"Prontel.SampleFonts\"\r\n");
+    EXPECT_EQ(package::ParseDescriptor(seven).PackageId, "Prontel.SampleFonts");
+    EXPECT_EQ(package::ParseDescriptor(six).PackageId, "");
 }
 
 TEST(PackLayout, ExamplePackageHasTheExactSizesAndOffsets) {
@@ -203,6 +215,9 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         {"quote in url title", [](auto& c) { c.UrlTitle = "say \"hi\""; }, "the web link title"},
         {"readme marker", [](auto& c) { c.Readme->Name = "NOREADME"; }, "would read as no readme"},
         {"licence marker", [](auto& c) { c.License->Name = "NOLICENSE"; }, "would read as no licence"},
+        {"blank in identity", [](auto& c) { c.Id = "Prontel Sans"; },
+         "the identity \"Prontel Sans\" is not one an installer accepts"},
+        {"empty identity", [](auto& c) { c.Id = ""; }, "the identity \"\" is not one an installer accepts"},
         {"UTF-8 name", [](auto& c) { c.Fonts[0].Name = "\xC3\x91" "and\xC3\xBA.ttf"; }, "holds a character outside ASCII"},
         {"ANSI name", [](auto& c) { c.Readme->Name = "caf\xE9.txt"; }, "holds a character outside ASCII"},
         {"32768 entries", [](auto& c) { c.Fonts.resize(32765, {"x", ""}); },
@@ -284,7 +299,7 @@ Command Parse(std::vector<std::string> args) { return ParseCommandLine(args); }
 TEST(PackCommandLine, CreateTakesItsOptionsAnywhereAndFontsInOrder) {
     Command c = Parse({"create", "a.ttf", "--stub", "s.exe", "--out", "o.exe", "--title", "-T-",
                        "--readme", "r.txt", "b.ttf", "--license", "l.txt", "--url", "u",
-                       "--url-title", "", "--", "--c.ttf"});
+                       "--url-title", "", "--id", "Prontel.SampleFonts", "--", "--c.ttf"});
     ASSERT_EQ(c.What, Command::Kind::Create) << c.Error;
     EXPECT_EQ(c.Create.Stub, "s.exe");
     EXPECT_EQ(c.Create.Out, "o.exe");
@@ -293,11 +308,13 @@ TEST(PackCommandLine, CreateTakesItsOptionsAnywhereAndFontsInOrder) {
     EXPECT_EQ(c.Create.License, "l.txt");
     EXPECT_EQ(c.Create.Url, "u");
     EXPECT_EQ(c.Create.UrlTitle, "");
+    EXPECT_EQ(c.Create.Id, "Prontel.SampleFonts");
     EXPECT_EQ(c.Create.Fonts, (std::vector<std::string>{"a.ttf", "b.ttf", "--c.ttf"}));
 
     Command bare = Parse({"create", "--stub", "s", "--out", "o", "--title", "t"});
     ASSERT_EQ(bare.What, Command::Kind::Create);
-    EXPECT_FALSE(bare.Create.Readme || bare.Create.License || bare.Create.Url || bare.Create.UrlTitle);
+    EXPECT_FALSE(bare.Create.Readme || bare.Create.License || bare.Create.Url || bare.Create.UrlTitle ||
+                 bare.Create.Id);
     EXPECT_TRUE(bare.Create.Fonts.empty());
 }
 
@@ -324,12 +341,30 @@ TEST(PackCommandLine, ListHelpAndUsageErrors) {
          "--url and --url-title go together"},
         {{"create", "--stub", "s", "--out", "o", "--title", "t", "--url-title", "u"},
          "--url and --url-title go together"},
+        {{"create", "--stub", "s", "--out", "o", "--title", "t", "--id"}, "--id needs a value"},
+        {{"create", "--stub", "s", "--out", "o", "--title", "t", "--id", "a", "--id", "b"}, "--id is given twice"},
     };
     for (const Case& c : cases) {
         Command command = Parse(c.args);
         EXPECT_EQ(command.What, Command::Kind::Usage) << c.error;
         EXPECT_EQ(command.Error, c.error);
     }
+}
+
+TEST(PackCommandLine, AnIdThatIsNoIdentityIsAUsageErrorThatGivesTheRule) {
+    const std::string rule = " is no package identity: 1 to 64 ASCII letters, digits, '.', '-' or '_', and not "
+                             "\".\" or \"..\" alone";
+    const std::string refused[] = {"", "Prontel Sans", "..", "a/b", std::string(65, 'x'), "Caf\xC3\xA9", "a\tb"};
+    for (const std::string& id : refused) {
+        Command command = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--id", id});
+        EXPECT_EQ(command.What, Command::Kind::Usage) << id;
+        EXPECT_EQ(command.Error, "--id " + Shown(id) + rule);
+    }
+    const std::string taken[] = {"Prontel.SampleFonts", std::string(64, 'x'), "_-."};
+    for (const std::string& id : taken)
+        EXPECT_EQ(Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--id", id}).What,
+                  Command::Kind::Create)
+            << id;
 }
 
 TEST(PackBaseName, TheFolderIsDroppedAndTheBytesKept) {
@@ -398,7 +433,63 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     EXPECT_EQ(list.str(),
               "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
               "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n4\t\"b.ttf\"\t" +
-                  std::to_string(beta.size()) + "\tTrueType font\t\"Beta (TrueType)\"\n");
+                  std::to_string(beta.size()) + "\tTrueType font\t\"Beta (TrueType)\"\n"
+                  "identity\tderived: Sample-f4feffdac1355682\n");
+}
+
+TEST_F(PackFiles, CreateWithAnIdStoresItAndListShowsIt) {
+    CreateOptions o = Options();
+    o.Id = "Prontel.SampleFonts";
+    Create(o, report_, warnings_);
+    const std::vector<package::trailer::PackageEntry> entries = ReadBack(Get(o.Out));
+    ASSERT_FALSE(entries.empty());
+    const std::string installer = Get(o.Out);
+    const std::string descriptor = installer.substr(static_cast<std::size_t>(entries[0].DataAt),
+                                                    static_cast<std::size_t>(entries[0].Size));
+    EXPECT_EQ(package::ParseDescriptor(descriptor).PackageId, "Prontel.SampleFonts");
+    std::ostringstream list;
+    List(o.Out, list);
+    EXPECT_TRUE(list.str().starts_with("1\t\"kernbox.dat\"\t90\tnot a font\n")) << list.str();  // 67, and the line
+    EXPECT_TRUE(list.str().ends_with("\"Beta (TrueType)\"\nidentity\tProntel.SampleFonts\n")) << list.str();
+}
+
+// As the installer reads the descriptor: a package it could not load fails the list after it.
+TEST_F(PackFiles, ListEndsWithTheIdentityTheInstallerTakes) {
+    const std::string mark = "\xEF\xBB\xBF", six = "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,";
+    struct Case {
+        std::vector<PackedFile> files;
+        std::string line;
+        bool fails;
+    } cases[] = {
+        {{{"kernbox.dat", six + "T,U,L,Prontel.Sans"}}, "Prontel.Sans", false},
+        {{{"kernbox.dat", six + "T,U,L"}}, "derived: T-abdccd94f08605bc", false},
+        {{{"kernbox.dat", mark + six + "Caf\xC3\xA9,U,L"}}, "derived: Caf-7e0fbdd0b4a40a8a", false},
+        {{{"kernbox.dat", six + "Caf\xE9,U,L"}},
+         "derived from the title as each machine reads it in its ANSI code page", false},
+        {{{"kernbox.dat", six + "T,U,L,a b"}},
+         "unreadable: The package's kernbox.dat gives the package's identity as \"a b\", which is not a valid "
+         "identity (1 to 64 letters, digits, dots, hyphens or underscores).",
+         true},
+        {{{"kernbox.dat", "MZ"}}, "unreadable: The package's kernbox.dat does not begin with \"KERNBOX DATAFILE 1\".",
+         true},
+        {{}, "unreadable: the package holds no kernbox.dat", true},
+    };
+    for (Case& c : cases) {
+        c.files.push_back({"a.ttf", font_bytes::TrueTypeNamed("Alpha")});
+        std::vector<Entry> entries;
+        for (const PackedFile& file : c.files) entries.push_back({file.Name, file.Data});
+        const std::string path = Put("I.exe", "MZ" + PackageBytes(entries));
+        std::ostringstream list;
+        bool failed = false;
+        try {
+            List(path, list);
+        } catch (const Failure& failure) {
+            failed = true;
+            EXPECT_EQ(failure.Description, path + ": " + c.line.substr(std::string("unreadable: ").size()));
+        }
+        EXPECT_EQ(failed, c.fails) << c.line;
+        EXPECT_TRUE(list.str().ends_with("\"Alpha (TrueType)\"\nidentity\t" + c.line + "\n")) << list.str();
+    }
 }
 
 TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
@@ -502,7 +593,8 @@ TEST_F(PackFiles, OpenTypeFontsAndCollectionsArePackedAndListedWithTheValuesThey
                               "5\t\"D.OTF\"\t" + std::to_string(DeltaOtf.size()) +
                               "\tOpenType font\t\"Delta (TrueType)\"\n"
                               "6\t\"e.ttc\"\t" + std::to_string(PairTtc.size()) +
-                              "\tfont collection\t\"Epsilon & Zeta (TrueType)\"\n");
+                              "\tfont collection\t\"Epsilon & Zeta (TrueType)\"\n"
+                              "identity\tderived: Sample-e0918cd9fc09d635\n");
 }
 
 TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
@@ -553,7 +645,8 @@ TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) 
                           "2\t\"bad.otf\"\t20\tOpenType font\tunreadable: it is no OpenType font or collection: it "
                           "begins with neither 00 01 00 00, \"OTTO\" nor \"ttcf\"\n"
                           "3\t\"good.otf\"\t" + std::to_string(GammaOtf.size()) +
-                              "\tOpenType font\t\"Gamma Serif (OpenType)\"\n");
+                              "\tOpenType font\t\"Gamma Serif (OpenType)\"\n"
+                              "identity\tderived: T-58b7659558d7c9eb\n");
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ TEST(FieldReader, SplitsAtCommasAndLineEnds) {
     for (auto& c : cases) EXPECT_EQ(AllFields(c.text), c.fields) << c.text;
 }
 
-TEST(ParseDescriptor, ReadsTheSixFieldsOrFails) {
+TEST(ParseDescriptor, ReadsTheSixFieldsAndTheIdentityOrFails) {
     const std::string sig = "\"KERNBOX DATAFILE 1\"\r\n";
+    const std::string six = sig + "NOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n";
+    using D = PackageDescriptor;
     struct Case {
         const char* what;
         std::string text;
@@ -53,17 +55,24 @@ TEST(ParseDescriptor, ReadsTheSixFieldsOrFails) {
     } cases[] = {
         {"as packages write it",
          sig + "\"readme.txt\"\r\n\"license.txt\"\r\n\"  Title\"\r\n\"https://x.example/\"\r\n\"Link\"\r\n",
-         PackageDescriptor{"readme.txt", "license.txt", "  Title", "https://x.example/", "Link"}},
+         D{"readme.txt", "license.txt", "  Title", "https://x.example/", "Link", ""}},
         {"on one line with commas", "\"KERNBOX DATAFILE 1\",\"NOREADME\",\"NOLICENSE\",\"T\",\"U\",\"L\"",
-         PackageDescriptor{"NOREADME", "NOLICENSE", "T", "U", "L"}},
+         D{"NOREADME", "NOLICENSE", "T", "U", "L", ""}},
         {"unquoted", "KERNBOX DATAFILE 1,read me.txt ,NOLICENSE,T,U,L\r\n",
-         PackageDescriptor{"read me.txt", "NOLICENSE", "T", "U", "L"}},
-        {"empty last fields", "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,,,",
-         PackageDescriptor{"NOREADME", "NOLICENSE", "", "", ""}},
-        {"fields after the sixth are not read", sig + "NOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\nx\\y\r\n\"",
-         PackageDescriptor{"NOREADME", "NOLICENSE", "T", "U", "L"}},
+         D{"read me.txt", "NOLICENSE", "T", "U", "L", ""}},
+        {"empty last fields", "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,,,", D{"NOREADME", "NOLICENSE", "", "", "", ""}},
+        {"the identity as the builder writes it", six + "\"Prontel.SampleFonts\"\r\n",
+         D{"NOREADME", "NOLICENSE", "T", "U", "L", "Prontel.SampleFonts"}},
+        {"the identity on the one line", "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,T,U,L,a_b-1",
+         D{"NOREADME", "NOLICENSE", "T", "U", "L", "a_b-1"}},
+        {"an empty seventh field", six + "\"\"\r\n", D{"NOREADME", "NOLICENSE", "T", "U", "L", ""}},
+        {"an empty line, then anything", six + "\r\nx\\y\r\n", D{"NOREADME", "NOLICENSE", "T", "U", "L", ""}},
+        {"fields after the seventh are not read", six + "id\r\nx\\y\r\n\"",
+         D{"NOREADME", "NOLICENSE", "T", "U", "L", "id"}},
+        {"an identity of 64 characters", six + std::string(64, 'a'),
+         D{"NOREADME", "NOLICENSE", "T", "U", "L", std::string(64, 'a')}},
         {"the marker in lower case is a file name", sig + "noreadme\r\nnolicense\r\nT\r\nU\r\nL\r\n",
-         PackageDescriptor{"noreadme", "nolicense", "T", "U", "L"}},
+         D{"noreadme", "nolicense", "T", "U", "L", ""}},
         {"signature in lower case", "\"kernbox datafile 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
         {"signature with more text", "\"KERNBOX DATAFILE 10\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
         {"five fields", sig + "NOREADME\r\nNOLICENSE\r\nT\r\nU\r\n", std::nullopt},
@@ -75,6 +84,10 @@ TEST(ParseDescriptor, ReadsTheSixFieldsOrFails) {
         {"readme at an absolute path", sig + "\"C:\\Windows\\win.ini\"\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n", std::nullopt},
         {"licence in a subfolder", sig + "NOREADME\r\n\"docs/license.txt\"\r\nT\r\nU\r\nL\r\n", std::nullopt},
         {"licence naming a device", sig + "NOREADME\r\n\"CON\"\r\nT\r\nU\r\nL\r\n", std::nullopt},
+        {"an identity with a backslash", six + "x\\y\r\n", std::nullopt},
+        {"an identity with a blank inside", six + "\"Prontel Sans\"\r\n", std::nullopt},
+        {"an identity of 65 characters", six + std::string(65, 'a'), std::nullopt},
+        {"an identity of two dots", six + "\"..\"", std::nullopt},
     };
     for (auto& c : cases) {
         std::optional<PackageDescriptor> got;
@@ -90,6 +103,20 @@ TEST(ParseDescriptor, ReadsTheSixFieldsOrFails) {
         EXPECT_EQ(got->PackageTitle, c.expected->PackageTitle) << c.what;
         EXPECT_EQ(got->URL, c.expected->URL) << c.what;
         EXPECT_EQ(got->URLTitle, c.expected->URLTitle) << c.what;
+        EXPECT_EQ(got->PackageId, c.expected->PackageId) << c.what;
+    }
+}
+
+TEST(ParseDescriptor, ABadIdentityIsRefusedByItsValue) {
+    const std::string text = "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,T,U,L,Prontel/Sans";
+    try {
+        ParseDescriptor(text);
+        ADD_FAILURE() << "the identity was taken";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number, failure::BadDescriptor);
+        EXPECT_EQ(f.Description,
+                  "The package's kernbox.dat gives the package's identity as \"Prontel/Sans\", which is not a "
+                  "valid identity (1 to 64 letters, digits, dots, hyphens or underscores).");
     }
 }
 

@@ -95,6 +95,7 @@ struct Example {
                 .License = pack::PackedFile{"license.txt", license},
                 .Url = "https://www.prontel.example/fonts/",
                 .UrlTitle = "Prontel Font Library",
+                .Id = std::nullopt,
                 .Fonts = {{"Demo Sans.ttf", font}}};
     }
     std::string Descriptor() const { return pack::Descriptor(Contents()); }

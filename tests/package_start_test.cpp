@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 
+#include "package/package_id.h"
 #include "package/start.h"
 #include "package_fixture.h"
 #include "interfaces/texts.h"
@@ -24,9 +26,11 @@ struct Load : Installer {
 };
 
 // The builder's descriptor naming a readme and a licence, or the "none" markers.
-std::string Descriptor(const std::string& readme, const std::string& license, const std::string& title = "T") {
+std::string Descriptor(const std::string& readme, const std::string& license, const std::string& title = "T",
+                       std::optional<std::string> id = std::nullopt) {
     pack::PackageContents c;
     c.Title = title;
+    c.Id = std::move(id);
     c.Url = "https://u.example/";
     c.UrlTitle = "Link";
     if (readme != layout::NoReadme) c.Readme = pack::PackedFile{readme, ""};
@@ -106,6 +110,24 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
                                                               {" h.Otc", K::Collection}}));
 }
 
+TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) {
+    Load example(Example().Bytes());
+    ASSERT_TRUE(example.Run());
+    EXPECT_EQ(example.state.PackageId, "Demo-Sans-Font-Family-8cf2ec1b98dd5a8e");  // of the title and "Demo Sans.ttf"
+
+    const auto files = [](const std::optional<std::string>& id) {
+        return Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Sans", id)),
+                                 Entry("r.txt", "R"), Entry("b.ttf", "B"), Entry("A.OTF", "A"), Entry("c.woff", "C")});
+    };
+    Load given(files("Prontel.SampleFonts"));
+    ASSERT_TRUE(given.Run());
+    EXPECT_EQ(given.state.PackageId, "Prontel.SampleFonts");
+    Load derived(files(std::nullopt));
+    ASSERT_TRUE(derived.Run());
+    const std::string fonts[] = {"A.OTF", "b.ttf"};  // the readme and the file that is no font left out
+    EXPECT_EQ(derived.state.PackageId, DerivedPackageId("Sans", fonts));
+}
+
 TEST(Start, APackageWithoutFontsLoads) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.woff", "C")}));
     ASSERT_TRUE(load.Run());
@@ -126,6 +148,9 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
          Package("image", {Entry("kernbox.dat", "\"kernbox datafile 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\nL\r\n")})},
         {"five fields",
          Package("image", {Entry("kernbox.dat", "\"KERNBOX DATAFILE 1\"\r\nNOREADME\r\nNOLICENSE\r\nT\r\nU\r\n")})},
+        {"an identity with a blank",
+         Package("image", {Entry("kernbox.dat", "KERNBOX DATAFILE 1,NOREADME,NOLICENSE,T,U,L,\"Prontel Sans\""),
+                           Entry("a.ttf", "A")})},
         {"no descriptor among the files", Package("image", {Entry("a.ttf", "A")})},
         {"the readme marker in lower case", Package("image", {Entry("kernbox.dat", Descriptor("noreadme", "NOLICENSE"))})},
         {"an empty readme field", Package("image", {Entry("kernbox.dat", Descriptor("", "NOLICENSE"))})},

@@ -123,6 +123,9 @@ inline constexpr char DescriptorWrongStart[] = "does not begin with \"%1\"";
 inline constexpr char DescriptorTooShort[] = "ends before its sixth field";
 inline constexpr char ReadmeNotBare[] = "names the readme file \"%1\", which is not a bare file name";
 inline constexpr char LicenceNotBare[] = "names the licence file \"%1\", which is not a bare file name";
+inline constexpr char PackageIdNotValid[] =
+    "gives the package's identity as \"%1\", which is not a valid identity (1 to 64 letters, digits, dots, "
+    "hyphens or underscores)";
 
 // Why a name cannot be a packaged file's name, to follow the name.
 inline constexpr char NameEmpty[] = "is empty";

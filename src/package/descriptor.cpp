@@ -4,6 +4,7 @@
 #include "interfaces/text.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
+#include "package/package_id.h"
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 
@@ -59,6 +60,8 @@ PackageDescriptor ParseDescriptor(std::string_view text) {
         if (!reader.Next(*field)) BadDescriptor(texts::DescriptorTooShort);
     CheckFileField(d.ReadmeFile, layout::NoReadme, texts::ReadmeNotBare);
     CheckFileField(d.LicenseFile, layout::NoLicense, texts::LicenceNotBare);
+    if (reader.Next(d.PackageId) && !d.PackageId.empty() && !IsPackageId(d.PackageId))
+        BadDescriptor(texts::Format(texts::PackageIdNotValid, {d.PackageId}));
     return d;
 }
 

@@ -19,17 +19,21 @@ private:
     bool afterComma_ = false;  // a comma promises one more field, even an empty one at the end
 };
 
-// The five fields of "kernbox.dat" after the signature.
+// The fields of "kernbox.dat" after the signature: five, then the package's identity, which
+// installers that read six fields never look at.
 struct PackageDescriptor {
     std::string ReadmeFile;
     std::string LicenseFile;
     std::string PackageTitle;
     std::string URL;       // read, and never used: the picture links' addresses are build settings
     std::string URLTitle;  // read, and never used
+    // The seventh field: the package's identity (package_id.h); empty when there is none.
+    std::string PackageId;
 };
 
-// Parses the descriptor's text. A wrong signature, fewer than six fields, or a readme or
-// licence field that is neither its marker nor a bare file name throw Failure.
+// Parses the descriptor's text. A wrong signature, fewer than six fields, a readme or licence
+// field that is neither its marker nor a bare file name, or a seventh field that is neither
+// empty nor an identity throw Failure. Fields after the seventh are not read.
 PackageDescriptor ParseDescriptor(std::string_view text);
 
 // A text file's lines, each followed by CR LF. A line ends at CR, and an LF right after that

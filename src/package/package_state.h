@@ -19,6 +19,9 @@ struct PackageState {
     std::string AppPath;      // the executable's folder, ending in "\"
     std::string ExtractPath;  // the folder the package was extracted into, ending in "\"
     std::string PackageTitle;
+    // The package's identity (package_id.h): the one its descriptor gives, else the one derived
+    // from its title and its fonts' names. The same for every version of a package that gives one.
+    std::string PackageId;
     // The descriptor's web address and link title: kept as read, used by nothing. The picture
     // links open the addresses of the build settings instead.
     std::string URL;

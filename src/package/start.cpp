@@ -9,6 +9,7 @@
 #include "package/extracted_files.h"
 #include "package/font_kind.h"
 #include "package/layout.h"
+#include "package/package_id.h"
 #include "package/package_text.h"
 
 namespace typloom::package {
@@ -22,6 +23,15 @@ std::string PackagedText(interfaces::FileSystem& files, const PackageState& stat
     if (file == none) return std::string();
     RequireExtracted(state, file);
     return ReadLines(PackageText(files, files.ReadBytes(state.ExtractPath + file)));
+}
+
+// The identity of a package whose descriptor gives none, as every package made before
+// identities existed.
+std::string DerivedId(const PackageState& state) {
+    std::vector<std::string> fonts;
+    fonts.reserve(state.lstFonts.size());
+    for (const PackagedFont& font : state.lstFonts) fonts.push_back(font.name);
+    return DerivedPackageId(state.PackageTitle, fonts);
 }
 
 // False when a close cancelled the load.
@@ -53,6 +63,7 @@ bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
 
     for (const std::string& item : state.lstFiles)
         if (std::optional<FontKind> kind = FontKindOf(item)) state.lstFonts.push_back({item, *kind});
+    state.PackageId = d.PackageId.empty() ? DerivedId(state) : d.PackageId;
 
     const std::string& title = state.PackageTitle;
     p.window.SetCaption(texts::WelcomeCaption + title);

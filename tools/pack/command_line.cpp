@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "pack/package_writer.h"
+#include "package/package_id.h"
+
 namespace typloom::pack {
 namespace {
 
@@ -26,7 +29,7 @@ Command ParseCreate(std::span<const std::string> args) {
         std::optional<std::string>* value;
     } options[] = {{"--stub", &stub},           {"--out", &out},           {"--title", &title},
                    {"--readme", &o.Readme},     {"--license", &o.License}, {"--url", &o.Url},
-                   {"--url-title", &o.UrlTitle}};
+                   {"--url-title", &o.UrlTitle}, {"--id", &o.Id}};
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -49,6 +52,10 @@ Command ParseCreate(std::span<const std::string> args) {
     if (!out) return Usage("create needs --out");
     if (!title) return Usage("create needs --title");
     if (o.Url.has_value() != o.UrlTitle.has_value()) return Usage("--url and --url-title go together");
+    if (o.Id && !package::IsPackageId(*o.Id))
+        return Usage("--id " + Shown(*o.Id) + " is no package identity: 1 to " +
+                     std::to_string(package::MaxPackageIdLength) +
+                     " ASCII letters, digits, '.', '-' or '_', and not \".\" or \"..\" alone");
     o.Stub = *stub;
     o.Out = *out;
     o.Title = *title;

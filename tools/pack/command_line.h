@@ -9,6 +9,7 @@ namespace typloom::pack {
 struct CreateOptions {
     std::string Stub, Out, Title;
     std::optional<std::string> Readme, License, Url, UrlTitle;
+    std::optional<std::string> Id;  // the package's identity; an IsPackageId text
     std::vector<std::string> Fonts;
 };
 

@@ -1,5 +1,6 @@
 #include "pack/commands.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -8,9 +9,14 @@
 #include "pack/font_files.h"
 #include "pack/local_files.h"
 #include "pack/package_writer.h"
+#include "package/descriptor.h"
+#include "package/layout.h"
 #include "package/package_end.h"
+#include "package/package_id.h"
+#include "package/package_text.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
+#include "interfaces/text.h"
 #include "interfaces/texts.h"
 
 using namespace typloom::package;
@@ -26,6 +32,7 @@ PackageContents Named(const CreateOptions& options) {
     contents.Title = options.Title;
     contents.Url = options.Url.value_or("");
     contents.UrlTitle = options.UrlTitle.value_or("");
+    contents.Id = options.Id;
     if (options.Readme) contents.Readme = PackedFile{BaseName(*options.Readme), {}};
     if (options.License) contents.License = PackedFile{BaseName(*options.License), {}};
     for (const auto& font : options.Fonts) contents.Fonts.push_back({BaseName(font), {}});
@@ -67,6 +74,29 @@ std::string EntryData(const std::string& installer, const trailer::PackageEntry&
     auto file = OpenPackage(std::make_unique<LocalFile>(installer));
     const std::string what = texts::Format(texts::EntryData, {std::to_string(number)});
     return trailer::ReadField(*file, file->Length(), entry.DataAt, entry.Size, what.c_str());
+}
+
+// The package's identity as the installer takes it: the descriptor's, or "derived: " and the one
+// derived from the title and the fonts' names. Throws Failure when the installer could not read
+// the descriptor.
+std::string Identity(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
+    auto descriptor = std::find_if(entries.begin(), entries.end(),
+                                   [](const auto& entry) { return entry.Name == layout::DescriptorName; });
+    if (descriptor == entries.end())
+        throw Failure(failure::BadDescriptor, std::string("the package holds no ") + layout::DescriptorName);
+    std::string text = EntryData(installer, *descriptor, static_cast<std::size_t>(descriptor - entries.begin()) + 1);
+    // The installer reads a text without the mark in the ANSI code page of the machine it runs
+    // on; only an ASCII one reads the same on every machine.
+    const bool marked = text.starts_with(Utf8Mark);
+    if (marked) text.erase(0, Utf8Mark.size());
+    const PackageDescriptor d = ParseDescriptor(text);
+    if (!d.PackageId.empty()) return d.PackageId;
+    if (!marked && !text::IsAscii(d.PackageTitle))
+        return "derived from the title as each machine reads it in its ANSI code page";
+    std::vector<std::string> fonts;
+    for (const auto& entry : entries)
+        if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
+    return "derived: " + DerivedPackageId(d.PackageTitle, fonts);
 }
 
 }  // namespace
@@ -123,6 +153,14 @@ void List(const std::string& installer, std::ostream& report) {
         }
         report << '\n';
     }
+    std::string identity;
+    try {
+        identity = Identity(installer, entries);
+    } catch (const Failure& failure) {
+        identity = "unreadable: " + failure.Description;
+        if (!unreadable) unreadable = Failure(failure.Number, installer + ": " + failure.Description);
+    }
+    report << "identity\t" << identity << '\n';
     if (unreadable) throw *unreadable;
 }
 

@@ -8,6 +8,7 @@
 #include "package/descriptor.h"
 #include "interfaces/text.h"
 #include "package/layout.h"
+#include "package/package_id.h"
 #include "package/package_text.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
@@ -148,8 +149,13 @@ std::string Descriptor(const PackageContents& contents) {
     CheckField("title", contents.Title);
     CheckField("web address", contents.Url);
     CheckField("web link title", contents.UrlTitle);
-    return InstallerText(QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
-                         QuotedLine(contents.Title) + QuotedLine(contents.Url) + QuotedLine(contents.UrlTitle));
+    if (contents.Id && !IsPackageId(*contents.Id))
+        Refuse("the identity " + Shown(*contents.Id) + " is not one an installer accepts");
+    std::string text = QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
+                       QuotedLine(contents.Title) + QuotedLine(contents.Url) + QuotedLine(contents.UrlTitle);
+    // After the six fields that every installer reads, so that older ones never see it.
+    if (contents.Id) text += QuotedLine(*contents.Id);
+    return InstallerText(std::move(text));
 }
 
 std::string InstallerText(std::string text) {

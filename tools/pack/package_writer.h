@@ -24,6 +24,7 @@ struct PackageContents {
     std::optional<PackedFile> License;
     std::string Url;
     std::string UrlTitle;
+    std::optional<std::string> Id;  // the package's identity; none: the installer derives one
     std::vector<PackedFile> Fonts;
 };
 
@@ -56,9 +57,9 @@ std::string CountField(std::size_t count);
 void WriteEntries(std::span<const Entry> entries, const Sink& sink);
 std::string PackageBytes(std::span<const Entry> entries);
 
-// The descriptor "kernbox.dat": six quoted fields, one per CR LF line, as InstallerText. Refuses
-// a field that holds a double quote, CR or LF, and a readme or licence named like the "none"
-// markers.
+// The descriptor "kernbox.dat": six quoted fields, one per CR LF line, and the identity as a
+// seventh when there is one, as InstallerText. Refuses a field that holds a double quote, CR or
+// LF, a readme or licence named like the "none" markers, and an identity that IsPackageId refuses.
 std::string Descriptor(const PackageContents& contents);
 
 // A text as an installer reads it back: unchanged when it is ASCII, begins with the UTF-8 byte
