@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "fonts/install_fonts.h"
+#include "fonts/install_record.h"
 #include "fonts/uninstall_fonts.h"
 #include "fonts_fixture.h"
 #include "interfaces/texts.h"
@@ -67,7 +68,8 @@ TEST(QuietInstall, InstalledFontsAreReplacedKeptOrLeftAsTheyAre) {
     } cases[] = {
         {"quiet, other bytes", true, false, 0, false, false, texts::LogReplaced, 0, true, true},
         {"quiet, same bytes", true, false, 0, true, false, texts::LogUnchanged, 0, false, false},
-        {"quiet, same bytes under another value", true, false, 0, true, true, texts::LogReplaced, 0, true, true},
+        // Its own file is written anew, whatever lies under the packaged name.
+        {"quiet, its value names a file that is gone", true, false, 0, true, true, texts::LogInstalled, 0, false, false},
         {"quiet, kept", true, true, 0, false, false, texts::LogKept, 0, false, false},
         {"asked, kept without asking", false, true, 0, false, false, texts::LogKept, 0, false, false},
         {"asked, Yes, same bytes", false, false, mb::Yes, true, false, texts::LogUnchanged, 1, false, false},
@@ -141,6 +143,10 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
 // A run cut off between copying and registering left files without values.
 TEST(QuietInstall, RepairsWhatACutOffRunLeftWithoutAsking) {
     Deployment d;
+    // What the run had written down before its copies.
+    InstallRecord record(d.fake.registry, interfaces::RegistryRoot::LocalMachine, d.state.PackageId);
+    for (const char* name : {"a.ttf", "b.ttf"})
+        record.Write({.font = name, .file = name, .valueName = "", .found = FoundBefore::Nothing});
     d.fake.files.Put(FontsFolder + "a.ttf", d.Extracted("a.ttf"));
     d.fake.files.Put(FontsFolder + "b.ttf", "half of b");
     d.installer.Choices.quiet = false;  // not even the wizard asks about a font it does not know as installed
@@ -205,7 +211,7 @@ TEST(Uninstall, RemovesWhatThePackageInstalledAndLeavesTheRest) {
     d.InstalledAlike();
     d.fake.registry.SetString(NtFontsKey, "Gamma (TrueType)", "C:\\Other\\gamma.ttf");  // another file
     d.fake.registry.SetString(NtFontsKey, "Delta Old (TrueType)", FontsFolder + "D.TTF");  // an earlier version's
-    d.fake.files.Put(FontsFolder + "d.ttf", "d");
+    d.fake.files.Put(FontsFolder + "d.ttf", d.Extracted("d.ttf"));
     d.fake.files.Put(FontsFolder + "d.ttf.pending", "a newer d, waiting for the restart");
     d.fake.files.held.insert(FontsFolder + "b.ttf");
     d.fake.fonts.log.clear();
@@ -310,16 +316,18 @@ TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
     FontInstaller installer{b.p, b.state, b.log};
     FontRemover remover{b.p, b.state, b.log};
     b.AddFont("a.ttf", "Alpha");
+    std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
     installer.Scope = remover.Scope = FontScope::CurrentUser;
     installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
-    b.fake.files.Put(UserFonts + "a.ttf", "older Alpha");
+    ASSERT_TRUE(installer.InstallFonts(true));
+    const std::string first = b.Extracted("a.ttf");
+    b.fake.files.Put(ExtractPath + "a.ttf", first + "a newer version");
     b.fake.files.Put(UserFonts + "a~2.ttf", "someone else's");
-    b.fake.registry.SetString(UserKey, "Alpha (TrueType)", UserFonts + "a.ttf", interfaces::RegistryRoot::CurrentUser);
     b.fake.files.held.insert(UserFonts + "a.ttf");
 
     ASSERT_TRUE(installer.InstallFonts(true));
     installer.NeedRestart();
-    EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), "older Alpha");
+    EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), first);
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a~2.ttf"), "someone else's");
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a~3.ttf"), b.Extracted("a.ttf"));
     EXPECT_TRUE(b.fake.files.atRestart.empty());
@@ -329,15 +337,23 @@ TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
     EXPECT_TRUE(installer.RestartUnasked);  // the new file counts from the next sign-in
     EXPECT_TRUE(b.log.Has("a.ttf as \"Alpha (TrueType)\": in use: replaced by \"a~3.ttf\" beside it"));
 
-    // The same installer again finds its font unchanged, in the file beside.
+    // The same installer again finds its font unchanged, in the file beside; the old file, still
+    // held, waits.
     ASSERT_TRUE(installer.InstallFonts(true));
     EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogUnchanged})));
+    EXPECT_TRUE(b.fake.files.Has(UserFonts + "a.ttf"));
 
-    // Removed once the old file is no longer held: both files of the font, not the stranger's.
+    // A newer one again replaces the file its value names, not the first one.
     b.fake.files.held.clear();
+    b.fake.files.Put(ExtractPath + "a.ttf", first + "newer still");
+    ASSERT_TRUE(installer.InstallFonts(true));
+    EXPECT_EQ(b.fake.files.Get(UserFonts + "a~3.ttf"), b.Extracted("a.ttf"));
+    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));  // once nothing holds it, it goes
+    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a~4.ttf"));
+
+    // Removed with every file of the font, not the stranger's.
     ASSERT_TRUE(remover.RemoveFonts());
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a~3.ttf"));
-    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
     EXPECT_TRUE(b.fake.files.Has(UserFonts + "a~2.ttf"));
     EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
 }

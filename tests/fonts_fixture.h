@@ -49,6 +49,7 @@ struct FontBench {
     FontBench() {
         std::filesystem::create_directories(fake.files.Map(FontsFolder));
         state.ExtractPath = ExtractPath;
+        state.PackageId = "Test.Fonts";
     }
     // A packaged TrueType font, extracted, whose name table gives `face` as its full name, and
     // whose probe gives `probe` (unless told, `face`).

@@ -54,10 +54,12 @@ TEST(InstallFonts, WizardOutcomes) {
          texts::NoFontsFolder, failure::FileAccess},
         {"stage 1", [](InstallBench& b) { b.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }, fail, none, none,
          "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
-        {"stage 2", [](InstallBench& b) { b.fake.registry.refuseWrite = 5; }, pass, fail, none,
-         "Registering the font \"a.ttf\" failed: writing the registry value \"Alpha (TrueType)\" under "
-         "HKEY_LOCAL_MACHINE\\" + NtFontsKey + ": system error 5",
-         failure::RegistryWrite},
+        // The record of what the run is about to do is written before the first copy.
+        {"stage 1, the record", [](InstallBench& b) { b.fake.registry.refuseWrite = 5; }, fail, none, none,
+         "The value Title cannot be written.", 5},
+        {"stage 2", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "a.ttf"); }, pass, fail, none,
+         "Registering the font \"a.ttf\" failed: the system did not add \"" + FontsFolder + "a.ttf\" to its font table",
+         failure::FontNotAdded},
         {"stage 3", [](InstallBench& b) { b.window.failOn = Control::imgLinks; }, pass, pass, fail,
          "The window could not be drawn", 999},
     };

@@ -50,11 +50,11 @@ TEST(FontRegistry, ReadsValuesByTypeAndTellsWhetherTheFaceIsInstalled) {
         FontBench b;
         b.fake.registry.SetRaw(NtFontsKey, "Alpha (TrueType)", c.type, std::string(c.data));
         EXPECT_EQ(RegReadString(b.p, RegistryRoot::LocalMachine, NtFontsKey, "Alpha (TrueType)"), c.text) << c.data;
-        EXPECT_EQ(IsFontInstalled(b.p, b.Machine(), {"Alpha"}), !c.text.empty()) << c.data;
+        EXPECT_EQ(IsFontInstalled(b.p, b.Machine(), {"Alpha"}, "a.ttf"), !c.text.empty()) << c.data;
     }
     FontBench b;
     EXPECT_EQ(RegReadString(b.p, RegistryRoot::LocalMachine, NtFontsKey, "Alpha (TrueType)"), std::nullopt);
-    EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha"}));
+    EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha"}, "a.ttf"));
 }
 
 // The system finds a value name ignoring case, and writing it again keeps the name it had.
@@ -70,7 +70,7 @@ TEST(FontRegistry, LooksUpTheFaceTrimmedOfSpacesOnlyIgnoringCase) {
     for (const Case& c : cases) {
         FontBench b;
         b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
-        EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {c.face})) << c.face;
+        EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {c.face}, "a.ttf")) << c.face;
         RegisterFont(b.p, b.Machine(), {c.face}, "b.ttf");
         EXPECT_EQ(b.fake.registry.Find(NtFontsKey, c.valueName)->data, "b.ttf\0"sv) << c.face;
         const auto& values = b.FontsValues();
@@ -101,19 +101,27 @@ TEST(FontRegistry, InstalledUnderTheFullNameOrTheProbesName) {
         {"a blank probe", " (TrueType)", {"Alpha Sans", "TrueType", "   "}, false},
         {"a blank full name", "Alpha Sans (TrueType)", {" ", "TrueType", "Alpha Sans"}, false},
     };
+    // The probe gives every style of a family one name: its value counts only for the file it names.
+    {
+        FontBench b;
+        b.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "alpha.ttf");
+        EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha Bold", "TrueType", "Alpha"}, "a.ttf"));
+        EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {"Alpha Bold", "TrueType", "Alpha"}, "alpha.ttf"));
+        EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {"Alpha Bold", "TrueType", "Alpha"}, "ALPHA.ttf"));
+    }
     for (const Case& c : cases) {
         FontBench b;
         b.fake.registry.SetString(NtFontsKey, c.valueName, "a.ttf");
-        EXPECT_EQ(IsFontInstalled(b.p, b.Machine(), c.face), c.installed) << c.what;
+        EXPECT_EQ(IsFontInstalled(b.p, b.Machine(), c.face, "a.ttf"), c.installed) << c.what;
     }
     // A value of the probe's name that names no file is no font.
     FontBench b;
     b.fake.registry.SetString(NtFontsKey, "pha Sans (TrueType)", "");
-    EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha Sans", "TrueType", "pha Sans"}));
+    EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {"Alpha Sans", "TrueType", "pha Sans"}, "a.ttf"));
     // The key path too is found ignoring case.
     b.fake.registry.SetString("software\\microsoft\\windows nt\\currentversion\\fonts", "Alpha Sans (TrueType)",
                               "a.ttf");
-    EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {"Alpha Sans"}));
+    EXPECT_TRUE(IsFontInstalled(b.p, b.Machine(), {"Alpha Sans"}, "a.ttf"));
 }
 
 TEST(ValueNames, AreOneWhenTheyDifferOnlyInCase) {
@@ -191,14 +199,14 @@ TEST(FontRegistry, NotInstalledWhenTheFaceIsBlankOrElsewhereOrTheKeyIsUnknown) {
         b.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
         b.fake.registry.SetString(NtFontsKey, " (TrueType)", "nameless.ttf");
         c.setup(b);
-        EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {c.face})) << c.what;
+        EXPECT_FALSE(IsFontInstalled(b.p, b.Machine(), {c.face}, "a.ttf")) << c.what;
     }
 }
 
 TEST(FontRegistry, AReadThatFailsIsAFailureNeverNotInstalled) {
     FontBench b;
     b.fake.registry.refuseRead = 5;
-    std::optional<Failure> f = FailureOf([&] { IsFontInstalled(b.p, b.Machine(), {"Alpha"}); });
+    std::optional<Failure> f = FailureOf([&] { IsFontInstalled(b.p, b.Machine(), {"Alpha"}, "a.ttf"); });
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Number, 5);
 }

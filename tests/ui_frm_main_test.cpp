@@ -112,6 +112,7 @@ struct Session {
 
     // The font as already installed, so that the installation asks before replacing it.
     void AlreadyInstalled(int answer) {
+        f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", "an older version");
         f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
         f.toolkit.answers.push_back(answer);
     }

@@ -169,7 +169,7 @@ TEST(InstallerRun, AQuietRunMakesNoWindowAsksNothingAndEndsWithItsCode) {
         {"a damaged package", "/QUIET", [](RunBench& b) { b.f.files.Put(Exe, "MZ no package"); }, 1, false},
         {"removal", "/QUIET /U",
          [](RunBench& b) {
-             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", "x");
+             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans"));
              b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
          },
          0, false},
@@ -191,6 +191,7 @@ TEST(InstallerRun, AQuietRunMakesNoWindowAsksNothingAndEndsWithItsCode) {
 
 TEST(InstallerRun, TheRestartQuestionIsLeftToTheCallerWithNoRestart) {
     RunBench b("/NORESTART /I");
+    b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", "an older version");
     b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
     b.toolkit.answers.push_back(interfaces::mb::Yes);
     EXPECT_EQ(b.Execute(), 3010);

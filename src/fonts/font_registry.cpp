@@ -73,9 +73,9 @@ std::string GetFontsKey(interfaces::Platform& p) {
     }
 }
 
-std::optional<std::string> RegReadString(interfaces::Platform& p, RegistryRoot root, const std::string& key,
+std::optional<std::string> RegReadString(interfaces::Registry& registry, RegistryRoot root, const std::string& key,
                                          const std::string& valueName) {
-    std::optional<interfaces::RegistryValue> value = p.registry.ReadValue(root, key, valueName);
+    std::optional<interfaces::RegistryValue> value = registry.ReadValue(root, key, valueName);
     if (!value) return std::nullopt;
     if (value->type == interfaces::reg::Sz) return DecodeSz(valueName, value->data);
     if (value->type == interfaces::reg::Binary) return DecodeBinary(value->data);
@@ -102,7 +102,8 @@ std::optional<std::pair<std::size_t, std::size_t>> FirstSharedValueName(const st
     return shared;
 }
 
-std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face) {
+std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face,
+                                            const std::string& fileName) {
     std::vector<InstalledValue> found;
     // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
     if (place.key.empty() || text::TrimSpaces(face.Name).empty()) return found;
@@ -111,12 +112,15 @@ std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontP
     // Earlier versions named a TrueType font by the probe, always of the type "TrueType".
     if (text::TrimSpaces(face.ProbeName).empty()) return found;
     const std::string probeValueName = ValueName(FontFace{face.ProbeName});
-    if (!SameValueName(probeValueName, valueName)) AddRegistered(p, place, probeValueName, found);
+    if (SameValueName(probeValueName, valueName)) return found;
+    std::vector<InstalledValue> probed;
+    AddRegistered(p, place, probeValueName, probed);
+    if (!probed.empty() && NamesFontFile(probed.front().file, place.folder, fileName)) found.push_back(probed.front());
     return found;
 }
 
-bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face) {
-    return !InstalledValues(p, place, face).empty();
+bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face, const std::string& fileName) {
+    return !InstalledValues(p, place, face, fileName).empty();
 }
 
 std::optional<std::string> FileInFolder(const std::string& data, const std::string& fontsFolder) {
@@ -132,6 +136,12 @@ std::string BesideName(const std::string& fileName, int n) {
     const std::size_t dot = fileName.rfind('.');
     const std::size_t stem = dot == std::string::npos ? fileName.size() : dot;
     return fileName.substr(0, stem) + "~" + std::to_string(n) + fileName.substr(stem);
+}
+
+std::string FreeName(const std::string& fileName, int n) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t stem = dot == std::string::npos ? fileName.size() : dot;
+    return fileName.substr(0, stem) + "_" + std::to_string(n) + fileName.substr(stem);
 }
 
 bool IsFontFileOf(const std::string& file, const std::string& fileName) {

@@ -18,8 +18,12 @@ std::string GetFontsKey(interfaces::Platform& p);
 // The data of a value: REG_SZ as text before its first NUL, REG_BINARY as the decimal of its
 // first two bytes (little-endian), empty text for any other type; none when the key or value
 // does not exist. A REG_SZ without a NUL, and a read that fails otherwise, throw Failure.
-std::optional<std::string> RegReadString(interfaces::Platform& p, interfaces::RegistryRoot root,
+std::optional<std::string> RegReadString(interfaces::Registry& registry, interfaces::RegistryRoot root,
                                          const std::string& key, const std::string& valueName);
+inline std::optional<std::string> RegReadString(interfaces::Platform& p, interfaces::RegistryRoot root,
+                                                const std::string& key, const std::string& valueName) {
+    return RegReadString(p.registry, root, key, valueName);
+}
 
 // The Fonts folder, ending in "\"; empty text when the shell does not give it.
 std::string GetFontsFolder(interfaces::Platform& p);
@@ -44,14 +48,17 @@ struct InstalledValue {
     std::string file;
 };
 
-// The values under the place's key that register the face, whatever file they name: of the face's
-// value name, and for a TrueType font also of its probe's name and " (TrueType)", as earlier
-// versions of the installer registered it. A value without a file name does not count; a blank
-// face has none. A read that fails throws Failure, never answers "not installed".
-std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face);
+// The values under the place's key that say the face of the packaged file `fileName` is installed:
+// the face's own value, whatever file it names, and for a TrueType font the value of its probe's
+// name and " (TrueType)", as earlier versions of the installer registered it, only when that
+// names the packaged file (or a replacement beside it): the probe gives one name to every style
+// of a family. A value without a file name does not count; a blank face has none. A read that
+// fails throws Failure, never answers "not installed".
+std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontPlace& place, const FontFace& face,
+                                            const std::string& fileName);
 
 // True when InstalledValues finds any.
-bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face);
+bool IsFontInstalled(interfaces::Platform& p, const FontPlace& place, const FontFace& face, const std::string& fileName);
 
 // The file of the folder `fontsFolder` (ending in "\") that a value's data names: as the bare name
 // or as the full path in that folder, ignoring case; none for a file elsewhere.
@@ -60,6 +67,10 @@ std::optional<std::string> FileInFolder(const std::string& data, const std::stri
 // The name of the n-th replacement put beside the font file `fileName` while that is in use:
 // "Alpha~2.ttf" for "Alpha.ttf".
 std::string BesideName(const std::string& fileName, int n);
+
+// The n-th free name for the font file `fileName` where a file of its name is another font's:
+// "Alpha_1.ttf" for "Alpha.ttf".
+std::string FreeName(const std::string& fileName, int n);
 
 // True when `file` is `fileName` or a replacement beside it (BesideName), ignoring case.
 bool IsFontFileOf(const std::string& file, const std::string& fileName);

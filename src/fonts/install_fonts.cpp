@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "fonts/name_table.h"
+#include "interfaces/sha256.h"
 #include "interfaces/texts.h"
 #include "interfaces/window_layout.h"
 #include "package/extracted_files.h"
@@ -34,8 +36,9 @@ bool LargePackage(interfaces::FileSystem& files, const package::PackageState& st
 }
 
 bool Registers(FontOutcome outcome) {
-    return outcome == FontOutcome::Installed || outcome == FontOutcome::Replaced ||
-           outcome == FontOutcome::ReplacedAtRestart || outcome == FontOutcome::ReplacedBeside;
+    return outcome == FontOutcome::Installed || outcome == FontOutcome::InstalledAside ||
+           outcome == FontOutcome::Replaced || outcome == FontOutcome::ReplacedAtRestart ||
+           outcome == FontOutcome::ReplacedBeside;
 }
 
 bool IsReplacement(FontOutcome outcome) {
@@ -51,11 +54,13 @@ constexpr int BesideAttempts = 100;
 const char* OutcomeText(FontOutcome outcome) {
     switch (outcome) {
         case FontOutcome::Installed: return texts::LogInstalled;
+        case FontOutcome::InstalledAside: return texts::LogInstalledFreeName;
         case FontOutcome::Replaced: return texts::LogReplaced;
         case FontOutcome::ReplacedAtRestart: return texts::LogReplacedAtRestart;
         case FontOutcome::ReplacedBeside: return texts::LogReplacedBeside;
         case FontOutcome::Unchanged: return texts::LogUnchanged;
         case FontOutcome::Kept: return texts::LogKept;
+        case FontOutcome::KeptNewer: return texts::LogKeptNewer;
         case FontOutcome::Declined: return texts::LogDeclined;
     }
     return "";
@@ -70,6 +75,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
     int InstallStage = 0;
     std::vector<Work> works;
     std::string fontsFolder;
+    std::optional<InstallRecord> record;
     try {
         p_.window.SetEnabled(Control::cmdNext, false);
         p_.window.SetControlVisible(Control::cmdCancel, false);
@@ -88,7 +94,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
         const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
         for (const package::PackagedFont& font : fonts) {
             package::RequireExtracted(state_, font.name);
-            works.push_back(Work{.face = {}, .before = {}, .file = font.name});
+            works.push_back(Work{.face = {}, .file = font.name});
         }
         // Every face first: a font the system cannot read, and two fonts of one value name, are
         // refused before anything is copied.
@@ -103,24 +109,47 @@ bool FontInstaller::InstallFonts(bool Silent) {
                           texts::Format(texts::SharedValueName, {fonts[shared->first].name, fonts[shared->second].name,
                                                                  mgf::ValueName(faces[shared->first])}));
 
+        record.emplace(p_.registry, place_.root, state_.PackageId);
+        for (RecordedFont& recorded : record->Fonts())
+            for (std::size_t i = 0; i < fonts.size(); ++i)
+                if (mgf::SameValueName(recorded.font, fonts[i].name)) works[i].recorded = recorded;
+        for (const KeptFailure& failed : OnWorkers(nullptr, [&](std::size_t i, unsigned) {
+                 Work& work = works[i];
+                 std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, place_, work.face, fonts[i].name);
+                 if (!values.empty()) work.value = std::move(values.front());
+                 work.digest = digest::Sha256Hex(p_.files.ReadBytes(state_.ExtractPath + fonts[i].name));
+                 work.nameTaken = p_.files.FileExists(fontsFolder + fonts[i].name);
+             }))
+            failed.Rethrow();
+        for (std::size_t i = 0; i < fonts.size(); ++i) Plan(works[i], fonts[i].name, *record);
+        // Written before the first copy, so that the repair of a run cut off midway, and /U after
+        // it, know which files were this package's.
+        record->WritePackage(state_.PackageTitle, p_.system.Now());
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            if (!works[i].copyNew) continue;
+            record->Write(Recorded(works[i], fonts[i].name, false));
+            works[i].wroteRecord = true;
+        }
+
         showProgress_ = !Silent && LargePackage(p_.files, state_);
         // A font nobody has installed is copied at once; its failure counts where the font stands
         // in the list, after the questions about the fonts before it.
         const std::vector<KeptFailure> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
             Work& work = works[i];
-            const std::string target = fontsFolder + fonts[i].name;
-            work.before = mgf::InstalledValues(p_, place_, work.face);
-            if (!work.before.empty()) return;
-            // Marked before the copy, which may fail leaving part of a file; false after it when a
-            // cut-off run left a file there, which the walk below looks at.
+            if (!work.copyNew) return;
+            // Marked before the copy, which may fail leaving part of a file.
             work.madeFile = true;
-            work.madeFile = p_.files.CopyToNewFile(state_.ExtractPath + fonts[i].name, target);
+            work.madeFile = p_.files.CopyToNewFile(state_.ExtractPath + fonts[i].name, fontsFolder + work.file);
+            if (!work.madeFile)
+                throw Failure(failure::FileAccess, texts::Format(texts::FileAppeared, {fontsFolder + work.file}));
         });
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             copyFailures[i].Rethrow();
-            if (works[i].madeFile) continue;
-            ShowProgress(texts::CopyingProgress, i, fonts[i].name);
-            works[i].outcome = Copy(works[i], fonts[i].name, fontsFolder);
+            if (!works[i].copyNew) {
+                ShowProgress(texts::CopyingProgress, i, fonts[i].name);
+                works[i].outcome = Copy(works[i], fonts[i].name, *record);
+            }
+            Settle(works[i]);
         }
         p_.window.CopyPicture(Control::imgCopy, Control::imgPass);
         p_.window.Repaint();
@@ -134,8 +163,14 @@ bool FontInstaller::InstallFonts(bool Silent) {
                 work.registered = true;
                 mgf::RegisterFont(p_, place_, work.face, work.file);
             }
-            log_.Line(texts::Format(texts::LogFont, {fonts[i].name, mgf::ValueName(work.face),
-                                                     texts::Format(OutcomeText(work.outcome), {work.file})}));
+            const std::string done = work.outcome == FontOutcome::KeptNewer
+                                         ? texts::Format(texts::LogKeptNewer, {work.installedVersion, work.packagedVersion})
+                                         : texts::Format(OutcomeText(work.outcome), {work.file});
+            log_.Line(texts::Format(texts::LogFont, {fonts[i].name, mgf::ValueName(work.face), done}));
+        }
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            record->Write(Recorded(works[i], fonts[i].name, true));
+            works[i].wroteRecord = true;
         }
         p_.fonts.BroadcastFontChange();
         p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
@@ -155,44 +190,105 @@ bool FontInstaller::InstallFonts(bool Silent) {
         p_.window.SetControlVisible(Control::cmdClose, true);
         return true;
     } catch (const Failure& f) {
-        TakeBack(works, fontsFolder);
+        TakeBack(works, fontsFolder, record ? &*record : nullptr);
         ReportFailure(Silent, InstallStage, f);
     } catch (const std::bad_alloc&) {
-        TakeBack(works, fontsFolder);
+        TakeBack(works, fontsFolder, record ? &*record : nullptr);
         ReportFailure(Silent, InstallStage, OutOfMemory());
     }
     return false;
 }
 
-FontOutcome FontInstaller::Copy(Work& work, const std::string& name, const std::string& fontsFolder) {
-    const std::string source = state_.ExtractPath + name;
-    const std::string target = fontsFolder + name;
-    if (!work.before.empty()) {
-        if (Choices.keep) return FontOutcome::Kept;
-        if (!Choices.quiet && !AskOverwrite(work.face.Name)) return FontOutcome::Declined;
-        // The file of this font a value names: the packaged name, or a replacement beside it.
-        for (const mgf::InstalledValue& value : work.before) {
-            const std::optional<std::string> file = mgf::FileInFolder(value.file, fontsFolder);
-            if (!file || !mgf::IsFontFileOf(*file, name)) continue;
-            const std::string path = mgf::SameValueName(*file, name) ? target : fontsFolder + *file;
-            if (p_.files.FileExists(path) && package::SameBytes(p_.files, source, path)) return FontOutcome::Unchanged;
+void FontInstaller::Plan(Work& work, const std::string& name, InstallRecord& record) {
+    const RecordedFont* recorded = work.recorded ? &*work.recorded : nullptr;
+    if (work.value) {
+        const std::optional<std::string> file = mgf::FileInFolder(work.value->file, place_.folder);
+        if (!file) {
+            // Registered to a file in another folder: a replacement is a new file of ours.
+            work.found = FoundBefore::Nothing;
+            work.file = work.nameTaken ? FreeFileName(name) : name;
+        } else {
+            // Spelled as the package spells it when it is the packaged name in another case.
+            work.file = mgf::SameValueName(*file, name) ? name : *file;
+            if (recorded && mgf::SameValueName(recorded->file, *file)) work.found = recorded->found;
+            else if (!record.OtherHolders(work.file).empty()) work.found = FoundBefore::Ours;
+            else work.found = FoundBefore::Before;
         }
-        RestartNeeded = true;
-        return Replace(work, source, target);
+        return;
     }
-    // A file without a value is one that a run cut off before registering it left behind.
-    if (p_.files.FileExists(target)) {
+    // Nobody's value names it. A file that the record says this package put there is one that a
+    // cut-off run left: it is completed. Any other file of its name is someone else's.
+    work.found = FoundBefore::Nothing;
+    if (recorded && recorded->found == FoundBefore::Nothing && p_.files.FileExists(place_.folder + recorded->file)) {
+        work.file = recorded->file;
+        return;
+    }
+    work.copyNew = true;
+    work.file = work.nameTaken ? FreeFileName(name) : name;
+    if (work.nameTaken) work.outcome = FontOutcome::InstalledAside;
+}
+
+std::string FontInstaller::FreeFileName(const std::string& name) {
+    for (int n = 1; n < BesideAttempts; ++n) {
+        std::string free = mgf::FreeName(name, n);
+        if (!p_.files.FileExists(place_.folder + free)) return free;
+    }
+    throw Failure(failure::FileAccess, texts::Format(texts::NoFreeName, {name}));
+}
+
+FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallRecord& record) {
+    const std::string source = state_.ExtractPath + name;
+    const std::string target = place_.folder + work.file;
+    const auto intend = [&] {
+        record.Write(Recorded(work, name, false));
+        work.wroteRecord = true;
+    };
+    if (!work.value) {
+        // What a cut-off run of this package left.
         if (package::SameBytes(p_.files, source, target)) return FontOutcome::Installed;
-        const FontOutcome outcome = Replace(work, source, target);
+        const FontOutcome outcome = Replace(work, name, source, target);
         if (outcome != FontOutcome::Replaced) RestartNeeded = true;
         return outcome == FontOutcome::Replaced ? FontOutcome::Installed : outcome;
     }
-    work.madeFile = true;
-    p_.files.CopyFile(source, target);
-    return FontOutcome::Installed;
+    if (Choices.keep) return FontOutcome::Kept;
+    const bool elsewhere = !mgf::FileInFolder(work.value->file, place_.folder);
+    // Its value names a file in another folder, or one that is gone: ours is a new file.
+    if (elsewhere || !p_.files.FileExists(target)) {
+        if (!Choices.quiet && !AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
+        intend();
+        work.madeFile = true;
+        work.madeFile = p_.files.CopyToNewFile(source, target);
+        if (!work.madeFile) throw Failure(failure::FileAccess, texts::Format(texts::FileAppeared, {target}));
+        return FontOutcome::Installed;
+    }
+    const bool same = package::SameBytes(p_.files, source, target);
+    std::optional<mgf::FontVersion> packaged, installed;
+    if (!same) {
+        packaged = mgf::ReadFontVersion(p_.files.ReadBytes(source));
+        installed = mgf::ReadFontVersion(p_.files.ReadBytes(target));
+    }
+    const bool versionsDiffer = packaged && installed && packaged->revision != installed->revision;
+    if (Choices.quiet) {
+        if (same) return FontOutcome::Unchanged;
+        // Never a downgrade unasked: an old installer run again after a new one keeps the new fonts.
+        if (versionsDiffer && installed->revision > packaged->revision) {
+            work.installedVersion = installed->text;
+            work.packagedVersion = packaged->text;
+            return FontOutcome::KeptNewer;
+        }
+    } else {
+        const std::string versions =
+            versionsDiffer ? texts::Format(texts::OverwriteVersions, {installed->text, packaged->text}) : std::string();
+        if (!AskOverwrite(work.face.Name, versions)) return FontOutcome::Declined;
+        if (same) return FontOutcome::Unchanged;
+    }
+    RestartNeeded = true;
+    intend();
+    return Replace(work, name, source, target);
 }
 
-FontOutcome FontInstaller::Replace(Work& work, const std::string& source, const std::string& target) {
+FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const std::string& source,
+                                   const std::string& target) {
     // The system holds the file of a font it has loaded; released, it may let go of it.
     p_.fonts.RemoveFontResource(target);
     try {
@@ -206,9 +302,11 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& source, const 
     // file by the path can name a new one instead.
     if (place_.fullPaths) {
         for (int n = 2; n < BesideAttempts; ++n) {
-            const std::string beside = mgf::BesideName(work.file, n);
-            if (p_.files.FileExists(place_.folder + beside)) continue;
+            const std::string beside = mgf::BesideName(name, n);
+            if (mgf::SameValueName(beside, work.file) || p_.files.FileExists(place_.folder + beside)) continue;
             p_.files.CopyFile(source, place_.folder + beside);
+            // The file it takes over from is deleted by a later run, once nothing holds it.
+            if (work.found != FoundBefore::Before) work.leftovers.push_back(work.file);
             work.file = beside;
             return FontOutcome::ReplacedBeside;
         }
@@ -225,16 +323,53 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& source, const 
     return FontOutcome::ReplacedAtRestart;
 }
 
-void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsFolder) {
+RecordedFont FontInstaller::Recorded(const Work& work, const std::string& name, bool done) const {
+    const bool wrote = !done || Registers(work.outcome) || work.outcome == FontOutcome::Unchanged;
+    return RecordedFont{.font = name,
+                        .file = work.file,
+                        .valueName = mgf::ValueName(work.face),
+                        .found = work.found,
+                        .digest = wrote ? work.digest : work.recorded ? work.recorded->digest : std::string(),
+                        .done = done,
+                        .pending = done && work.outcome == FontOutcome::ReplacedAtRestart,
+                        .leftovers = work.leftovers};
+}
+
+void FontInstaller::Settle(Work& work) {
+    if (!work.recorded) return;
+    // The last run's decision stands: a replacement an earlier run left waiting would undo it.
+    if (work.recorded->pending && work.outcome != FontOutcome::ReplacedAtRestart) Try([&] {
+        const std::string pending = PendingPath(place_.folder + work.recorded->file);
+        if (p_.files.FileExists(pending)) p_.files.DeleteFile(pending);
+    });
+    std::vector<std::string> left;
+    for (const std::string& file : work.recorded->leftovers) {
+        if (mgf::SameValueName(file, work.file)) continue;
+        bool deleted = false;
+        Try([&] {
+            if (p_.files.FileExists(place_.folder + file)) p_.files.DeleteFile(place_.folder + file);
+            deleted = true;
+        });
+        if (!deleted) left.push_back(file);
+    }
+    work.leftovers.insert(work.leftovers.begin(), left.begin(), left.end());
+}
+
+void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsFolder, InstallRecord* record) {
     bool readded = false;
     for (std::size_t i = 0; i < works.size(); ++i) {
         Work& work = works[i];
         const std::string& name = state_.lstFonts[i].name;
-        const std::string target = fontsFolder + name;
-        if (work.before.empty() && (work.registered || work.madeFile)) {
+        const std::string target = fontsFolder + work.file;
+        bool restoreRecord = work.wroteRecord;
+        if (work.madeFile || (!work.value && work.registered)) {
             bool taken = work.registered;
             if (work.registered) {
-                Try([&] { mgf::DeleteFontValue(p_, place_, mgf::ValueName(work.face)); });
+                // The value as it was: gone, or naming the file it named.
+                if (work.value)
+                    Try([&] { p_.registry.WriteString(place_.root, place_.key, work.value->name, work.value->file); });
+                else
+                    Try([&] { mgf::DeleteFontValue(p_, place_, mgf::ValueName(work.face)); });
                 Try([&] { p_.fonts.RemoveFontResource(target); });
             }
             // A copy that failed may have left part of the file, or none.
@@ -244,15 +379,27 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
                 taken = true;
             });
             if (taken) log_.Line(texts::Format(texts::LogTakenBack, {name}));
-        } else if (!work.before.empty() && !work.registered && IsReplacement(work.outcome)) {
+            // A file that could not be taken back stays recorded, for the next run to find.
+            Try([&] { restoreRecord = restoreRecord && !(work.madeFile && p_.files.FileExists(target)); });
+        } else if (work.value && !work.registered && IsReplacement(work.outcome)) {
             // Released for its replacement, which stays: the system takes it back into its table.
             // A replacement beside it that no value names yet would only lie there.
-            if (work.outcome == FontOutcome::ReplacedBeside)
-                Try([&] { p_.files.DeleteFile(fontsFolder + work.file); });
-            Try([&] { p_.fonts.AddFontResource(target); });
+            const std::string before = fontsFolder + mgf::FileInFolder(work.value->file, fontsFolder).value_or(work.file);
+            if (work.outcome == FontOutcome::ReplacedBeside) {
+                Try([&] { p_.files.DeleteFile(target); });
+            } else if (record) {
+                Try([&] { record->Write(Recorded(work, name, true)); });
+                restoreRecord = false;
+            }
+            Try([&] { p_.fonts.AddFontResource(before); });
             readded = true;
         }
+        if (record && restoreRecord) Try([&] {
+            if (work.recorded) record->Write(*work.recorded);
+            else record->Forget(name);
+        });
     }
+    if (record) Try([&] { record->RemoveIfEmpty(); });
     // Fonts taken back were never announced; a replaced one changed.
     if (readded) Try([&] { p_.fonts.BroadcastFontChange(); });
 }
@@ -280,8 +427,8 @@ void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const s
     p_.window.Repaint();
 }
 
-bool FontInstaller::AskOverwrite(const std::string& faceName) {
-    return p_.toolkit.MessageBox(faceName + texts::OverwriteQuestion, interfaces::mb::YesNoInformation,
+bool FontInstaller::AskOverwrite(const std::string& faceName, const std::string& versions) {
+    return p_.toolkit.MessageBox(faceName + versions + texts::OverwriteQuestion, interfaces::mb::YesNoInformation,
                                  texts::OverwriteTitle) == interfaces::mb::Yes;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fonts/font_face.h"
 #include "fonts/font_place.h"
 #include "fonts/font_registry.h"
+#include "fonts/install_record.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
 #include "interfaces/run_log.h"
@@ -22,9 +24,21 @@ struct InstallChoices {
 };
 
 // What the installation did with one font.
+// InstalledAside: under a free file name, a file of its own name being another font's.
 // ReplacedBeside: its file in use, the new one put beside it and registered instead (the user's
 // fonts, whose values name files by their paths).
-enum class FontOutcome { Installed, Replaced, ReplacedAtRestart, ReplacedBeside, Unchanged, Kept, Declined };
+// KeptNewer: a quiet run keeps an installed font of a newer version than the packaged one.
+enum class FontOutcome {
+    Installed,
+    InstalledAside,
+    Replaced,
+    ReplacedAtRestart,
+    ReplacedBeside,
+    Unchanged,
+    Kept,
+    KeptNewer,
+    Declined
+};
 
 // The three-stage installation of the packaged fonts, silent or on the install panel,
 // and the restart that a replaced font needs.
@@ -51,26 +65,46 @@ private:
     // A packaged font on its way in.
     struct Work {
         modGetFontFilename::FontFace face;
-        std::vector<modGetFontFilename::InstalledValue> before;  // its values before the run
+        // The value that says the font is installed, before the run; none when it is not.
+        std::optional<modGetFontFilename::InstalledValue> value = {};
+        std::optional<RecordedFont> recorded = {};  // this package's record of it, before the run
+        FoundBefore found = FoundBefore::Nothing;
+        std::string digest = {};  // of the packaged bytes
         FontOutcome outcome = FontOutcome::Installed;
-        std::string file = {};    // its file in the fonts folder as registered: the packaged name, or one beside it
+        std::string file = {};    // its file in the fonts folder as registered
+        bool nameTaken = false;   // a file of the packaged name lay in the fonts folder before the run
+        bool copyNew = false;     // a font nobody installed, copied to a new file on the workers
         bool madeFile = false;    // its file in the Fonts folder is this run's
         bool registered = false;  // this run wrote its value
+        bool wroteRecord = false; // this run wrote its record, as intent at least
+        std::vector<std::string> leftovers = {};  // files of it still to be deleted
+        // For the log of a newer font kept: the installed font's version and the packaged one's.
+        std::string installedVersion = {}, packagedVersion = {};
     };
     std::vector<KeptFailure> OnWorkers(const char* progress, const std::function<void(std::size_t, unsigned)>& task);
+    // Decides, before anything is written, whose font lies where the packaged one goes and which
+    // file it is to have.
+    void Plan(Work& work, const std::string& name, InstallRecord& record);
+    // A name for a new file of the font that no file in the folder has.
+    std::string FreeFileName(const std::string& name);
     // Stage 1 for one font installed already, or left by a cut-off run: what it is to become, and
     // its copy.
-    FontOutcome Copy(Work& work, const std::string& name, const std::string& fontsFolder);
+    FontOutcome Copy(Work& work, const std::string& name, InstallRecord& record);
     // Copies onto an installed font's file, released first. A file in use is replaced at the next
     // restart instead, or, where values name files by their paths, by a new file beside it.
-    FontOutcome Replace(Work& work, const std::string& source, const std::string& target);
+    FontOutcome Replace(Work& work, const std::string& name, const std::string& source, const std::string& target);
+    // What the record says of the font after the run.
+    RecordedFont Recorded(const Work& work, const std::string& name, bool done) const;
+    // Deletes what earlier runs left to delete, and a replacement still waiting for the restart
+    // that this run's decision overrides.
+    void Settle(Work& work);
     // On the install page of a large package, at most every 50 ms: which font of how many the
     // stage works on.
     void ShowProgress(const char* pattern, std::size_t index, const std::string& name);
     // The "Overwrite" question for an installed face; true for Yes.
-    bool AskOverwrite(const std::string& faceName);
+    bool AskOverwrite(const std::string& faceName, const std::string& versions);
     // Undoes, skipping what fails, what the run added before a failure.
-    void TakeBack(std::vector<Work>& works, const std::string& fontsFolder);
+    void TakeBack(std::vector<Work>& works, const std::string& fontsFolder, InstallRecord* record);
     // The one report of a failed installation: the "Error" box, or the install panel.
     void ReportFailure(bool Silent, int InstallStage, const Failure& f);
 

@@ -6,7 +6,9 @@
 #include "fonts/font_face.h"
 #include "fonts/font_registry.h"
 #include "fonts/install_fonts.h"
+#include "interfaces/sha256.h"
 #include "interfaces/texts.h"
+#include "package/file_compare.h"
 #include "package/extracted_files.h"
 
 namespace typloom::fonts {
@@ -20,8 +22,16 @@ bool FontRemover::RemoveFonts() {
     try {
         const FontPlace place = PlaceOf(p_, Scope);
         if (place.folder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
+        InstallRecord record(p_.registry, place.root, state_.PackageId);
+        const std::vector<RecordedFont> recorded = record.Fonts();
         bool removed = false;
-        for (const package::PackagedFont& font : state_.lstFonts) removed = RemoveFont(font, place) || removed;
+        for (const package::PackagedFont& font : state_.lstFonts) {
+            std::optional<RecordedFont> entry;
+            for (const RecordedFont& r : recorded)
+                if (mgf::SameValueName(r.font, font.name)) entry = r;
+            removed = RemoveFont(font, place, record, entry, !recorded.empty()) || removed;
+        }
+        record.RemoveIfEmpty();
         if (removed) p_.fonts.BroadcastFontChange();
         if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
         return true;
@@ -39,54 +49,132 @@ void FontRemover::ReportFailure(const Failure& f) {
                           interfaces::mb::OkStop, texts::SilentFailedTitle);
 }
 
-bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace& place) {
+bool FontRemover::DeleteFontFile(const std::string& path) {
+    p_.fonts.RemoveFontResource(path);
+    if (!p_.files.FileExists(path)) return true;
+    try {
+        p_.files.DeleteFile(path);
+        return true;
+    } catch (const Failure& f) {
+        if (!IsFileInUse(f.Number)) throw;
+    }
+    p_.files.MoveAtRestart(path, std::string());
+    RestartNeeded = true;
+    return false;
+}
+
+bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace& place, InstallRecord& record,
+                             const std::optional<RecordedFont>& recorded, bool hasRecord) {
     const std::string& fontsFolder = place.folder;
     package::RequireExtracted(state_, font.name);
     // The face as the installation names it: the same value name, found the same way.
     const mgf::FontFace face = mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind);
     const std::string valueName = mgf::ValueName(face);
-    const std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, place, face);
+    const std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, place, face, font.name);
     const auto note = [&](const std::string& what) {
         log_.Line(texts::Format(texts::LogFont, {font.name, valueName, what}));
     };
-    if (values.empty()) {
-        note(texts::LogNotInstalled);
-        return false;
-    }
-    std::vector<mgf::InstalledValue> ours;
-    std::vector<std::string> files;  // of this font, as its values name them
-    for (const mgf::InstalledValue& value : values) {
-        const std::optional<std::string> file = mgf::FileInFolder(value.file, fontsFolder);
-        if (!file || !mgf::IsFontFileOf(*file, font.name)) continue;
-        ours.push_back(value);
-        files.push_back(mgf::SameValueName(*file, font.name) ? font.name : *file);
-    }
-    if (ours.empty()) {
-        note(texts::Format(texts::LogOtherFile, {values.front().file}));
-        return false;
-    }
-    const char* done = texts::LogRemoved;
-    for (const std::string& file : files) {
-        const std::string path = fontsFolder + file;
-        p_.fonts.RemoveFontResource(path);
-        if (!p_.files.FileExists(path)) continue;
-        try {
-            p_.files.DeleteFile(path);
-        } catch (const Failure& f) {
-            if (!IsFileInUse(f.Number)) throw;
-            p_.files.MoveAtRestart(path, std::string());
-            RestartNeeded = true;
-            done = texts::LogRemovedAtRestart;
+    // The values of the face that name `file`.
+    const auto valuesNaming = [&](const std::string& file) {
+        std::vector<mgf::InstalledValue> naming;
+        for (const mgf::InstalledValue& value : values) {
+            const std::optional<std::string> named = mgf::FileInFolder(value.file, fontsFolder);
+            if (named && mgf::SameValueName(*named, file)) naming.push_back(value);
         }
+        return naming;
+    };
+    const auto heldElsewhere = [&](const std::string& file) {
+        const std::vector<std::string> holders = record.OtherHolders(file);
+        if (!holders.empty()) note(texts::Format(texts::LogLeftHeld, {holders.front()}));
+        return !holders.empty();
+    };
+
+    if (!hasRecord) {
+        // Installed before records were kept: only the packaged bytes under the value the
+        // installation writes are this package's.
+        std::vector<mgf::InstalledValue> ours;
+        std::string file;
+        for (const mgf::InstalledValue& value : values) {
+            const std::optional<std::string> named = mgf::FileInFolder(value.file, fontsFolder);
+            if (!named || !mgf::IsFontFileOf(*named, font.name)) continue;
+            ours.push_back(value);
+            file = mgf::SameValueName(*named, font.name) ? font.name : *named;
+        }
+        if (values.empty()) {
+            note(texts::LogNotInstalled);
+            return false;
+        }
+        if (ours.empty()) {
+            note(texts::Format(texts::LogOtherFile, {values.front().file}));
+            return false;
+        }
+        const std::string path = fontsFolder + file;
+        if (!p_.files.FileExists(path) || !package::SameBytes(p_.files, state_.ExtractPath + font.name, path)) {
+            note(texts::LogLeftNotOurs);
+            return false;
+        }
+        if (heldElsewhere(file)) return false;
+        const bool now = DeleteFontFile(path);
+        // One waiting for the restart would bring the font's file back then.
+        Try([&] {
+            if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
+        });
+        for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
+        note(now ? texts::LogRemoved : texts::LogRemovedAtRestart);
+        return true;
     }
-    // What replacements left: the file a replacement beside it took over from, and one waiting for
-    // the restart, which would bring the font's file back then.
-    const std::string path = fontsFolder + font.name;
-    for (const std::string& left : {path, PendingPath(path)}) Try([&] {
-        if (p_.files.FileExists(left)) p_.files.DeleteFile(left);
+
+    // A font left alone stays in the record as not this package's, so that a later /U, finding no
+    // record, does not take it for an earlier installation's.
+    const auto disown = [&](const std::string& file) {
+        record.Write({.font = font.name, .file = file, .valueName = valueName, .found = FoundBefore::Before,
+                      .done = true});
+    };
+    if (!recorded) {
+        if (values.empty()) {
+            note(texts::LogNotInstalled);
+            return false;
+        }
+        note(texts::LogLeftUnrecorded);
+        disown(mgf::FileInFolder(values.front().file, fontsFolder).value_or(font.name));
+        return false;
+    }
+    if (!Holds(*recorded)) {
+        note(texts::LogLeftThereBefore);
+        return false;
+    }
+    if (heldElsewhere(recorded->file)) {
+        record.Forget(font.name);
+        return false;
+    }
+    const std::string path = fontsFolder + recorded->file;
+    const std::vector<mgf::InstalledValue> naming = valuesNaming(recorded->file);
+    // A run cut off before its value was written leaves the file it was writing, whole or not.
+    const bool cutOff = !recorded->done && naming.empty();
+    const bool exists = p_.files.FileExists(path);
+    if (exists && !cutOff && !recorded->pending &&
+        digest::Sha256Hex(p_.files.ReadBytes(path)) != recorded->digest) {
+        note(texts::Format(texts::LogLeftChanged, {recorded->file}));
+        disown(recorded->file);
+        return false;
+    }
+    if (!exists && naming.empty()) {
+        note(texts::LogNotInstalled);
+        record.Forget(font.name);
+        return false;
+    }
+    const bool now = !exists || DeleteFontFile(path);
+    // What replacements left: a replacement waiting for the restart, which would bring the font's
+    // file back then, and the files it took over from.
+    if (recorded->pending) Try([&] {
+        if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
     });
-    for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
-    note(done);
+    for (const std::string& left : recorded->leftovers) Try([&] {
+        if (p_.files.FileExists(fontsFolder + left)) DeleteFontFile(fontsFolder + left);
+    });
+    for (const mgf::InstalledValue& value : naming) mgf::DeleteFontValue(p_, place, value.name);
+    record.Forget(font.name);
+    note(now ? texts::LogRemoved : texts::LogRemovedAtRestart);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "fonts/font_place.h"
+#include "fonts/install_record.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
 #include "interfaces/run_log.h"
@@ -17,16 +20,24 @@ public:
     // Set when a file in use is to be deleted at the next restart.
     bool RestartNeeded = false;
 
-    // For each packaged font whose value (under the name its installation writes, or an earlier
-    // version's) names its file in the Fonts folder: takes it out of the system's font table,
-    // deletes the file (at the next restart when it is in use) and the values. A font that is not
-    // installed, or is registered to another file, is left alone. The font change is told once,
-    // when anything was removed. On a failure shows the "Error" box and returns false.
+    // For each packaged font that the package's record says it installed, and no other package's
+    // record holds: takes it out of the system's font table, deletes its file (at the next restart
+    // when it is in use) when its bytes are still those the record names, and its value. A font
+    // that was there before, that the record does not list, or whose file holds other bytes is
+    // left alone. A package installed before records existed loses only the fonts whose value is
+    // the one the installation writes and whose file holds the packaged bytes exactly. The font
+    // change is told once, when anything was removed. On a failure shows the "Error" box and
+    // returns false.
     bool RemoveFonts();
 
 private:
-    // True when the font was removed.
-    bool RemoveFont(const package::PackagedFont& font, const FontPlace& place);
+    // True when the font was removed. `recorded` is the record's entry for it, when the package
+    // has a record.
+    bool RemoveFont(const package::PackagedFont& font, const FontPlace& place, InstallRecord& record,
+                    const std::optional<RecordedFont>& recorded, bool hasRecord);
+    // Takes the font's file out of the font table and deletes it; false when it is in use and is
+    // deleted at the next restart.
+    bool DeleteFontFile(const std::string& path);
     // The log's line and the "Error" box.
     void ReportFailure(const Failure& f);
 

@@ -57,6 +57,9 @@ inline constexpr char OptionsTitle[] = "Typloom Install";
 // The question before an installed font is replaced, after its face name.
 inline constexpr char OverwriteQuestion[] = "\r\nThis font is already installed.\r\nDo you want to overwrite it?";
 inline constexpr char OverwriteTitle[] = "Overwrite";
+// Between the face's name and the question when the two fonts' versions differ: "%1" the
+// installed font's, "%2" the packaged one's.
+inline constexpr char OverwriteVersions[] = "\r\nInstalled: version %1; this package: version %2";
 
 // The install page's result.
 inline constexpr char Installed[] = "Your font was sucessfully installed and is ready to use!";
@@ -238,6 +241,16 @@ inline constexpr char LogRemoved[] = "removed";
 inline constexpr char LogRemovedAtRestart[] = "in use: removed at the next restart";
 inline constexpr char LogNotInstalled[] = "not installed";
 inline constexpr char LogOtherFile[] = "left alone: its value names another file, \"%1\"";
+inline constexpr char LogKeptNewer[] = "kept (the installed version %1 is newer than this package's %2)";
+inline constexpr char LogInstalledFreeName[] = "installed as \"%1\" (a file of its name is another font's)";
+inline constexpr char LogLeftThereBefore[] = "left alone: it was there before this package installed it";
+inline constexpr char LogLeftHeld[] = "left alone: the package %1 holds it too";
+inline constexpr char LogLeftUnrecorded[] = "left alone: this package's record does not list it";
+inline constexpr char LogLeftChanged[] = "left alone: its file \"%1\" is no longer what this package installed";
+inline constexpr char LogLeftNotOurs[] = "left alone: its file is not this package's font";
+// A file in the Fonts folder appeared under the name just found free (another program at work).
+inline constexpr char FileAppeared[] = "\"%1\" appeared while the font was being installed";
+inline constexpr char NoFreeName[] = "No free file name is left for \"%1\" in the fonts folder";
 inline constexpr char NoFileBeside[] = "\"%1\" is in use, and no new file can be put beside it";
 inline constexpr char LogTakenBack[] = "Taken back after the failure: %1";
 inline constexpr char LogStaleFolder[] = "Removed the folder of an ended run: %1";

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fonts/install_fonts.h"
+#include "fonts/install_record.h"
+#include "fonts/uninstall_fonts.h"
+#include "fonts_fixture.h"
+#include "interfaces/sha256.h"
+#include "interfaces/texts.h"
+
+namespace typloom {
+namespace {
+using namespace fonts;
+using namespace fonts::test;
+namespace mb = interfaces::mb;
+using interfaces::RegistryRoot;
+
+const std::string RecordFonts = "Software\\Typloom\\Test.Fonts\\Fonts";
+
+// A package of two fonts over the doubles, installed and removed as deployment tools do.
+struct Ownership : FontBench {
+    FontInstaller installer{p, state, log};
+    FontRemover remover{p, state, log};
+    Ownership() {
+        state.PackageId = "Test.Fonts";
+        AddFont("a.ttf", "Alpha");
+        AddFont("b.ttf", "Beta");
+        installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
+    }
+    // The extracted font `name` of the face and the `head` table's revision.
+    void PutVersion(const std::string& name, const std::string& face, std::uint32_t revision) {
+        fake.files.Put(ExtractPath + name, font_bytes::TrueTypeNamedVersion(face, revision));
+        fake.fonts.faces[ExtractPath + name] = face;
+    }
+    std::optional<std::string> Value(const std::string& name) const {
+        const auto* v = fake.registry.Find(NtFontsKey, name);
+        if (!v) return std::nullopt;
+        return v->data.substr(0, v->data.find('\0'));
+    }
+    std::optional<std::string> File(const std::string& name) const {
+        if (!fake.files.Has(FontsFolder + name)) return std::nullopt;
+        return fake.files.Get(FontsFolder + name);
+    }
+    bool Logged(const std::string& file, const std::string& value, const std::string& what) const {
+        return log.Has(texts::Format(texts::LogFont, {file, value, what}));
+    }
+    std::vector<RecordedFont> Record() {
+        return InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.PackageId).Fonts();
+    }
+    std::optional<RecordedFont> Recorded(const std::string& font) {
+        for (const RecordedFont& r : Record())
+            if (r.font == font) return r;
+        return std::nullopt;
+    }
+    // The record's entry of `font` as a run cut off before registering it leaves it.
+    void RecordIntent(const std::string& font) {
+        InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.PackageId)
+            .Write({.font = font, .file = font, .valueName = "", .found = FoundBefore::Nothing,
+                    .digest = digest::Sha256Hex(Extracted(font))});
+    }
+};
+
+// Whose file lies where a packaged font goes, and what the installation makes of it.
+TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUnasked) {
+    struct Case {
+        const char* what;
+        std::function<void(Ownership&)> before;
+        bool quiet;
+        int answer;  // to the Overwrite question, when one is expected
+        std::function<void(Ownership&)> check;
+    } cases[] = {
+        {"another face's value names a file of the packaged name",
+         [](Ownership& o) {
+             o.fake.files.Put(FontsFolder + "a.ttf", "Liberation Serif");
+             o.fake.registry.SetString(NtFontsKey, "Liberation Serif (TrueType)", "a.ttf");
+         },
+         true, 0,
+         [](Ownership& o) {
+             EXPECT_EQ(o.File("a.ttf"), "Liberation Serif");
+             EXPECT_EQ(o.Value("Liberation Serif (TrueType)"), "a.ttf");
+             EXPECT_EQ(o.File("a_1.ttf"), o.Extracted("a.ttf"));
+             EXPECT_EQ(o.Value("Alpha (TrueType)"), "a_1.ttf");
+             EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::Format(texts::LogInstalledFreeName, {"a_1.ttf"})));
+             EXPECT_FALSE(o.installer.RestartUnasked);
+         }},
+        {"a file of the packaged name that no value and no record claims, a free name taken too",
+         [](Ownership& o) {
+             o.fake.files.Put(FontsFolder + "a.ttf", "a stranger");
+             o.fake.files.Put(FontsFolder + "a_1.ttf", "another stranger");
+         },
+         false, 0,
+         [](Ownership& o) {
+             EXPECT_EQ(o.File("a.ttf"), "a stranger");
+             EXPECT_EQ(o.File("a_1.ttf"), "another stranger");
+             EXPECT_EQ(o.Value("Alpha (TrueType)"), "a_2.ttf");
+         }},
+        {"a Bold whose family's value (the probe's name) names another file",
+         [](Ownership& o) {
+             o.PutFont("a.ttf", "Alpha Bold", "Alpha");
+             o.fake.files.Put(FontsFolder + "alpha.ttf", "the regular");
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "alpha.ttf");
+         },
+         false, 0,
+         [](Ownership& o) {
+             EXPECT_EQ(o.Value("Alpha Bold (TrueType)"), "a.ttf");
+             EXPECT_EQ(o.Value("Alpha (TrueType)"), "alpha.ttf");
+             EXPECT_EQ(o.File("alpha.ttf"), "the regular");
+             EXPECT_TRUE(o.Logged("a.ttf", "Alpha Bold (TrueType)", texts::LogInstalled));
+             EXPECT_FALSE(o.installer.RestartNeeded);
+         }},
+        {"the probe's value naming the packaged file still counts",
+         [](Ownership& o) {
+             o.PutFont("a.ttf", "Alpha", "Alpha Old");
+             o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
+             o.fake.registry.SetString(NtFontsKey, "Alpha Old (TrueType)", "a.ttf");
+         },
+         true, 0, [](Ownership& o) { EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogUnchanged)); }},
+        {"quiet over a newer version: kept, both versions logged",
+         [](Ownership& o) {
+             o.PutVersion("a.ttf", "Alpha", 0x00010000);
+             o.fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+         },
+         true, 0,
+         [](Ownership& o) {
+             EXPECT_EQ(o.File("a.ttf"), font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
+             EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::Format(texts::LogKeptNewer, {"2.000", "1.000"})));
+             EXPECT_FALSE(o.installer.RestartUnasked);
+         }},
+        {"quiet over an older version: replaced",
+         [](Ownership& o) {
+             o.PutVersion("a.ttf", "Alpha", 0x00020000);
+             o.fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", 0x00010000));
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+         },
+         true, 0,
+         [](Ownership& o) {
+             EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
+             EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplaced));
+         }},
+        {"asked over a newer version: the question names both",
+         [](Ownership& o) {
+             o.PutVersion("a.ttf", "Alpha", 0x00010000);
+             o.fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+         },
+         false, mb::No,
+         [](Ownership& o) {
+             ASSERT_EQ(o.fake.toolkit.boxes.size(), 1u);
+             EXPECT_EQ(o.fake.toolkit.boxes[0].text, std::string("Alpha") +
+                                                         texts::Format(texts::OverwriteVersions, {"2.000", "1.000"}) +
+                                                         texts::OverwriteQuestion);
+             EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogDeclined));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ownership o;
+        o.installer.Choices.quiet = c.quiet;
+        c.before(o);
+        if (c.answer) o.fake.toolkit.answers.push_back(c.answer);
+        ASSERT_TRUE(o.installer.InstallFonts(true));
+        if (!c.answer) {
+            EXPECT_TRUE(o.fake.toolkit.boxes.empty());
+        }
+        c.check(o);
+        EXPECT_EQ(o.Value("Beta (TrueType)"), "b.ttf");
+    }
+}
+
+TEST(Ownership, TheRecordSaysWhatEachFontWasAndTheRunCompletesIt) {
+    Ownership o;
+    o.fake.files.Put(FontsFolder + "b.ttf", o.Extracted("b.ttf"));
+    o.fake.registry.SetString(NtFontsKey, "Beta (TrueType)", "b.ttf");  // another product's, the same bytes
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    EXPECT_TRUE(o.Logged("b.ttf", "Beta (TrueType)", texts::LogUnchanged));
+    const std::optional<RecordedFont> a = o.Recorded("a.ttf"), b = o.Recorded("b.ttf");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, (RecordedFont{.font = "a.ttf", .file = "a.ttf", .valueName = "Alpha (TrueType)",
+                                .found = FoundBefore::Nothing, .digest = digest::Sha256Hex(o.Extracted("a.ttf")),
+                                .done = true}));
+    EXPECT_EQ(b->found, FoundBefore::Before);
+    EXPECT_TRUE(b->done);
+    EXPECT_TRUE(o.fake.registry.Find("Software\\Typloom\\Test.Fonts", "Title"));
+    // Its intent was written first, before the run knew whether the copy would end.
+    RecordedFont intent = *a;
+    intent.done = false;
+    const auto& events = o.fake.registry.log;
+    EXPECT_NE(std::find(events.begin(), events.end(), "write " + RecordFonts + " a.ttf=" + RecordText(intent)),
+              events.end());
+
+    // Again: the font it put there stays its own, the other product's stays theirs.
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    EXPECT_EQ(o.Recorded("a.ttf")->found, FoundBefore::Nothing);
+    EXPECT_EQ(o.Recorded("b.ttf")->found, FoundBefore::Before);
+}
+
+TEST(Ownership, TheRecordsTextComesBackAsItWasAndOtherTextsAreNoRecord) {
+    const RecordedFont font{.font = "a.ttf", .file = "a~3.ttf", .valueName = "Odd | Name (TrueType)",
+                            .found = FoundBefore::Ours, .digest = "ab12", .done = true, .pending = true,
+                            .leftovers = {"a.ttf", "a~2.ttf"}};
+    EXPECT_EQ(ParseRecordText("a.ttf", RecordText(font)), font);
+    for (const char* text : {"", "done|new|0|x", "done|mine|0|d|a.ttf||v", "later|new|0|d|a.ttf||v", "done|new|0|d|||v"})
+        EXPECT_EQ(ParseRecordText("a.ttf", text), std::nullopt) << text;
+}
+
+// What /U takes: only what the record says this package put there and nobody else holds.
+TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
+    struct Case {
+        const char* what;
+        std::function<void(Ownership&)> before;  // before /U, after any installation it makes
+        bool removed;                            // Alpha's file and value are gone
+        std::string logged;
+    } cases[] = {
+        {"installed by this package", [](Ownership& o) { ASSERT_TRUE(o.installer.InstallFonts(true)); }, true,
+         texts::LogRemoved},
+        {"the same bytes there before, from another product",
+         [](Ownership& o) {
+             o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+             ASSERT_TRUE(o.installer.InstallFonts(true));
+         },
+         false, texts::LogLeftThereBefore},
+        {"changed by someone after the installation",
+         [](Ownership& o) {
+             ASSERT_TRUE(o.installer.InstallFonts(true));
+             o.fake.files.Put(FontsFolder + "a.ttf", "someone's own edit");
+         },
+         false, texts::Format(texts::LogLeftChanged, {"a.ttf"})},
+        {"held by another package too",
+         [](Ownership& o) {
+             o.state.PackageId = "Other.Fonts";
+             ASSERT_TRUE(o.installer.InstallFonts(true));
+             o.state.PackageId = "Test.Fonts";
+             ASSERT_TRUE(o.installer.InstallFonts(true));
+         },
+         false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"})},
+        {"not in this package's record",
+         [](Ownership& o) {
+             ASSERT_TRUE(o.installer.InstallFonts(true));
+             InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, "Test.Fonts").Forget("a.ttf");
+         },
+         false, texts::LogLeftUnrecorded},
+        {"no record (an earlier installer's), the packaged bytes under its value",
+         [](Ownership& o) {
+             o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+         },
+         true, texts::LogRemoved},
+        {"no record, other bytes under its value",
+         [](Ownership& o) {
+             o.fake.files.Put(FontsFolder + "a.ttf", "another product's Alpha");
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+         },
+         false, texts::LogLeftNotOurs},
+        {"a run cut off during its copies: the record's intent, no value",
+         [](Ownership& o) {
+             o.RecordIntent("a.ttf");
+             o.fake.files.Put(FontsFolder + "a.ttf", "the first half of a");
+         },
+         true, texts::LogRemoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ownership o;
+        c.before(o);
+        const std::optional<std::string> file = o.File("a.ttf");
+        ASSERT_TRUE(o.remover.RemoveFonts());
+        EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", c.logged));
+        EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
+        if (!c.removed) {
+            EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
+        }
+        EXPECT_EQ(o.Value("Alpha (TrueType)").has_value(), !c.removed);
+        // Twice is no failure, and takes nothing more.
+        ASSERT_TRUE(o.remover.RemoveFonts());
+        EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
+    }
+}
+
+TEST(Ownership, APackageSharingAFontWithAnotherLeavesItToTheLastOne) {
+    Ownership o;
+    o.state.PackageId = "First.Fonts";
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    o.state.PackageId = "Second.Fonts";
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    o.state.PackageId = "First.Fonts";
+    ASSERT_TRUE(o.remover.RemoveFonts());
+    EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
+    EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\First.Fonts"}) == 0);
+    o.state.PackageId = "Second.Fonts";
+    ASSERT_TRUE(o.remover.RemoveFonts());
+    EXPECT_EQ(o.File("a.ttf"), std::nullopt);
+    EXPECT_EQ(o.Value("Alpha (TrueType)"), std::nullopt);
+    EXPECT_TRUE(o.Record().empty());
+}
+
+// The repair of a cut-off run completes only the files the record says were its own.
+TEST(Ownership, ARepairCompletesTheRecordedFilesAndLeavesStrangersAlone) {
+    Ownership o;
+    o.RecordIntent("b.ttf");
+    o.fake.files.Put(FontsFolder + "b.ttf", "half of b");
+    o.fake.files.Put(FontsFolder + "a.ttf", "another product's file, never registered");
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    EXPECT_EQ(o.File("b.ttf"), o.Extracted("b.ttf"));
+    EXPECT_EQ(o.Value("Beta (TrueType)"), "b.ttf");
+    EXPECT_EQ(o.File("a.ttf"), "another product's file, never registered");
+    EXPECT_EQ(o.Value("Alpha (TrueType)"), "a_1.ttf");
+    EXPECT_TRUE(o.Recorded("b.ttf")->done);
+}
+
+TEST(Ownership, AFailedInstallationTakesItsRecordBackWithItsFiles) {
+    Ownership o;
+    o.fake.files.failCopy.insert(FontsFolder + "b.ttf");
+    EXPECT_FALSE(o.installer.InstallFonts(true));
+    EXPECT_TRUE(o.Record().empty());
+    EXPECT_EQ(o.File("a.ttf"), std::nullopt);
+    EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\Test.Fonts"}) == 0);
+}
+
+// The last run's decision stands over what an earlier one left waiting for the restart.
+TEST(Ownership, AReplacementWaitingForTheRestartGivesWayToALaterDecision) {
+    Ownership o;
+    ASSERT_TRUE(o.installer.InstallFonts(true));  // v1
+    o.PutFont("a.ttf", "Alpha", "Alpha");
+    o.fake.files.Put(ExtractPath + "a.ttf", o.Extracted("a.ttf") + "v2");
+    o.fake.files.held.insert(FontsFolder + "a.ttf");
+    o.fake.files.failAtRestart = false;
+    ASSERT_TRUE(o.installer.InstallFonts(true));  // v2 waits for the restart
+    ASSERT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplacedAtRestart));
+    ASSERT_TRUE(o.Recorded("a.ttf")->pending);
+    o.PutFont("a.ttf", "Alpha", "Alpha");  // v1 again: the same bytes as the installed file
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogUnchanged));
+    EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
+    EXPECT_FALSE(o.Recorded("a.ttf")->pending);
+}
+
+}  // namespace
+}  // namespace typloom
