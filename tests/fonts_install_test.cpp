@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "font_bytes.h"
@@ -54,6 +56,10 @@ TEST(InstallFonts, WizardOutcomes) {
          texts::NoFontsFolder, failure::FileAccess},
         {"stage 1", [](InstallBench& b) { b.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }, fail, none, none,
          "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
+        // Not a file, so no font's: the copy onto it fails as the system fails it.
+        {"stage 1, a folder of the font's name",
+         [](InstallBench& b) { std::filesystem::create_directories(b.fake.files.Map(FontsFolder + "b.ttf")); }, fail,
+         none, none, "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
         // The record of what the run is about to do is written before the first copy.
         {"stage 1, the record", [](InstallBench& b) { b.fake.registry.refuseWrite = 5; }, fail, none, none,
          "The value Title cannot be written.", 5},

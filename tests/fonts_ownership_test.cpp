@@ -116,6 +116,16 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
              o.fake.registry.SetString(NtFontsKey, "Alpha Old (TrueType)", "a.ttf");
          },
          true, 0, [](Ownership& o) { EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogUnchanged)); }},
+        {"its value names a file in another folder: a file of ours takes over the registration",
+         [](Ownership& o) { o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "C:\\Other\\alpha.ttf"); }, true,
+         0,
+         [](Ownership& o) {
+             EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
+             EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
+             EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplaced));
+             EXPECT_TRUE(o.installer.RestartUnasked);
+             EXPECT_EQ(o.Recorded("a.ttf")->found, FoundBefore::Nothing);
+         }},
         {"quiet over a newer version: kept, both versions logged",
          [](Ownership& o) {
              o.PutVersion("a.ttf", "Alpha", 0x00010000);

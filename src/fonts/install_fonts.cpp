@@ -137,11 +137,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
         const std::vector<KeptFailure> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
             Work& work = works[i];
             if (!work.copyNew) return;
-            // Marked before the copy, which may fail leaving part of a file.
-            work.madeFile = true;
-            work.madeFile = p_.files.CopyToNewFile(state_.ExtractPath + fonts[i].name, fontsFolder + work.file);
-            if (!work.madeFile)
-                throw Failure(failure::FileAccess, texts::Format(texts::FileAppeared, {fontsFolder + work.file}));
+            CopyToNewFile(work, state_.ExtractPath + fonts[i].name, fontsFolder + work.file);
         });
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             copyFailures[i].Rethrow();
@@ -228,6 +224,19 @@ void FontInstaller::Plan(Work& work, const std::string& name, InstallRecord& rec
     if (work.nameTaken) work.outcome = FontOutcome::InstalledAside;
 }
 
+void FontInstaller::CopyToNewFile(Work& work, const std::string& source, const std::string& target) {
+    // Marked before the copy, which may fail leaving part of a file.
+    work.madeFile = true;
+    work.madeFile = p_.files.CopyToNewFile(source, target);
+    if (work.madeFile) return;
+    // A file that appeared since the name was found free is someone else's.
+    if (p_.files.FileExists(target))
+        throw Failure(failure::FileAccess, texts::Format(texts::FileAppeared, {target}));
+    // Something that is no file stands there (a folder): the system's own failure says so.
+    work.madeFile = true;
+    p_.files.CopyFile(source, target);
+}
+
 std::string FontInstaller::FreeFileName(const std::string& name) {
     for (int n = 1; n < BesideAttempts; ++n) {
         std::string free = mgf::FreeName(name, n);
@@ -256,10 +265,11 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
     if (elsewhere || !p_.files.FileExists(target)) {
         if (!Choices.quiet && !AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
         intend();
-        work.madeFile = true;
-        work.madeFile = p_.files.CopyToNewFile(source, target);
-        if (!work.madeFile) throw Failure(failure::FileAccess, texts::Format(texts::FileAppeared, {target}));
-        return FontOutcome::Installed;
+        CopyToNewFile(work, source, target);
+        if (!elsewhere) return FontOutcome::Installed;
+        // The face's registration moves to this file; the system holds the other until the restart.
+        RestartNeeded = true;
+        return FontOutcome::Replaced;
     }
     const bool same = package::SameBytes(p_.files, source, target);
     std::optional<mgf::FontVersion> packaged, installed;

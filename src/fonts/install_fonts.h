@@ -85,6 +85,8 @@ private:
     // Decides, before anything is written, whose font lies where the packaged one goes and which
     // file it is to have.
     void Plan(Work& work, const std::string& name, InstallRecord& record);
+    // Copies to a file that must be new; throws Failure when one of that name is there.
+    void CopyToNewFile(Work& work, const std::string& source, const std::string& target);
     // A name for a new file of the font that no file in the folder has.
     std::string FreeFileName(const std::string& name);
     // Stage 1 for one font installed already, or left by a cut-off run: what it is to become, and

@@ -172,6 +172,14 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     if (ec) Fail("Copying to", to);
 }
 
+bool DiskFiles::CopyToNewFile(const std::string& from, const std::string& to) {
+    // As the system's copy that fails if the destination exists: a folder of that name counts too.
+    std::error_code ec;
+    if (fs::exists(Map(to), ec)) return false;
+    CopyFile(from, to);
+    return true;
+}
+
 void DiskFiles::MoveFile(const std::string& from, const std::string& to) {
     log.push_back("move " + from + " " + to);
     CheckCreatable(from);

@@ -46,6 +46,7 @@ public:
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
+    bool CopyToNewFile(const std::string& from, const std::string& to) override;
     // Fails for a destination in failMove, or on another drive letter than the source.
     void MoveFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
