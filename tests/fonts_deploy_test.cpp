@@ -118,7 +118,7 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
         Deployment d;
         d.Installed("Alpha", "a.ttf");
         if (c.inUse) d.fake.files.held.insert(FontsFolder + "a.ttf");
-        if (c.denied) d.fake.files.failCopy.insert(FontsFolder + "a.ttf");
+        if (c.denied) d.fake.files.failMove.insert(FontsFolder + "a.ttf");
         d.fake.files.failAtRestart = c.unscheduled;
         EXPECT_EQ(d.installer.InstallFonts(true), c.ok) << c.what;
         d.installer.NeedRestart();

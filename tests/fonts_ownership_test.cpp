@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "fonts/install_fonts.h"
@@ -327,6 +328,35 @@ TEST(Ownership, AFailedInstallationTakesItsRecordBackWithItsFiles) {
     EXPECT_TRUE(o.Record().empty());
     EXPECT_EQ(o.File("a.ttf"), std::nullopt);
     EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\Test.Fonts"}) == 0);
+}
+
+// A replacement that fails midway (a full disk) leaves the installed font as it was, back in the
+// system's font table and registered.
+TEST(Ownership, AReplacementThatFailsLeavesTheInstalledFontWhole) {
+    struct Case {
+        const char* what;
+        std::function<void(Ownership&)> fault;
+    } cases[] = {
+        {"the new bytes cannot be written", [](Ownership& o) { o.fake.files.failCopy.insert(FontsFolder + "a.ttf.pending"); }},
+        {"they cannot be put in place", [](Ownership& o) { o.fake.files.failMove.insert(FontsFolder + "a.ttf"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ownership o;
+        o.fake.files.Put(FontsFolder + "a.ttf", "the installed Alpha");
+        o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+        c.fault(o);
+        EXPECT_FALSE(o.installer.InstallFonts(true));
+        EXPECT_EQ(o.File("a.ttf"), "the installed Alpha");
+        EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
+        EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
+        // In the font table: never released, or added again after its release.
+        const auto& fonts = o.fake.fonts.log;
+        const auto last = std::find_if(fonts.rbegin(), fonts.rend(),
+                                       [](const std::string& e) { return e.ends_with(FontsFolder + "a.ttf"); });
+        EXPECT_TRUE(last == fonts.rend() || *last == "add " + FontsFolder + "a.ttf");
+        EXPECT_FALSE(o.fake.files.Has(FontsFolder + "b.ttf"));  // taken back
+    }
 }
 
 // The last run's decision stands over what an earlier one left waiting for the restart.

@@ -73,7 +73,7 @@ TEST(Start, AUnicodeTitleAndReadmeComeThroughExactly) {
     const std::string title = "Caf\xC3\xA9 \xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82 \xE5\xAD\x97\xE4\xBD\x93";
     const std::string readme = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n";
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", title)),
-                                Entry("r.txt", pack::InstallerText(readme))}));
+                                Entry("r.txt", pack::InstallerText(readme)), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
     EXPECT_EQ(load.state.PackageTitle, title);
     EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
@@ -90,7 +90,7 @@ TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
 
 TEST(Start, EndsTheTextsLastLineWithCrLf) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("l.txt", "one\r\ntwo"),
-                                Entry("r.txt", "\r\n")}));
+                                Entry("r.txt", "\r\n"), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
     EXPECT_EQ(load.Text(Control::txtLicense), "one\r\ntwo\r\n");
     EXPECT_EQ(load.Text(Control::txtReadme), "\r\n");
@@ -128,10 +128,19 @@ TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts)
     EXPECT_EQ(derived.state.PackageId, DerivedPackageId("Sans", fonts));
 }
 
-TEST(Start, APackageWithoutFontsLoads) {
-    Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("c.woff", "C")}));
-    ASSERT_TRUE(load.Run());
-    EXPECT_TRUE(load.state.lstFonts.empty());
+// Installing nothing would pass as done: a package without fonts, or whose damaged count leaves
+// only the descriptor read, is a package that cannot be loaded.
+TEST(Start, APackageWithoutFontsFailsWithTheOneBox) {
+    const auto descriptor = Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE"));
+    for (const std::string& package :
+         {Package("image", {descriptor, Entry("c.woff", "C")}), Package("image", {descriptor}),
+          Package("image", {descriptor, Entry("a.ttf", "A")}, "    1"),
+          Package("image", {descriptor, Entry("a.ttf", "A")}, "   -1")}) {
+        Load load(package);
+        EXPECT_FALSE(load.Run());
+        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u);
+        EXPECT_EQ(load.fake.toolkit.boxes[0].text, std::string(texts::NoFonts) + "\r\n\r\n" + texts::NoFontEntries);
+    }
 }
 
 TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
@@ -249,7 +258,8 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
 
 // On a full disk the files of an earlier run must not stand in for this package's.
 TEST(Start, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
-    Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE")), Entry("r.txt", "new")}));
+    Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE")), Entry("r.txt", "new"),
+                                Entry("a.ttf", "A")}));
     load.fake.files.Put("C:\\Temp\\kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Old"));
     load.fake.files.Put("C:\\Temp\\r.txt", "old");
     ASSERT_TRUE(load.Run());

@@ -365,7 +365,7 @@ TEST(FrmMain, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
 
 TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
     Session r;
-    r.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf");
+    r.f.files.failMove.insert("C:\\Windows\\Fonts\\Sample.ttf");
     r.AlreadyInstalled(mb::Yes);  // a confirmed overwrite, yet no restart on this path
     r.PutInstaller({});
     EXPECT_EQ(r.Load("/I"), 1);

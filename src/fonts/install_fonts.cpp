@@ -299,38 +299,44 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
 
 FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const std::string& source,
                                    const std::string& target) {
+    // The new bytes go into a file of their own first and are then put in place whole: a copy
+    // that fails midway (a full disk) leaves the installed font as it was.
+    const std::string fresh = PendingPath(target);
+    p_.files.CopyFile(source, fresh);
     // The system holds the file of a font it has loaded; released, it may let go of it.
     p_.fonts.RemoveFontResource(target);
+    work.released = true;
     try {
-        p_.files.CopyFile(source, target);
+        p_.files.MoveFile(fresh, target);
         return FontOutcome::Replaced;
     } catch (const Failure& f) {
-        // Any other failure (no access, a full disk) is what it is: a restart would not mend it.
-        if (!IsFileInUse(f.Number)) throw;
+        // Any other failure (no access) is what it is: a restart would not mend it.
+        if (!IsFileInUse(f.Number)) {
+            Try([&] { p_.files.DeleteFile(fresh); });
+            throw;
+        }
     }
-    // Only administrators may have the system move files at the restart; a value that names its
-    // file by the path can name a new one instead.
-    if (place_.fullPaths) {
+    try {
+        // Only administrators may have the system move files at the restart; a value that names
+        // its file by the path can name a new one instead.
+        if (!place_.fullPaths) {
+            p_.files.MoveAtRestart(fresh, target);
+            return FontOutcome::ReplacedAtRestart;
+        }
         for (int n = 2; n < BesideAttempts; ++n) {
             const std::string beside = mgf::BesideName(name, n);
             if (mgf::SameValueName(beside, work.file) || p_.files.FileExists(place_.folder + beside)) continue;
-            p_.files.CopyFile(source, place_.folder + beside);
+            p_.files.MoveFile(fresh, place_.folder + beside);
             // The file it takes over from is deleted by a later run, once nothing holds it.
             if (work.found != FoundBefore::Before) work.leftovers.push_back(work.file);
             work.file = beside;
             return FontOutcome::ReplacedBeside;
         }
         throw Failure(failure::FileAccess, texts::Format(texts::NoFileBeside, {target}));
-    }
-    const std::string pending = PendingPath(target);
-    p_.files.CopyFile(source, pending);
-    try {
-        p_.files.MoveAtRestart(pending, target);
     } catch (const Failure&) {
-        Try([&] { p_.files.DeleteFile(pending); });
+        Try([&] { p_.files.DeleteFile(fresh); });
         throw;
     }
-    return FontOutcome::ReplacedAtRestart;
 }
 
 RecordedFont FontInstaller::Recorded(const Work& work, const std::string& name, bool done) const {
@@ -391,13 +397,13 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
             if (taken) log_.Line(texts::Format(texts::LogTakenBack, {name}));
             // A file that could not be taken back stays recorded, for the next run to find.
             Try([&] { restoreRecord = restoreRecord && !(work.madeFile && p_.files.FileExists(target)); });
-        } else if (work.value && !work.registered && IsReplacement(work.outcome)) {
-            // Released for its replacement, which stays: the system takes it back into its table.
-            // A replacement beside it that no value names yet would only lie there.
+        } else if (work.value && work.released && !work.registered) {
+            // Released for its replacement, which stays, or which failed: the system takes it back
+            // into its table. A replacement beside it that no value names yet would only lie there.
             const std::string before = fontsFolder + mgf::FileInFolder(work.value->file, fontsFolder).value_or(work.file);
             if (work.outcome == FontOutcome::ReplacedBeside) {
                 Try([&] { p_.files.DeleteFile(target); });
-            } else if (record) {
+            } else if (record && IsReplacement(work.outcome)) {
                 Try([&] { record->Write(Recorded(work, name, true)); });
                 restoreRecord = false;
             }

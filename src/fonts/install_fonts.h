@@ -76,6 +76,7 @@ private:
         bool copyNew = false;     // a font nobody installed, copied to a new file on the workers
         bool madeFile = false;    // its file in the Fonts folder is this run's
         bool registered = false;  // this run wrote its value
+        bool released = false;    // this run took its installed file out of the system's font table
         bool wroteRecord = false; // this run wrote its record, as intent at least
         std::vector<std::string> leftovers = {};  // files of it still to be deleted
         // For the log of a newer font kept: the installed font's version and the packaged one's.

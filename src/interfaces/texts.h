@@ -40,6 +40,7 @@ inline constexpr char Extracting[] = "Extracting fonts...";
 
 // A package that cannot be loaded; the cause follows below.
 inline constexpr char NoFonts[] = "This Typloom contains no fonts.";
+inline constexpr char NoFontEntries[] = "The package holds no font file (.ttf, .otf, .ttc or .otc).";
 inline constexpr char NoFontsTitle[] = "Typloom Error";
 
 // The options box of /?.

@@ -63,6 +63,8 @@ bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
 
     for (const std::string& item : state.lstFiles)
         if (std::optional<FontKind> kind = FontKindOf(item)) state.lstFonts.push_back({item, *kind});
+    // A damaged count can leave the descriptor alone; an installation of nothing would pass as done.
+    if (state.lstFonts.empty()) throw Failure(failure::DamagedPackage, texts::NoFontEntries);
     state.PackageId = d.PackageId.empty() ? DerivedId(state) : d.PackageId;
 
     const std::string& title = state.PackageTitle;

@@ -27,8 +27,8 @@ public:
     bool Has(const std::string& windowsPath) const;
 
     std::set<std::string> failOpen, failWrite, failCopy, failMove, failDelete, failCreateFolder;  // Windows paths
-    // Files another program holds open without sharing: writing, copying onto and deleting them
-    // fail with the system's sharing violation.
+    // Files another program holds open without sharing: writing, copying or moving onto and
+    // deleting them fail with the system's sharing violation.
     std::set<std::string> held;
     static constexpr long SharingViolation = 32;  // the system's ERROR_SHARING_VIOLATION
     // Moves asked for at the next restart, in order: (from, to); `to` empty for a deletion.
