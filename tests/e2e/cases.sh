@@ -5,7 +5,8 @@ e2e_cases="extract damaged options silent_install silent_reinstall silent_failur
   full_disk opentype close_during_load unicode_folder real_family unicode_names long_path
   pack_refuses_unicode_name quiet_twice quiet_upgrade quiet_in_use quiet_keep quiet_unwritable
   uninstall_twice uninstall_shown norestart_overwrite bad_log bad_log_shown no_display
-  killed_register quoted_log user_fonts user_fonts_in_use damaged_many"
+  killed_register quoted_log user_fonts user_fonts_in_use damaged_many
+  invalid_line invalid_line_shown quoted_uninstall dash_quiet"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -92,6 +93,18 @@ bad_log_shown    | fonts   | plant                  | /LOG=C:\\no\\such\\folder\
                    answer:Typloom:Return:bad-log-box, check:no_window
 no_display       | fonts   | plant, no_display      | /QUIET @log | 0 | \
                    installed, fonts_log:installed, log, temp_as_before | -
+invalid_line     | fonts   | plant                  | /QUIET /UNINSTALL @log | 1639 | \
+                   not_installed, nothing_beside, temp_as_before, \
+                   log_said:Failed: Unknown word on the command line: /UNINSTALL, log_said:Exit code: 1639 | \
+                   check:no_window
+invalid_line_shown | fonts | plant                  | /U /I /KEEP | 1639 | \
+                   not_installed, nothing_beside, temp_as_before, \
+                   box_said:A second action on the command line: /I\\r\\n\\r\\nCommand line options: | \
+                   answer:Typloom Install:Return:invalid-line-box
+quoted_uninstall | fonts   | plant, quiet_install   | "/U" /QUIET @log | 0 | \
+                   not_installed, fonts_log:removed, log, temp_as_before | check:no_window
+dash_quiet       | fonts   | plant                  | -quiet @log | 0 | \
+                   installed, fonts_log:installed, log, temp_as_before | check:no_window
 TABLE
 }
 
