@@ -213,6 +213,8 @@ TEST(InstallerRun, TheLogRecordsTheRunFromItsStartToItsExitCode) {
         EXPECT_NE(log.find(at + line + "\r\n"), std::string::npos) << line;
     EXPECT_TRUE(log.starts_with(at + "Typloom ")) << log;  // the version, the words and the scope first
     EXPECT_TRUE(log.ends_with(at + "Exit code: 0\r\n")) << log;
+    // Others may read it as it grows; the run's other files stay its own.
+    EXPECT_EQ(b.f.files.sharedForReading, std::vector<std::string>{"C:\\Logs\\a run.log"});
 }
 
 TEST(InstallerRun, ALogThatCannotBeMadeStopsTheRunBeforeAnythingIsDone) {
