@@ -65,6 +65,10 @@ public:
         Require(InRun(path), "created \"" + path + "\"");
         return disk_.Create(path);
     }
+    std::unique_ptr<interfaces::WritableFile> CreateSharedForReading(const std::string& path) override {
+        Require(false, "created \"" + path + "\" for others to read");
+        return disk_.CreateSharedForReading(path);
+    }
     std::string ReadBytes(const std::string& path) override {
         Require(InRun(path), "read \"" + path + "\"");
         return disk_.ReadBytes(path);

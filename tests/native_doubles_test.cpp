@@ -10,10 +10,12 @@
 
 #include "interfaces/failure.h"
 #include "backends/doubles/disk_files.h"
+#include "backends/doubles/fake_process.h"
 #include "backends/doubles/fake_registry.h"
 #include "backends/doubles/fake_window.h"
 #include "backends/doubles/memory_files.h"
 #include "backends/doubles/windows_names.h"
+#include "throwing_wait.h"
 
 // The doubles take only what the system takes.
 namespace typloom::doubles {
@@ -291,6 +293,11 @@ TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {
     EXPECT_EQ(w.caption, "one");
     w.SetText(Control::lblReady, text);  // drawn by the program, whole
     EXPECT_EQ(w.GetText(Control::lblReady), text);
+}
+
+TEST(ProcessDouble, NoTaskOutlivesAFailedWait) {
+    FakeProcess process;
+    test::ExpectNoTaskOutlivesAFailedWait(process);
 }
 
 }  // namespace

@@ -214,6 +214,8 @@ TEST(InstallerRun, TheLogRecordsTheRunFromItsStartToItsExitCode) {
         EXPECT_NE(log.find(at + line + "\r\n"), std::string::npos) << line;
     EXPECT_TRUE(log.starts_with(at + "Typloom ")) << log;  // the version, the words and the scope first
     EXPECT_TRUE(log.ends_with(at + "Exit code: 0\r\n")) << log;
+    // Others may read it as it grows; the run's other files stay its own.
+    EXPECT_EQ(b.f.files.sharedForReading, std::vector<std::string>{"C:\\Logs\\a run.log"});
 }
 
 TEST(InstallerRun, ALogThatCannotBeMadeStopsTheRunBeforeAnythingIsDone) {
@@ -258,6 +260,52 @@ TEST(InstallerRun, AStandardUserInstallsForThemselvesAndNeverForAll) {
         // Refused before anything is written: not even the run's folder.
         if (!c.forTheUser) {
             EXPECT_TRUE(b.f.files.log.empty());
+        }
+    }
+}
+
+// A line that means nothing for certain is not guessed at: no package is loaded, no file made
+// but the log, and the code says so.
+TEST(InstallerRun, AnInvalidCommandLineDoesNothingAndExitsWith1639) {
+    struct Case {
+        const char* tail;
+        const char* said;  // the line that names the word
+        bool box;
+        const char* log;  // the log the line names, if any
+        bool logMade;
+    } cases[] = {
+        {"/QUIET /UNINSTALL", "Unknown word on the command line: /UNINSTALL", false, nullptr, false},
+        {"/UNINSTALL /KEEP", "Unknown word on the command line: /UNINSTALL", true, nullptr, false},
+        {"-quiet /E /I /LOG=C:\\Logs\\x.log", "A second action on the command line: /I", false, "C:\\Logs\\x.log",
+         true},
+        {"/LOG=C:\\Logs\\x.log /NORESTART /X", "Unknown word on the command line: /X", true, "C:\\Logs\\x.log", true},
+        {"/LOG=C:\\No\\x.log /X", "Unknown word on the command line: /X", true, "C:\\No\\x.log", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        RunBench b(c.tail);
+        std::filesystem::create_directories(b.f.files.Map("C:\\Logs"));
+        EXPECT_EQ(b.Execute(), 1639);
+        EXPECT_EQ(b.f.window.events, nullptr);       // no window made
+        EXPECT_EQ(b.f.process.tempFolderCalls, 0);  // the package never loaded
+        for (const std::string& entry : b.f.files.log) {
+            if (!c.log || entry != std::string("write ") + c.log) ADD_FAILURE() << entry;
+        }
+        EXPECT_TRUE(b.TempEmpty());
+        EXPECT_TRUE(b.UserFilesIntact());
+        EXPECT_TRUE(b.f.fonts.log.empty());
+        EXPECT_TRUE(b.f.registry.log.empty());
+        if (c.box) {
+            ASSERT_EQ(b.toolkit.boxes.size(), 1u);
+            EXPECT_EQ(b.toolkit.boxes[0].text, std::string(c.said) + "\r\n\r\n" + texts::Options);
+            EXPECT_EQ(b.toolkit.boxes[0].title, texts::OptionsTitle);
+        } else {
+            EXPECT_TRUE(b.toolkit.log.empty());
+        }
+        if (c.logMade) {
+            const std::string log = b.f.files.Get(c.log);
+            EXPECT_NE(log.find(" Failed: " + std::string(c.said) + "\r\n"), std::string::npos) << log;
+            EXPECT_TRUE(log.ends_with(" Exit code: 1639\r\n")) << log;
         }
     }
 }

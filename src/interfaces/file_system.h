@@ -42,6 +42,9 @@ public:
     // Creates or replaces the file, empty, for writing. While it is open no other program can
     // open, replace or delete it.
     virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
+    // The same, except that other programs may read the file while it is open (a log someone
+    // follows as it grows); they still cannot write, replace or delete it.
+    virtual std::unique_ptr<WritableFile> CreateSharedForReading(const std::string& path) = 0;
     // The whole file, raw bytes.
     virtual std::string ReadBytes(const std::string& path) = 0;
     // Copies, replacing a file of the destination's name.

@@ -14,7 +14,7 @@ public:
     virtual bool AddFontResource(const std::string& path) = 0;
     // Takes the font file out of the running system's font table; false when it held none.
     virtual bool RemoveFontResource(const std::string& path) = 0;
-    // Tells every window that the fonts changed.
+    // Tells every window that the fonts changed, waiting a few seconds at most for each.
     virtual void BroadcastFontChange() = 0;
     // The system's own question whether to restart the computer now.
     virtual void AskToRestart() = 0;

@@ -26,6 +26,8 @@ public:
     // at once; `worker` is below WorkersAtOnce, and no two tasks of one worker number run at the
     // same time. Returns when every task has ended. Meanwhile the calling thread calls
     // `waiting(itemsDone)` at least every 50 ms. A task must not throw: it keeps its own failure.
+    // What `waiting` throws comes out of the call only once no task runs any more: no item is
+    // begun after it, and the tasks under way end first.
     virtual void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t item, unsigned worker)>& task,
                                const std::function<void(std::size_t itemsDone)>& waiting) = 0;
 };

@@ -52,7 +52,10 @@ inline constexpr char Options[] =
     "/KEEP -- Never replace an installed font\r\n"
     "/LOG=file -- Write what the run does into the file\r\n"
     "/ALLUSERS -- Install for all users (needs an administrator)\r\n"
-    "/CURRENTUSER -- Install for the current user only";
+    "/CURRENTUSER -- Install for the current user only\r\n\r\n"
+    "With any of the last six on the command line, the rest of it must be nothing or one of /E, "
+    "/I, /U and /?, and each word may begin with - in place of /: otherwise nothing is done and "
+    "the exit code is 1639 (an invalid command line).";
 inline constexpr char OptionsTitle[] = "Typloom Install";
 
 // The question before an installed font is replaced, after its face name.
@@ -211,6 +214,9 @@ inline constexpr char DeletingRegistryKeyFailed[] = "Deleting the registry key %
 // Deployment: the command line's faults, the removal's report and the log's lines.
 inline constexpr char TwoScopes[] = "The command line asks for both /ALLUSERS and /CURRENTUSER.";
 inline constexpr char TwoLogs[] = "The command line names two logs: \"%1\" and \"%2\".";
+// An invalid command line, its word after the colon: the first line of the options box.
+inline constexpr char UnknownWord[] = "Unknown word on the command line: %1";
+inline constexpr char SecondAction[] = "A second action on the command line: %1";
 inline constexpr char NoLog[] = "The log \"%1\" cannot be written: %2";
 inline constexpr char NoLogPath[] = "/LOG= names no file";
 inline constexpr char AllUsersNeedsAdministrator[] =

@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include <optional>
 #include <string>
 
 #include "interfaces/text.h"
@@ -9,6 +10,22 @@ namespace typloom::ui {
 namespace {
 
 constexpr std::string_view LogWord = "/LOG=";
+
+// A word upper-cased, with "/" for a leading "-": Windows Installer takes both, and so do we.
+std::string SlashForm(std::string_view word) {
+    std::string upper = text::UpperAscii(word);
+    if (!upper.empty() && upper[0] == '-') upper[0] = '/';
+    return upper;
+}
+
+// The switch a word (in its SlashForm) names; none for any other word.
+std::optional<CommandAction> ActionWord(std::string_view slashForm) {
+    if (slashForm == "/E") return CommandAction::Extract;
+    if (slashForm == "/I") return CommandAction::Install;
+    if (slashForm == "/?") return CommandAction::Options;
+    if (slashForm == "/U") return CommandAction::Uninstall;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -27,51 +44,49 @@ CommandAction CommandLineAction(std::string_view tail) {
     return CommandAction::None;
 }
 
-std::vector<CommandWord> SplitCommandWords(std::string_view tail) {
-    std::vector<CommandWord> words;
+std::vector<std::string> SplitCommandWords(std::string_view tail) {
+    std::vector<std::string> words;
     std::size_t i = 0;
     for (;;) {
         while (i < tail.size() && text::IsBlank(tail[i])) ++i;
         if (i == tail.size()) return words;
-        CommandWord word;
-        word.begin = i;
+        std::string word;
         bool quoted = false;
         while (i < tail.size() && (quoted || !text::IsBlank(tail[i]))) {
             if (tail[i] == '\\') {
                 std::size_t slashes = 0;
                 while (i < tail.size() && tail[i] == '\\') ++slashes, ++i;
                 if (i < tail.size() && tail[i] == '"') {
-                    word.text.append(slashes / 2, '\\');
+                    word.append(slashes / 2, '\\');
                     if (slashes % 2) {
-                        word.text += '"';
+                        word += '"';
                         ++i;
                     }
                 } else {
-                    word.text.append(slashes, '\\');
+                    word.append(slashes, '\\');
                 }
             } else if (tail[i] == '"') {
                 if (quoted && i + 1 < tail.size() && tail[i + 1] == '"') {
-                    word.text += '"';
+                    word += '"';
                     i += 2;
                 } else {
                     quoted = !quoted;
                     ++i;
                 }
             } else {
-                word.text += tail[i++];
+                word += tail[i++];
             }
         }
-        word.end = i;
         words.push_back(std::move(word));
     }
 }
 
 RunOptions ParseCommandLine(std::string_view tail) {
     RunOptions options;
-    std::string rest;  // the tail without its option words, as it stands
-    std::size_t kept = 0;
-    for (const CommandWord& word : SplitCommandWords(tail)) {
-        const std::string upper = text::UpperAscii(word.text);
+    bool optionWords = false;
+    std::vector<std::string> others;  // the words that are no option words, as written
+    for (const std::string& word : SplitCommandWords(tail)) {
+        const std::string upper = SlashForm(word);
         ScopeWord scope = ScopeWord::Default;
         if (upper == "/QUIET") {
             options.quiet = options.noRestart = true;
@@ -84,22 +99,36 @@ RunOptions ParseCommandLine(std::string_view tail) {
         } else if (upper == "/CURRENTUSER") {
             scope = ScopeWord::CurrentUser;
         } else if (upper.starts_with(LogWord)) {
-            std::string path = word.text.substr(LogWord.size());
+            std::string path = word.substr(LogWord.size());
             if (options.logPath && *options.logPath != path)
                 options.fault = texts::Format(texts::TwoLogs, {*options.logPath, path});
             options.logPath = std::move(path);
         } else {
+            // An empty word ("", for a setting a tool left empty) is nothing.
+            if (!word.empty()) others.push_back(word);
             continue;
         }
+        optionWords = true;
         if (scope != ScopeWord::Default) {
             if (options.scope != ScopeWord::Default && options.scope != scope) options.fault = texts::TwoScopes;
             options.scope = scope;
         }
-        rest.append(tail.substr(kept, word.begin - kept));
-        kept = word.end;
     }
-    rest.append(tail.substr(kept));
-    options.action = CommandLineAction(rest);
+    // A person's shortcut with stray text still gets the wizard: without option words the tail
+    // is the rest, and its last two characters decide.
+    if (!optionWords) {
+        options.action = CommandLineAction(tail);
+        return options;
+    }
+    for (const std::string& word : others) {
+        const std::optional<CommandAction> action = ActionWord(SlashForm(word));
+        if (!action || options.action != CommandAction::None) {
+            options.invalid = texts::Format(action ? texts::SecondAction : texts::UnknownWord, {word});
+            options.action = CommandAction::None;
+            return options;
+        }
+        options.action = *action;
+    }
     if (options.quiet && options.action == CommandAction::None) options.action = CommandAction::Install;
     return options;
 }

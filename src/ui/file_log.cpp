@@ -31,7 +31,8 @@ std::string LogTime(const interfaces::LocalTime& t) {
 void FileLog::Open(const std::string& path) {
     if (path.empty()) throw Failure(failure::FileAccess, texts::Format(texts::NoLog, {path, texts::NoLogPath}));
     try {
-        file_ = files_.Create(path);
+        // Others may read it as it grows: a deployment tool's agent that reports the run.
+        file_ = files_.CreateSharedForReading(path);
     } catch (const Failure& f) {
         throw Failure(f.Number, texts::Format(texts::NoLog, {path, f.Description}));
     }

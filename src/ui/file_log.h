@@ -15,7 +15,8 @@ class FileLog : public interfaces::RunLog {
 public:
     FileLog(interfaces::FileSystem& files, interfaces::SystemInfo& system) : files_(files), system_(system) {}
 
-    // Creates or replaces the file. Throws Failure, naming it, when it cannot be created.
+    // Creates or replaces the file, which others may read while the run writes it. Throws Failure,
+    // naming it, when it cannot be created.
     void Open(const std::string& path);
     void Line(std::string_view text) override;
 

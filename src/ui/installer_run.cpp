@@ -13,6 +13,8 @@ namespace {
 
 // A done run whose fonts need a restart that was not asked for, as installers report it.
 constexpr int RestartRequired = 3010;
+// A command line that means nothing for certain, as Windows Installer reports it.
+constexpr int InvalidCommandLine = 1639;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ InstallerRun::InstallerRun(interfaces::Platform& p, std::string vendorUrl, std::
       form_(run_, folder_, options_, log_, std::move(vendorUrl), std::move(makerUrl)) {}
 
 int InstallerRun::Execute() {
+    if (options_.invalid) return RefuseCommandLine();
     if (options_.logPath) {
         try {
             log_.Open(*options_.logPath);
@@ -79,6 +82,18 @@ int InstallerRun::Execute() {
     }
     const int code = form_.ExitCode().value_or(0);
     return Finish(code == 0 && form_.RestartLeftUnasked() ? RestartRequired : code);
+}
+
+int InstallerRun::RefuseCommandLine() {
+    // The log is the one file such a run makes, and only to say why it did nothing: one that
+    // cannot be made changes nothing of that.
+    if (options_.logPath) Try([&] { log_.Open(*options_.logPath); });
+    log_.Line(texts::Format(texts::LogStart, {TYPLOOM_PROGRAM_VERSION, p_.process.CommandTail()}));
+    log_.Line(texts::Format(texts::LogRunFailed, {*options_.invalid}));
+    if (!quiet_)
+        p_.toolkit.MessageBox(*options_.invalid + "\r\n\r\n" + texts::Options, interfaces::mb::OkExclamation,
+                              texts::OptionsTitle);
+    return Finish(InvalidCommandLine);
 }
 
 void InstallerRun::ReportFailure(const std::string& description) {

@@ -20,10 +20,14 @@ public:
     // Opens the log, makes the window (unless quiet), loads the package, runs the wizard while
     // it is up, removes the run's files and gives the exit code: the run's own, 0 after the close
     // command, 3010 for a done run that needs a restart nobody was asked for, 1 after a failure
-    // that reached the window's boundary (reported in the "Typloom" box, after the removal).
+    // that reached the window's boundary (reported in the "Typloom" box, after the removal),
+    // 1639 for an invalid command line, on which nothing is done.
     int Execute();
 
 private:
+    // The end of a run on an invalid command line: the log's lines (when it can be opened) and,
+    // unless quiet, the options box under the line that names the word; no package is loaded.
+    int RefuseCommandLine();
     // The report of a failure of the run as a whole: the log, and the "Typloom" box unless quiet.
     void ReportFailure(const std::string& description);
     int Finish(int exitCode);

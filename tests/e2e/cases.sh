@@ -5,7 +5,8 @@ e2e_cases="extract damaged options silent_install silent_reinstall silent_failur
   full_disk opentype close_during_load unicode_folder real_family unicode_names long_path
   pack_refuses_unicode_name quiet_twice quiet_upgrade quiet_in_use quiet_keep quiet_unwritable
   uninstall_twice uninstall_shown norestart_overwrite bad_log bad_log_shown no_display
-  killed_register quoted_log user_fonts user_fonts_in_use damaged_many"
+  killed_register quoted_log user_fonts user_fonts_in_use damaged_many
+  invalid_line invalid_line_shown quoted_uninstall dash_quiet hung_window"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -92,6 +93,18 @@ bad_log_shown    | fonts   | plant                  | /LOG=C:\\no\\such\\folder\
                    answer:Typloom:Return:bad-log-box, check:no_window
 no_display       | fonts   | plant, no_display      | /QUIET @log | 0 | \
                    installed, fonts_log:installed, log, temp_as_before | -
+invalid_line     | fonts   | plant                  | /QUIET /UNINSTALL @log | 1639 | \
+                   not_installed, nothing_beside, temp_as_before, \
+                   log_said:Failed: Unknown word on the command line: /UNINSTALL, log_said:Exit code: 1639 | \
+                   check:no_window
+invalid_line_shown | fonts | plant                  | /U /I /KEEP | 1639 | \
+                   not_installed, nothing_beside, temp_as_before, \
+                   box_said:A second action on the command line: /I\\r\\n\\r\\nCommand line options: | \
+                   answer:Typloom Install:Return:invalid-line-box
+quoted_uninstall | fonts   | plant, quiet_install   | "/U" /QUIET @log | 0 | \
+                   not_installed, fonts_log:removed, log, temp_as_before | check:no_window
+dash_quiet       | fonts   | plant                  | -quiet @log | 0 | \
+                   installed, fonts_log:installed, log, temp_as_before | check:no_window
 TABLE
 }
 
@@ -911,6 +924,39 @@ pending_moves() {
   wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations \
     2>/dev/null | tr -d '\r'
 }
+
+# Another program has stopped taking its window's messages: the font change the installation
+# tells every window of still reaches it, and is given a few seconds, not for ever.
+case_hung_window() {
+  e2e_begin hung_window
+  local exe=$e2e_dir/app/Setup.exe release=$e2e_dir/release helper began seconds
+  make_package fonts "$exe"
+  plant_in_temp
+  : > "$e2e_dir/hung.txt"  # there to be read before the helper writes
+  wine "$e2e_hung_window_exe" "$(e2e_windows_path "$release")" >> "$e2e_dir/hung.txt" 2>/dev/null &
+  helper=$!
+  if ! e2e_await 30 "the helper's window is up (it said: $(paste -sd ';' "$e2e_dir/hung.txt"))" helper_hung; then
+    kill "$helper"; wait "$helper"
+    e2e_end
+    return
+  fi
+  began=${EPOCHREALTIME//[!0-9]/}
+  start_words "/QUIET @log" run.log
+  e2e_start_line "$exe" "${e2e_words[*]}"
+  e2e_wait_exit 60
+  seconds=$(( (${EPOCHREALTIME//[!0-9]/} - began) / 1000000 ))
+  e2e_check "exit code 0 beside a hung window (got $e2e_rc)" test "$e2e_rc" = 0
+  e2e_check "the run ended within 20 s beside a hung window (it took $seconds s)" test "$seconds" -lt 20
+  check_installed
+  check_fonts_log installed
+  check_log
+  check_temp_as_before
+  touch "$release"
+  wait "$helper"
+  e2e_end
+}
+helper_hung() { tr -d '\r' < "$e2e_dir/hung.txt" | grep -x hung >/dev/null; }
+
 holder_said() { tr -d '\r' < "$e2e_dir/hold.txt" | grep -x "$1" >/dev/null; }
 
 # An upgrade over a font that a program holds open: its new bytes wait beside it until the

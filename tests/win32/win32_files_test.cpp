@@ -11,6 +11,7 @@
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
 #include "backends/win32/win32_system.h"
+#include "ui/file_log.h"
 #include "../failure_of.h"
 #include "win32_test_support.h"
 
@@ -76,6 +77,42 @@ TEST_F(Win32FilesTest, AWriterAppendsPieces) {
         out->Write(std::string(3, '\0'));
     }
     EXPECT_EQ(files.ReadBytes(dir / "pieces.bin"), std::string("abc\0\0\0", 6));
+}
+
+// A file opened as a program opens one to read it while another writes it (a log viewer, a
+// deployment tool's agent); none when the writer does not let it.
+Handle OpenToFollow(const std::string& path) {
+    return Handle(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr));
+}
+
+// The run's log is read by others while the run writes it; nobody else writes or deletes it
+// meanwhile. The other files a run creates are its own alone.
+TEST_F(Win32FilesTest, TheLogCanBeReadWhileTheRunWritesIt) {
+    const std::string path = dir / "run.log";
+    Win32SystemInfo system;
+    ui::FileLog log(files, system);
+    log.Open(path);
+    log.Line("first");
+    Handle reader = OpenToFollow(path);
+    ASSERT_TRUE(reader.valid()) << GetLastError();
+    log.Line("second");  // the writer goes on while it is read
+    std::string read(4096, '\0');
+    DWORD got = 0;
+    ASSERT_TRUE(::ReadFile(reader.get(), read.data(), static_cast<DWORD>(read.size()), &got, nullptr));
+    read.resize(got);
+    EXPECT_NE(read.find(" first\r\n"), std::string::npos) << read;
+    EXPECT_TRUE(read.ends_with(" second\r\n")) << read;
+
+    Handle writer(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr));
+    const DWORD writeError = GetLastError();
+    EXPECT_FALSE(writer.valid());
+    EXPECT_EQ(writeError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    EXPECT_FALSE(DeleteFileW(Wide(path).c_str()));
+
+    auto own = files.Create(dir / "own.bin");
+    EXPECT_FALSE(OpenToFollow(dir / "own.bin").valid());
 }
 
 TEST_F(Win32FilesTest, ReadsBytesAtTheirPositions) {

@@ -12,6 +12,7 @@
 #include "backends/win32/win32_files.h"
 #include "backends/win32/win32_handles.h"
 #include "interfaces/failure.h"
+#include "../throwing_wait.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -199,6 +200,11 @@ TEST(Win32Workers, RunEveryItemOnceAndTellTheWaitingCaller) {
             EXPECT_FALSE(told.empty()) << count;
         }
     }
+}
+
+TEST(Win32Workers, NoTaskOutlivesAFailedWait) {
+    Win32Process process;
+    typloom::test::ExpectNoTaskOutlivesAFailedWait(process);
 }
 
 }  // namespace

@@ -148,6 +148,12 @@ std::unique_ptr<interfaces::WritableFile> DiskFiles::Create(const std::string& p
     return std::make_unique<DiskWritable>(*this, p, path);
 }
 
+std::unique_ptr<interfaces::WritableFile> DiskFiles::CreateSharedForReading(const std::string& path) {
+    auto file = Create(path);
+    sharedForReading.push_back(path);
+    return file;
+}
+
 std::string DiskFiles::ReadBytes(const std::string& path) {
     CheckCreatable(path);
     if (failOpen.count(path) || !Has(path)) Fail("Opening", path);

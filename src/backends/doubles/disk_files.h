@@ -37,6 +37,8 @@ public:
     // "write <path>", "copy <from> <to>", "move <from> <to>", "delete <path>", "mkdir <path>",
     // "rmdir <path>"
     std::vector<std::string> log;
+    // The files created for others to read while they are written, in order.
+    std::vector<std::string> sharedForReading;
     // Bytes that writes may still add, as on a disk that fills up; none: unlimited.
     std::optional<std::uint64_t> freeSpace;
     static constexpr long DiskFull = 112;  // the system's ERROR_DISK_FULL
@@ -44,6 +46,8 @@ public:
 
     std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
+    // As Create (nothing here shares or locks files), noted in sharedForReading.
+    std::unique_ptr<interfaces::WritableFile> CreateSharedForReading(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
     bool CopyToNewFile(const std::string& from, const std::string& to) override;

@@ -46,6 +46,10 @@ public:
 
     std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
+    // As Create: nothing here shares or locks files.
+    std::unique_ptr<interfaces::WritableFile> CreateSharedForReading(const std::string& path) override {
+        return Create(path);
+    }
     std::string ReadBytes(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
     void MoveFile(const std::string& from, const std::string& to) override;

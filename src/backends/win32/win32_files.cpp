@@ -94,6 +94,14 @@ private:
     std::string path_;
 };
 
+// `share` is what others may do with the file while it is open: FILE_SHARE_READ or nothing.
+std::unique_ptr<interfaces::WritableFile> CreateForWriting(const std::string& path, DWORD share) {
+    Handle h(CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                         nullptr));
+    if (!h.valid()) FailLast(texts::CreatingFailed, path);
+    return std::make_unique<Win32WritableFile>(std::move(h), path);
+}
+
 Handle OpenForReading(const std::string& path) {
     Handle h(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -108,10 +116,11 @@ std::unique_ptr<interfaces::ReadableFile> Win32Files::OpenRead(const std::string
 }
 
 std::unique_ptr<interfaces::WritableFile> Win32Files::Create(const std::string& path) {
-    Handle h(CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                         nullptr));
-    if (!h.valid()) FailLast(texts::CreatingFailed, path);
-    return std::make_unique<Win32WritableFile>(std::move(h), path);
+    return CreateForWriting(path, 0);
+}
+
+std::unique_ptr<interfaces::WritableFile> Win32Files::CreateSharedForReading(const std::string& path) {
+    return CreateForWriting(path, FILE_SHARE_READ);
 }
 
 std::string Win32Files::ReadBytes(const std::string& path) {

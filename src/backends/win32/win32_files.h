@@ -10,6 +10,7 @@ class Win32Files : public interfaces::FileSystem {
 public:
     std::unique_ptr<interfaces::ReadableFile> OpenRead(const std::string& path) override;
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override;
+    std::unique_ptr<interfaces::WritableFile> CreateSharedForReading(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     void CopyFile(const std::string& from, const std::string& to) override;
     bool CopyToNewFile(const std::string& from, const std::string& to) override;

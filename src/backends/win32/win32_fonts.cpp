@@ -8,6 +8,9 @@ namespace {
 // The resource file is only read back for the face name: no other program is to list it.
 constexpr DWORD HiddenResource = 1;
 
+// What each window is given to take the font change.
+constexpr UINT BroadcastTimeoutMs = 5000;
+
 }  // namespace
 
 RestartDialogFunction FindRestartDialog() {
@@ -47,7 +50,12 @@ bool Win32Fonts::AddFontResource(const std::string& path) { return AddFontResour
 
 bool Win32Fonts::RemoveFontResource(const std::string& path) { return RemoveFontResourceW(Wide(path).c_str()) != 0; }
 
-void Win32Fonts::BroadcastFontChange() { SendMessageW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
+void Win32Fonts::BroadcastFontChange() {
+    // A window whose program does not take its messages must not hold up the run: each window
+    // gets at most the time-out, and one the system already takes for hung none at all.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, BroadcastTimeoutMs, &result);
+}
 
 void Win32Fonts::AskToRestart() {
     if (RestartDialogFunction restart = FindRestartDialog()) restart(nullptr, L"", EWX_REBOOT);

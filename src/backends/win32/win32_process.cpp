@@ -1,9 +1,11 @@
 #include "backends/win32/win32_process.h"
 
 #include <atomic>
+#include <utility>
 
 #include "backends/win32/conventions.h"
 #include "backends/win32/utf16.h"
+#include "backends/win32/win32_handles.h"
 #include "backends/win32/win32_api.h"
 
 namespace typloom::win32 {
@@ -43,6 +45,7 @@ struct SharedItems {
     const std::function<void(std::size_t, unsigned)>& task;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
+    std::atomic<bool> stopped{false};  // no item is begun any more
 };
 
 struct Worker {
@@ -51,7 +54,7 @@ struct Worker {
 };
 
 void TakeItems(SharedItems& items, unsigned worker) {
-    for (std::size_t item; (item = items.next.fetch_add(1)) < items.count;) {
+    for (std::size_t item; !items.stopped && (item = items.next.fetch_add(1)) < items.count;) {
         items.task(item, worker);
         items.done.fetch_add(1);
     }
@@ -61,6 +64,10 @@ DWORD WINAPI RunWorker(void* argument) {
     Worker& worker = *static_cast<Worker*>(argument);
     TakeItems(*worker.items, worker.number);
     return 0;
+}
+
+void AwaitEach(const HANDLE* threads, DWORD count) {
+    for (DWORD n = 0; n < count; ++n) WaitForSingleObject(threads[n], INFINITE);
 }
 
 constexpr DWORD WaitingEveryMs = 50;
@@ -83,33 +90,35 @@ void Win32Process::ForEachAtOnce(std::size_t count, const std::function<void(std
         return;
     }
     Worker workers[interfaces::WorkersAtOnce];
+    Handle owned[interfaces::WorkersAtOnce];
     HANDLE handles[interfaces::WorkersAtOnce];
     DWORD started = 0;
     unsigned unstarted = threads;  // a worker number no thread took
     for (unsigned n = 0; n < threads; ++n) {
         workers[n] = {&items, n};
         // The executable's own stack size: the system's calls on the workers need what they need.
-        HANDLE thread = CreateThread(nullptr, 0, RunWorker, &workers[n], 0, nullptr);
+        Handle thread(CreateThread(nullptr, 0, RunWorker, &workers[n], 0, nullptr));
         // Without it the calling thread does that worker's share once the others are under way.
-        if (thread) {
-            handles[started++] = thread;
+        if (thread.valid()) {
+            handles[started] = thread.get();
+            owned[started++] = std::move(thread);
         } else if (unstarted == threads) {
             unstarted = n;
         }
     }
     if (unstarted < threads) TakeItems(items, unstarted);
-    while (started > 0) {
-        const DWORD result = WaitForMultipleObjects(started, handles, TRUE, WaitingEveryMs);
-        if (result == WAIT_TIMEOUT) {
+    if (started == 0) return;
+    // The workers use the items on this stack: whatever happens, the call ends after they do.
+    try {
+        while (WaitForMultipleObjects(started, handles, TRUE, WaitingEveryMs) == WAIT_TIMEOUT)
             waiting(items.done.load());
-            continue;
-        }
-        // A failed wait must not end the call while the threads still use the items.
-        if (result == WAIT_FAILED)
-            for (DWORD n = 0; n < started; ++n) WaitForSingleObject(handles[n], INFINITE);
-        break;
+    } catch (...) {
+        items.stopped = true;
+        AwaitEach(handles, started);
+        throw;
     }
-    for (DWORD n = 0; n < started; ++n) CloseHandle(handles[n]);
+    // Only a failed wait leaves a worker running here.
+    AwaitEach(handles, started);
 }
 
 }  // namespace typloom::win32
