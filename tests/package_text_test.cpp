@@ -75,5 +75,20 @@ TEST(Utf8, EachMaximalInvalidPartIsOneReplacement) {
     for (const Case& c : cases) EXPECT_EQ(text::DecodeUtf8(c.text), c.characters) << c.text;
 }
 
+// A log line quoting a damaged package's bytes stays one line of UTF-8.
+TEST(Utf8, ALineForTheLogEscapesControlsAndBytesThatAreNoUtf8) {
+    struct Case {
+        std::string text, line;
+    } cases[] = {
+        {"Caf\xC3\xA9 \xE5\xAD\x97 C:\\Fonts\\a.ttf", "Caf\xC3\xA9 \xE5\xAD\x97 C:\\Fonts\\a.ttf"},
+        {std::string("a\r\nb\0c\td\x7F", 9), "a\\x0D\\x0Ab\\x00c\\x09d\\x7F"},
+        {"\xE9t\xE9", "\\xE9t\\xE9"},                // Latin-1, no UTF-8
+        {"\xE5\xAD" "b", "\\xE5\\xADb"},              // a sequence cut short
+        {"\xC2\x85|\xE2\x80\xA8", "\\xC2\\x85|\\xE2\\x80\\xA8"},  // NEL and the line separator end lines too
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text::EscapedLine(c.text), c.line) << c.line;
+}
+
 }  // namespace
 }  // namespace typloom::package

@@ -86,4 +86,26 @@ void AppendUtf8(std::string& text, char32_t c) {
     }
 }
 
+std::string EscapedLine(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const std::optional<char32_t> c = NextUtf8(text, at);
+        // C0 and C1 controls, and the line and paragraph separators, end lines in some readers.
+        if (c && *c >= 0x20 && (*c < 0x7F || *c > 0x9F) && *c != 0x2028 && *c != 0x2029) {
+            line.append(text.substr(start, at - start));
+            continue;
+        }
+        for (std::size_t i = start; i < at; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            line += "\\x";
+            line += hex[byte >> 4];
+            line += hex[byte & 15];
+        }
+    }
+    return line;
+}
+
 }  // namespace typloom::text

@@ -39,4 +39,8 @@ void AppendUtf8(std::string& text, char32_t c);
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+// The text as one line of UTF-8: the bytes of control characters (C0, DEL, C1), of the line and
+// paragraph separators, and bytes that are no UTF-8 become "\xNN" each; the rest stays as it is.
+std::string EscapedLine(std::string_view text);
+
 }  // namespace typloom::text

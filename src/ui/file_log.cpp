@@ -1,6 +1,7 @@
 #include "ui/file_log.h"
 
 #include "interfaces/failure.h"
+#include "interfaces/text.h"
 #include "interfaces/texts.h"
 
 namespace typloom::ui {
@@ -43,7 +44,8 @@ void FileLog::Line(std::string_view text) {
     Try([&] {
         std::string line = LogTime(system_.Now());
         line += ' ';
-        line += text;
+        // What it quotes may come from a damaged package: every line stays one line of UTF-8.
+        line += text::EscapedLine(text);
         line += "\r\n";
         file_->Write(line);
     });
