@@ -317,5 +317,43 @@ TEST(InstallerRun, QuietOptionsStillShowTheOptionsBox) {
     EXPECT_EQ(b.toolkit.boxes[0].text, texts::Options);
 }
 
+// Runs that install or remove in one place take turns; one that does not get its turn does nothing.
+TEST(InstallerRun, AnotherInstallationInTheSamePlaceIsWaitedForOrEndsWith1618) {
+    struct Case {
+        const char* what;
+        const char* tail;
+        int busyFor;                 // requests that find the lock held
+        std::vector<int> answers;    // to the "another installation" box
+        int exitCode;
+        std::vector<std::pair<std::string, std::uint32_t>> requests;
+        int boxes;
+        bool installed;
+    } cases[] = {
+        {"quiet, the turn comes", "/QUIET", 0, {}, 0, {{"Global\\Typloom.AllUsers", 300000}}, 0, true},
+        {"quiet, one user's place", "/QUIET /CURRENTUSER", 0, {}, 0, {{"Local\\Typloom.CurrentUser", 300000}}, 0, false},
+        {"quiet, waited in vain", "/QUIET", 1, {}, 1618, {{"Global\\Typloom.AllUsers", 300000}}, 0, false},
+        {"quiet removal, waited in vain", "/QUIET /U", 1, {}, 1618, {{"Global\\Typloom.AllUsers", 300000}}, 0, false},
+        {"shown, Retry once", "/I", 1, {interfaces::mb::Retry}, 0,
+         {{"Global\\Typloom.AllUsers", 0}, {"Global\\Typloom.AllUsers", 0}}, 1, true},
+        {"shown, Cancel", "/I", 2, {interfaces::mb::Retry, interfaces::mb::Cancel}, 1618,
+         {{"Global\\Typloom.AllUsers", 0}, {"Global\\Typloom.AllUsers", 0}}, 2, false},
+        {"nothing to install or remove", "/QUIET /E", 1, {}, 0, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunBench b(c.tail);
+        std::filesystem::create_directories(b.f.files.Map("C:\\Users\\tester\\AppData\\Local"));
+        b.f.process.busyFor = c.busyFor;
+        for (int answer : c.answers) b.toolkit.answers.push_back(answer);
+        EXPECT_EQ(b.Execute(), c.exitCode);
+        EXPECT_EQ(b.f.process.lockRequests, c.requests);
+        EXPECT_EQ(b.f.process.locksHeld, 0);  // released when the run ends
+        ASSERT_EQ(static_cast<int>(b.toolkit.boxes.size()), c.boxes);
+        for (const auto& box : b.toolkit.boxes) EXPECT_EQ(box.text, texts::AnotherRun);
+        EXPECT_EQ(b.f.registry.Find(FontsKey, "Sample Sans (TrueType)") != nullptr, c.installed);
+        EXPECT_TRUE(b.TempEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace typloom::ui

@@ -2,10 +2,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace typloom::interfaces {
+
+// A lock that one process at a time holds across the system; released when it goes.
+class HeldLock {
+public:
+    virtual ~HeldLock() = default;
+};
 
 // The running process and what the system tells it about where it stands.
 class Process {
@@ -21,6 +28,10 @@ public:
     virtual std::optional<std::string> TempFolder() = 0;
     // A number no other running process has.
     virtual std::uint32_t ProcessId() = 0;
+    // Takes the system-wide lock `name`, waiting at most `waitMs` for the process that holds it:
+    // none when it is still held then. A lock whose holder ended without releasing it is taken.
+    // Throws Failure when the system makes no such lock.
+    virtual std::unique_ptr<HeldLock> TakeLock(const std::string& name, std::uint32_t waitMs) = 0;
 
     // Calls `task(item, worker)` once for every item below `count`, on up to WorkersAtOnce threads
     // at once; `worker` is below WorkersAtOnce, and no two tasks of one worker number run at the

@@ -225,6 +225,12 @@ inline constexpr char AllUsersNeedsAdministrator[] =
 inline constexpr char NoUserFonts[] =
     "This version of Windows installs fonts for all users only, which needs an administrator: run "
     "the installer as an administrator (fonts for one user need Windows 10 version 1809 or later).";
+// Another run installs or removes fonts in the same place.
+inline constexpr char AnotherRun[] =
+    "Another installation of fonts is in progress. Wait until it has ended, then choose Retry.";
+inline constexpr char AnotherRunTitle[] = "Typloom";
+inline constexpr char LogAnotherRun[] = "Another installation of fonts is in progress: waited for it in vain.";
+inline constexpr char LockNotMade[] = "Making the lock \"%1\": %2";
 inline constexpr char UninstallFailed[] = "There was an error removing the fonts: ";
 inline constexpr char LogStart[] = "Typloom %1, command line: %2";
 inline constexpr char LogScope[] = "; fonts go to: %1 (%2)";

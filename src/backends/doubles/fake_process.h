@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "interfaces/process.h"
 
@@ -24,6 +27,23 @@ public:
         return tempFolder;
     }
     std::uint32_t ProcessId() override { return processId; }
+    // The locks asked for, with their waits; the first `busyFor` requests find the lock held.
+    std::vector<std::pair<std::string, std::uint32_t>> lockRequests;
+    int busyFor = 0;
+    int locksHeld = 0;
+    std::unique_ptr<interfaces::HeldLock> TakeLock(const std::string& name, std::uint32_t waitMs) override {
+        lockRequests.emplace_back(name, waitMs);
+        if (busyFor > 0) {
+            --busyFor;
+            return nullptr;
+        }
+        struct Held : interfaces::HeldLock {
+            explicit Held(int& count) : count_(count) { ++count_; }
+            ~Held() override { --count_; }
+            int& count_;
+        };
+        return std::make_unique<Held>(locksHeld);
+    }
     // The items one after another on the calling thread, from the last when `lastFirst`.
     bool lastFirst = false;
     void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,

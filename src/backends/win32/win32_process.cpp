@@ -1,12 +1,16 @@
 #include "backends/win32/win32_process.h"
 
 #include <atomic>
+#include <memory>
 #include <utility>
 
 #include "backends/win32/conventions.h"
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
 #include "backends/win32/win32_api.h"
+#include "backends/win32/win32_system.h"
+#include "interfaces/failure.h"
+#include "interfaces/texts.h"
 
 namespace typloom::win32 {
 
@@ -37,6 +41,35 @@ std::optional<std::string> Win32Process::TempFolder() {
 }
 
 std::uint32_t Win32Process::ProcessId() { return GetCurrentProcessId(); }
+
+namespace {
+
+// A named mutex, owned by the thread that took it and released when the object goes.
+class HeldMutex : public interfaces::HeldLock {
+public:
+    explicit HeldMutex(Handle mutex) : mutex_(std::move(mutex)) {}
+    ~HeldMutex() override { ReleaseMutex(mutex_.get()); }
+
+private:
+    Handle mutex_;
+};
+
+}  // namespace
+
+std::unique_ptr<interfaces::HeldLock> Win32Process::TakeLock(const std::string& name, std::uint32_t waitMs) {
+    Handle mutex(CreateMutexW(nullptr, FALSE, Wide(name).c_str()));
+    if (!mutex.valid()) {
+        const DWORD code = GetLastError();
+        throw Failure(static_cast<long>(code), texts::Format(texts::LockNotMade, {name, SystemMessage(code)}));
+    }
+    const DWORD waited = WaitForSingleObject(mutex.get(), waitMs);
+    if (waited == WAIT_TIMEOUT) return nullptr;
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        const DWORD code = GetLastError();
+        throw Failure(static_cast<long>(code), texts::Format(texts::LockNotMade, {name, SystemMessage(code)}));
+    }
+    return std::make_unique<HeldMutex>(std::move(mutex));
+}
 
 namespace {
 

@@ -13,6 +13,7 @@ public:
     std::string CommandTail() override;
     std::optional<std::string> TempFolder() override;
     std::uint32_t ProcessId() override;
+    std::unique_ptr<interfaces::HeldLock> TakeLock(const std::string& name, std::uint32_t waitMs) override;
     void ForEachAtOnce(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
                        const std::function<void(std::size_t)>& waiting) override;
 };
