@@ -358,6 +358,32 @@ TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
     EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
 }
 
+// Windows lets only administrators delete files at the restart: a user's font in use loses its
+// value at once, and its file goes with the next run that finds it free.
+TEST(UserFonts, AFontInUseIsUnregisteredAndItsFileDeletedByALaterRun) {
+    FontBench b;
+    FontInstaller installer{b.p, b.state, b.log};
+    FontRemover remover{b.p, b.state, b.log};
+    b.AddFont("a.ttf", "Alpha");
+    std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
+    installer.Scope = remover.Scope = FontScope::CurrentUser;
+    installer.Choices.quiet = true;
+    ASSERT_TRUE(installer.InstallFonts(true));
+    b.fake.files.held.insert(UserFonts + "a.ttf");
+    b.fake.files.failAtRestart = true;  // as for a user who is no administrator
+
+    ASSERT_TRUE(remover.RemoveFonts());
+    EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
+    EXPECT_TRUE(b.fake.files.Has(UserFonts + "a.ttf"));
+    EXPECT_FALSE(remover.RestartNeeded);
+    EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogRemovedLater})));
+
+    b.fake.files.held.clear();
+    ASSERT_TRUE(remover.RemoveFonts());
+    EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
+    EXPECT_TRUE(InstallRecord(b.fake.registry, interfaces::RegistryRoot::CurrentUser, b.state.PackageId).Fonts().empty());
+}
+
 TEST(UserFonts, AFontsFolderThatCannotBeMadeFailsBeforeAnyCopy) {
     FontBench b;
     FontInstaller installer{b.p, b.state, b.log};

@@ -18,6 +18,19 @@ namespace mgf = modGetFontFilename;
 
 }  // namespace
 
+const char* FontRemover::DeletionText(Deletion deletion) {
+    switch (deletion) {
+        case Deletion::Deleted: return texts::LogRemoved;
+        case Deletion::AtRestart: return texts::LogRemovedAtRestart;
+        case Deletion::Left: return texts::LogRemovedLater;
+    }
+    return "";
+}
+
+std::string FontRemover::Extracted(const package::PackagedFont& font) {
+    return p_.files.ReadBytes(state_.ExtractPath + font.name);
+}
+
 bool FontRemover::RemoveFonts() {
     try {
         const FontPlace place = PlaceOf(p_, Scope);
@@ -49,18 +62,20 @@ void FontRemover::ReportFailure(const Failure& f) {
                           interfaces::mb::OkStop, texts::SilentFailedTitle);
 }
 
-bool FontRemover::DeleteFontFile(const std::string& path) {
+FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const FontPlace& place) {
     p_.fonts.RemoveFontResource(path);
-    if (!p_.files.FileExists(path)) return true;
+    if (!p_.files.FileExists(path)) return Deletion::Deleted;
     try {
         p_.files.DeleteFile(path);
-        return true;
+        return Deletion::Deleted;
     } catch (const Failure& f) {
         if (!IsFileInUse(f.Number)) throw;
     }
+    // Only administrators may have the system delete files at the restart.
+    if (place.fullPaths) return Deletion::Left;
     p_.files.MoveAtRestart(path, std::string());
     RestartNeeded = true;
-    return false;
+    return Deletion::AtRestart;
 }
 
 bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace& place, InstallRecord& record,
@@ -114,13 +129,16 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
             return false;
         }
         if (heldElsewhere(file)) return false;
-        const bool now = DeleteFontFile(path);
+        const Deletion deletion = DeleteFontFile(path, place);
         // One waiting for the restart would bring the font's file back then.
         Try([&] {
             if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
         });
         for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
-        note(now ? texts::LogRemoved : texts::LogRemovedAtRestart);
+        if (deletion == Deletion::Left)
+            record.Write({.font = font.name, .file = file, .valueName = valueName, .found = FoundBefore::Nothing,
+                          .digest = digest::Sha256Hex(Extracted(font))});
+        note(DeletionText(deletion));
         return true;
     }
 
@@ -163,18 +181,28 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         record.Forget(font.name);
         return false;
     }
-    const bool now = !exists || DeleteFontFile(path);
+    const Deletion deletion = exists ? DeleteFontFile(path, place) : Deletion::Deleted;
+    std::vector<std::string> left;  // files of the font still held open, for a later run
+    if (deletion == Deletion::Left) left.push_back(recorded->file);
     // What replacements left: a replacement waiting for the restart, which would bring the font's
     // file back then, and the files it took over from.
     if (recorded->pending) Try([&] {
         if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
     });
-    for (const std::string& left : recorded->leftovers) Try([&] {
-        if (p_.files.FileExists(fontsFolder + left)) DeleteFontFile(fontsFolder + left);
-    });
+    for (const std::string& file : recorded->leftovers) {
+        bool gone = false;
+        Try([&] { gone = DeleteFontFile(fontsFolder + file, place) != Deletion::Left; });
+        if (!gone) left.push_back(file);
+    }
     for (const mgf::InstalledValue& value : naming) mgf::DeleteFontValue(p_, place, value.name);
-    record.Forget(font.name);
-    note(now ? texts::LogRemoved : texts::LogRemovedAtRestart);
+    if (left.empty()) {
+        record.Forget(font.name);
+    } else {
+        // Unfinished: the next run, installing or removing, deletes them (or takes them over).
+        record.Write({.font = font.name, .file = left.front(), .valueName = valueName, .found = FoundBefore::Nothing,
+                      .digest = recorded->digest, .leftovers = {left.begin() + 1, left.end()}});
+    }
+    note(DeletionText(deletion));
     return true;
 }
 

@@ -35,9 +35,17 @@ private:
     // has a record.
     bool RemoveFont(const package::PackagedFont& font, const FontPlace& place, InstallRecord& record,
                     const std::optional<RecordedFont>& recorded, bool hasRecord);
-    // Takes the font's file out of the font table and deletes it; false when it is in use and is
-    // deleted at the next restart.
-    bool DeleteFontFile(const std::string& path);
+    // What became of a font's file.
+    enum class Deletion {
+        Deleted,
+        AtRestart,  // in use: the system deletes it at the next restart
+        Left,       // in use, and one user's: a later run deletes it
+    };
+    static const char* DeletionText(Deletion deletion);
+    // Takes the font's file out of the font table and deletes it, at the next restart when it is
+    // in use (where the place lets the system do that).
+    Deletion DeleteFontFile(const std::string& path, const FontPlace& place);
+    std::string Extracted(const package::PackagedFont& font);
     // The log's line and the "Error" box.
     void ReportFailure(const Failure& f);
 

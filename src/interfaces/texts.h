@@ -252,6 +252,7 @@ inline constexpr char LogKept[] = "kept (installed already)";
 inline constexpr char LogDeclined[] = "kept (not to be overwritten)";
 inline constexpr char LogRemoved[] = "removed";
 inline constexpr char LogRemovedAtRestart[] = "in use: removed at the next restart";
+inline constexpr char LogRemovedLater[] = "in use: unregistered, its file deleted by the next run once free";
 inline constexpr char LogNotInstalled[] = "not installed";
 inline constexpr char LogOtherFile[] = "left alone: its value names another file, \"%1\"";
 inline constexpr char LogKeptNewer[] = "kept (the installed version %1 is newer than this package's %2)";
