@@ -21,7 +21,9 @@ struct Load : Installer {
     PackageState state;
 
     explicit Load(const std::string& package) : Installer(package) { state.AppPath = "C:\\Program\\"; }
-    bool Run() { return Start(fake.platform, self, folder, state, Installer::Exe, log); }
+    bool Run(bool fontsRequired = false) {
+        return Start(fake.platform, self, folder, state, Installer::Exe, log, fontsRequired);
+    }
     std::string Text(Control c) { return fake.window[c].text; }
 };
 
@@ -129,7 +131,7 @@ TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts)
 }
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves
-// only the descriptor read, is a package that cannot be loaded.
+// only the descriptor read, is one that cannot be loaded for an installation (/E and /? read it).
 TEST(Start, APackageWithoutFontsFailsWithTheOneBox) {
     const auto descriptor = Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE"));
     for (const std::string& package :
@@ -137,10 +139,13 @@ TEST(Start, APackageWithoutFontsFailsWithTheOneBox) {
           Package("image", {descriptor, Entry("a.ttf", "A")}, "    1"),
           Package("image", {descriptor, Entry("a.ttf", "A")}, "   -1")}) {
         Load load(package);
-        EXPECT_FALSE(load.Run());
+        EXPECT_FALSE(load.Run(true));
         ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u);
         EXPECT_EQ(load.fake.toolkit.boxes[0].text, std::string(texts::NoFonts) + "\r\n\r\n" + texts::NoFontEntries);
     }
+    Load load(Package("image", {descriptor, Entry("c.woff", "C")}));
+    EXPECT_TRUE(load.Run(false));
+    EXPECT_TRUE(load.state.lstFonts.empty());
 }
 
 TEST(Start, EveryFailureShowsTheOneBoxAndStops) {

@@ -404,6 +404,30 @@ TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
     }
 }
 
+// Installing nothing would pass as done; extracting or listing the options of such a package is
+// still what was asked for.
+TEST(FrmMain, APackageWithoutFontsFailsAnInstallationOnly) {
+    struct Case {
+        const char* tail;
+        int exitCode;
+        const char* boxTitle;
+    } cases[] = {{"", 1, texts::NoFontsTitle}, {"/I", 1, texts::NoFontsTitle}, {"/?", 0, texts::OptionsTitle},
+                 {"/E", 0, nullptr}, {"/U", 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tail [") + c.tail + "]");
+        Session r;
+        pack::PackageContents contents;
+        contents.Title = "Nothing";
+        r.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
+        EXPECT_EQ(r.Load(c.tail), c.exitCode);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), c.boxTitle ? 1u : 0u);
+        if (c.boxTitle) {
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, c.boxTitle);
+        }
+        EXPECT_TRUE(r.TempEmpty());
+    }
+}
+
 TEST(FrmMain, NextBeforeAPageIsChosenDoesNothing) {
     Session r;
     ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);

@@ -36,7 +36,7 @@ std::string DerivedId(const PackageState& state) {
 
 // False when a close cancelled the load.
 bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, const std::string& exePath,
-          interfaces::RunLog& log) {
+          interfaces::RunLog& log, bool fontsRequired) {
     p.toolkit.ShowNotice();
     self.ScanPackage(exePath, state.lstFiles);
     self.MakeExtractFolder();
@@ -64,7 +64,7 @@ bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, co
     for (const std::string& item : state.lstFiles)
         if (std::optional<FontKind> kind = FontKindOf(item)) state.lstFonts.push_back({item, *kind});
     // A damaged count can leave the descriptor alone; an installation of nothing would pass as done.
-    if (state.lstFonts.empty()) throw Failure(failure::DamagedPackage, texts::NoFontEntries);
+    if (fontsRequired && state.lstFonts.empty()) throw Failure(failure::DamagedPackage, texts::NoFontEntries);
     state.PackageId = d.PackageId.empty() ? DerivedId(state) : d.PackageId;
 
     const std::string& title = state.PackageTitle;
@@ -91,9 +91,9 @@ void Report(interfaces::Platform& p, RunFolder& folder, const Failure& cause, in
 }  // namespace
 
 bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
-           const std::string& exePath, interfaces::RunLog& log) {
+           const std::string& exePath, interfaces::RunLog& log, bool fontsRequired) {
     try {
-        return Load(p, self, state, exePath, log);
+        return Load(p, self, state, exePath, log, fontsRequired);
     } catch (const Failure& f) {
         Report(p, folder, f, log);
     } catch (const std::bad_alloc&) {

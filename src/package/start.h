@@ -11,8 +11,9 @@ namespace typloom::package {
 // `state.AppPath` is set already; the package is read from the executable at `exePath`.
 // On any failure: removes the run's folder, shows the "Typloom Error" box and returns false.
 // Also false, without a report, when a close cancelled the extraction (`self.Cancelled`).
-// The package's title, and a failure, go to the log.
+// The package's title, and a failure, go to the log. With `fontsRequired` (the run is to install),
+// a package that holds no font is one that cannot be loaded.
 bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
-           const std::string& exePath, interfaces::RunLog& log);
+           const std::string& exePath, interfaces::RunLog& log, bool fontsRequired = false);
 
 }  // namespace typloom::package

@@ -28,8 +28,9 @@ void frmMain::Form_Load() {
     p_.window.SetVisible(false);
     installer_.Choices = {.quiet = options_.quiet, .keep = options_.keep, .askRestart = !options_.noRestart};
     package.AppPath = p_.process.ExeFolder();
-    const bool loaded = package::Start(p_, self_, folder_, package, p_.process.ExePath(), log_);
     const CommandAction action = options_.action;
+    const bool installs = action == CommandAction::None || action == CommandAction::Install;
+    const bool loaded = package::Start(p_, self_, folder_, package, p_.process.ExePath(), log_, installs);
     // Closed while loading (the system at log-off, another program): what the run was started
     // for is not done, and a switch's job counts as failed.
     if (self_.Cancelled) return EndRun(action == CommandAction::None || action == CommandAction::Options ? 0 : 1);

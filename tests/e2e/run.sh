@@ -9,6 +9,7 @@ source "$here/lib.sh"
 source "$here/cases.sh"
 source "$here/user_cases.sh"
 source "$here/worker_cases.sh"
+source "$here/hardening_cases.sh"
 
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX
