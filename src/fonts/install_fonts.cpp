@@ -310,8 +310,11 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
         p_.files.MoveFile(fresh, target);
         return FontOutcome::Replaced;
     } catch (const Failure& f) {
-        // Any other failure (no access) is what it is: a restart would not mend it.
-        if (!IsFileInUse(f.Number)) {
+        // The system refuses to replace a file in use with a sharing violation, or as if access
+        // were denied; any other failure is what it is: a restart would not mend it.
+        bool inUse = IsFileInUse(f.Number);
+        if (!inUse) Try([&] { inUse = p_.files.InUse(target); });
+        if (!inUse) {
             Try([&] { p_.files.DeleteFile(fresh); });
             throw;
         }

@@ -61,6 +61,12 @@ public:
     virtual void MoveFile(const std::string& from, const std::string& to) = 0;
     virtual void DeleteFile(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) = 0;
+    // True when another program holds the file open, so that it cannot be opened alone (a file
+    // whose replacement the system refuses with "access denied" may be only that).
+    virtual bool InUse(const std::string& path) {
+        (void)path;
+        return false;
+    }
     // Makes a new folder. False, and nothing changed, when something of that name exists.
     virtual bool CreateFolder(const std::string& path) = 0;
     // The names of the files (not folders) directly inside a folder.

@@ -191,6 +191,25 @@ TEST_F(Win32FilesTest, WritingIntoAMissingFolderFailsNamingTheFile) {
     EXPECT_EQ(f.Description, "Creating \"" + path + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
 }
 
+// A file held open by another is in use, whatever the failure of a move onto it says.
+TEST_F(Win32FilesTest, AFileHeldOpenIsInUseAndAMoveOntoItFails) {
+    const std::string font = dir / "a.ttf", fresh = dir / "a.ttf.pending";
+    files.WriteFile(font, "installed");
+    files.WriteFile(fresh, "new");
+    EXPECT_FALSE(files.InUse(font));
+    EXPECT_FALSE(files.InUse(dir / "missing.ttf"));
+    {
+        Handle held(CreateFileW(Wide(font).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held.valid());
+        EXPECT_TRUE(files.InUse(font));
+        ThrownFailure([&] { files.MoveFile(fresh, font); });
+        EXPECT_EQ(files.ReadBytes(fresh), "new");
+    }
+    EXPECT_FALSE(files.InUse(font));
+    files.MoveFile(fresh, font);
+    EXPECT_EQ(files.ReadBytes(font), "new");
+}
+
 TEST_F(Win32FilesTest, CopyReplacesTheDestination) {
     files.WriteFile(dir / "from.ttf", "new");
     files.WriteFile(dir / "to.ttf", "the old, longer content");

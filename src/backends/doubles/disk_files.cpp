@@ -191,7 +191,8 @@ void DiskFiles::MoveFile(const std::string& from, const std::string& to) {
     CheckCreatable(from);
     CheckCreatable(to);
     fs::path dst = Map(to);
-    FailIfHeld(held, "Moving to", to);
+    // The system refuses to replace a file another program holds as if access were denied.
+    if (held.count(to)) throw Failure(AccessDenied, "Moving to \"" + to + "\": Access is denied.");
     const bool sameDrive = !from.empty() && !to.empty() && std::toupper(static_cast<unsigned char>(from[0])) ==
                                                               std::toupper(static_cast<unsigned char>(to[0]));
     if (failMove.count(to) || !sameDrive || !Has(from) || !fs::is_directory(dst.parent_path()) ||

@@ -27,10 +27,11 @@ public:
     bool Has(const std::string& windowsPath) const;
 
     std::set<std::string> failOpen, failWrite, failCopy, failMove, failDelete, failCreateFolder;  // Windows paths
-    // Files another program holds open without sharing: writing, copying or moving onto and
-    // deleting them fail with the system's sharing violation.
+    // Files another program holds open without sharing: writing, copying onto and deleting them
+    // fail with the system's sharing violation, moving onto them as if access were denied.
     std::set<std::string> held;
     static constexpr long SharingViolation = 32;  // the system's ERROR_SHARING_VIOLATION
+    static constexpr long AccessDenied = 5;       // the system's ERROR_ACCESS_DENIED
     // Moves asked for at the next restart, in order: (from, to); `to` empty for a deletion.
     std::vector<std::pair<std::string, std::string>> atRestart;
     bool failAtRestart = false;
@@ -55,6 +56,7 @@ public:
     void MoveFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    bool InUse(const std::string& path) override { return held.count(path) != 0; }
     bool CreateFolder(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
     std::vector<std::string> FoldersIn(const std::string& folder) override;

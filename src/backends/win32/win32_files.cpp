@@ -158,6 +158,12 @@ void Win32Files::DeleteFile(const std::string& path) {
     if (!DeleteFileW(SystemPath(path).c_str())) FailLast(texts::DeletingFailed, path);
 }
 
+bool Win32Files::InUse(const std::string& path) {
+    // Opened alone, for reading only: refused with a sharing violation while anyone holds it.
+    Handle file(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 bool Win32Files::FileExists(const std::string& path) {
     DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

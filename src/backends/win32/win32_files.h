@@ -17,6 +17,7 @@ public:
     void MoveFile(const std::string& from, const std::string& to) override;
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    bool InUse(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
     std::vector<std::string> FoldersIn(const std::string& folder) override;
