@@ -338,6 +338,11 @@ TEST(Ownership, AReplacementThatFailsLeavesTheInstalledFontWhole) {
         std::function<void(Ownership&)> fault;
     } cases[] = {
         {"the new bytes cannot be written", [](Ownership& o) { o.fake.files.failCopy.insert(FontsFolder + "a.ttf.pending"); }},
+        {"the disk fills up while they are written",
+         [](Ownership& o) {
+             o.fake.files.failCopy.insert(FontsFolder + "a.ttf.pending");
+             o.fake.files.partialCopy = true;
+         }},
         {"they cannot be put in place", [](Ownership& o) { o.fake.files.failMove.insert(FontsFolder + "a.ttf"); }},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -425,6 +427,32 @@ TEST(FrmMain, APackageWithoutFontsFailsAnInstallationOnly) {
             EXPECT_EQ(r.f.toolkit.boxes[0].title, c.boxTitle);
         }
         EXPECT_TRUE(r.TempEmpty());
+    }
+}
+
+// The wizard waits for its turn only when it installs, and holds it only as long.
+TEST(FrmMain, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
+    for (const bool granted : {true, false}) {
+        SCOPED_TRACE(granted);
+        Session r;
+        int asked = 0, held = 0;
+        struct Held : interfaces::HeldLock {
+            explicit Held(int& count) : count_(count) { ++count_; }
+            ~Held() override { --count_; }
+            int& count_;
+        };
+        r.form.SetTurnTaker([&]() -> std::unique_ptr<interfaces::HeldLock> {
+            ++asked;
+            if (!granted) return nullptr;
+            return std::make_unique<Held>(held);
+        });
+        r.Wizard({.licence = false, .readme = false});
+        EXPECT_EQ(asked, 0);  // the pages before the installation hold nobody up
+        const std::optional<int> code = r.Run([&] { r.form.cmdNext_Click(); });
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(held, 0);
+        EXPECT_EQ(code, granted ? std::nullopt : std::optional<int>(1618));
+        EXPECT_EQ(r.Registered(), granted);
     }
 }
 

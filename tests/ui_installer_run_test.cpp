@@ -334,10 +334,11 @@ TEST(InstallerRun, AnotherInstallationInTheSamePlaceIsWaitedForOrEndsWith1618) {
         {"quiet, waited in vain", "/QUIET", 1, {}, 1618, {{"Global\\Typloom.AllUsers", 300000}}, 0, false},
         {"quiet removal, waited in vain", "/QUIET /U", 1, {}, 1618, {{"Global\\Typloom.AllUsers", 300000}}, 0, false},
         {"shown, Retry once", "/I", 1, {interfaces::mb::Retry}, 0,
-         {{"Global\\Typloom.AllUsers", 0}, {"Global\\Typloom.AllUsers", 0}}, 1, true},
+         {{"Global\\Typloom.AllUsers", 30000}, {"Global\\Typloom.AllUsers", 30000}}, 1, true},
         {"shown, Cancel", "/I", 2, {interfaces::mb::Retry, interfaces::mb::Cancel}, 1618,
-         {{"Global\\Typloom.AllUsers", 0}, {"Global\\Typloom.AllUsers", 0}}, 2, false},
+         {{"Global\\Typloom.AllUsers", 30000}, {"Global\\Typloom.AllUsers", 30000}}, 2, false},
         {"nothing to install or remove", "/QUIET /E", 1, {}, 0, {}, 0, false},
+        {"the wizard, before its install page", "", 1, {}, 0, {}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -302,7 +302,15 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
     // The new bytes go into a file of their own first and are then put in place whole: a copy
     // that fails midway (a full disk) leaves the installed font as it was.
     const std::string fresh = PendingPath(target);
-    p_.files.CopyFile(source, fresh);
+    try {
+        p_.files.CopyFile(source, fresh);
+    } catch (const Failure&) {
+        // What part of it was written.
+        Try([&] {
+            if (p_.files.FileExists(fresh)) p_.files.DeleteFile(fresh);
+        });
+        throw;
+    }
     // The system holds the file of a font it has loaded; released, it may let go of it.
     p_.fonts.RemoveFontResource(target);
     work.released = true;

@@ -42,8 +42,12 @@ void frmMain::Form_Load() {
 
     switch (action) {
     case CommandAction::Extract: return EndRun(package::ExtractFonts(p_.files, p_.process, package, log_) ? 0 : 1);
-    case CommandAction::Install: return EndRun(installer_.InstallFonts(true) ? 0 : 1);
-    case CommandAction::Uninstall: return EndRun(remover_.RemoveFonts() ? 0 : 1);
+    case CommandAction::Install:
+        if (!AwaitTurn()) return EndRun(AnotherInstallation);
+        return EndRun(installer_.InstallFonts(true) ? 0 : 1);
+    case CommandAction::Uninstall:
+        if (!AwaitTurn()) return EndRun(AnotherInstallation);
+        return EndRun(remover_.RemoveFonts() ? 0 : 1);
     case CommandAction::Options:
         p_.toolkit.MessageBox(texts::Options, interfaces::mb::OkInformation, texts::OptionsTitle);
         return EndRun(0);
@@ -101,9 +105,19 @@ void frmMain::Apply(const PageStep& step) {
     if (step.show) p_.window.SetControlVisible(*step.show, true);
     CurrentPage = step.page;
     // The whole installation runs inside this click, after the page is set.
-    if (step.install) installer_.InstallFonts(false);
+    if (step.install) {
+        if (!AwaitTurn()) return EndRun(AnotherInstallation);
+        installer_.InstallFonts(false);
+        turn_.reset();
+    }
     if (step.needRestart) installer_.NeedRestart();
     if (step.stop) EndRun(0);
+}
+
+bool frmMain::AwaitTurn() {
+    if (!takeTurn_) return true;
+    turn_ = takeTurn_();
+    return turn_ != nullptr;
 }
 
 void frmMain::cmdNext_MouseMove() { p_.window.CopyPicture(Control::cmdNext, Control::imgNextBig); }

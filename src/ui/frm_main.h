@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +44,10 @@ public:
         installer_.Scope = scope;
         remover_.Scope = scope;
     }
+    // What gives the run its turn among those that install or remove in the same place: the held
+    // lock, or none when the turn did not come. Without one the run goes ahead at once.
+    using TurnTaker = std::function<std::unique_ptr<interfaces::HeldLock>()>;
+    void SetTurnTaker(TurnTaker take) { takeTurn_ = std::move(take); }
     // True when the run needs a restart that was not to be asked for.
     bool RestartLeftUnasked() const { return installer_.RestartUnasked || remover_.RestartNeeded; }
 
@@ -57,6 +63,9 @@ private:
     void Apply(const PageStep& step);
     void GoWeb(const std::string& WebAddress);
     void EndRun(int exitCode);
+    // Waits for the run's turn to install or remove, holding it in `turn_`; false when it did not
+    // come (the run then ends with 1618).
+    bool AwaitTurn();
 
     interfaces::Platform& p_;
     package::RunFolder& folder_;
@@ -67,6 +76,8 @@ private:
     fonts::FontRemover remover_;
     std::string vendorUrl_, makerUrl_;
     std::optional<int> exitCode_;
+    TurnTaker takeTurn_;
+    std::unique_ptr<interfaces::HeldLock> turn_;
 };
 
 }  // namespace typloom::ui

@@ -15,10 +15,10 @@ namespace {
 
 // A done run whose fonts need a restart that was not asked for, as installers report it.
 constexpr int RestartRequired = 3010;
-// Another installation is in progress, as installers report it (deployment tools try again later).
-constexpr int AnotherInstallation = 1618;
-// How long a quiet run waits for another run in the same place before it gives up.
+// How long a quiet run waits for another run in the same place before it gives up, and a shown
+// one before it asks whether to go on waiting.
 constexpr std::uint32_t QuietWaitMs = 5 * 60 * 1000;
+constexpr std::uint32_t ShownWaitMs = 30 * 1000;
 // A command line that means nothing for certain, as Windows Installer reports it.
 constexpr int InvalidCommandLine = 1639;
 
@@ -66,19 +66,10 @@ int InstallerRun::Execute() {
         return Finish(1);
     }
     if (choice.scope) form_.SetScope(*choice.scope);
-    // Runs that install or remove in one place take turns: a second waits for the first.
-    std::unique_ptr<interfaces::HeldLock> turn;
+    // Runs that install or remove in one place take turns: the form asks right before it does.
     if (choice.scope) {
-        try {
-            turn = TakeTurn(*choice.scope);
-        } catch (const Failure& f) {
-            ReportFailure(f.Description);
-            return Finish(1);
-        }
-        if (!turn) {
-            log_.Line(texts::LogAnotherRun);
-            return Finish(AnotherInstallation);
-        }
+        const fonts::FontScope scope = *choice.scope;
+        form_.SetTurnTaker([this, scope] { return TakeTurn(scope); });
     }
 
     std::optional<std::string> failure;
@@ -119,13 +110,13 @@ int InstallerRun::RefuseCommandLine() {
 std::unique_ptr<interfaces::HeldLock> InstallerRun::TakeTurn(fonts::FontScope scope) {
     // The machine's fonts are everybody's; a user's fonts are that user's, in the session.
     const std::string name = scope == fonts::FontScope::AllUsers ? "Global\\Typloom.AllUsers" : "Local\\Typloom.CurrentUser";
-    if (quiet_) return p_.process.TakeLock(name, QuietWaitMs);
-    for (;;) {
-        if (std::unique_ptr<interfaces::HeldLock> turn = p_.process.TakeLock(name, 0)) return turn;
-        if (p_.toolkit.MessageBox(texts::AnotherRun, interfaces::mb::RetryCancelExclamationTaskModal,
-                                  texts::AnotherRunTitle) != interfaces::mb::Retry)
-            return nullptr;
-    }
+    std::unique_ptr<interfaces::HeldLock> turn = p_.process.TakeLock(name, quiet_ ? QuietWaitMs : ShownWaitMs);
+    while (!turn && !quiet_ &&
+           p_.toolkit.MessageBox(texts::AnotherRun, interfaces::mb::RetryCancelExclamationTaskModal,
+                                 texts::AnotherRunTitle) == interfaces::mb::Retry)
+        turn = p_.process.TakeLock(name, ShownWaitMs);
+    if (!turn) log_.Line(texts::LogAnotherRun);
+    return turn;
 }
 
 void InstallerRun::ReportFailure(const std::string& description) {

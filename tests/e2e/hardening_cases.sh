@@ -89,7 +89,9 @@ PY
     sh -c "! grep -avqE '^[0-9]{4}-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\.[0-9]{3} ' '$e2e_log'"
   e2e_check "no line holds a control byte but its CR LF end" \
     sh -c "! tr -d '\r' < '$e2e_log' | grep -aqP '[\x00-\x08\x0B-\x1F\x7F]'"
-  e2e_check "the name's bytes are quoted escaped" sh -c "grep -aqF 're\\x01d\\xE9\\xE9e\\x0Dtx' '$e2e_log'"
+  # Read in the ANSI code page, the package's bytes arrive as characters; its controls stay escaped.
+  e2e_check "the name's control bytes are quoted escaped" \
+    sh -c "grep -aqF 're\\x01d' '$e2e_log' && grep -aqF 'e\\x0Dtx' '$e2e_log'"
   check_temp_as_before
   e2e_end
 }

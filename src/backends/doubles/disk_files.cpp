@@ -167,6 +167,11 @@ void DiskFiles::CopyFile(const std::string& from, const std::string& to) {
     CheckCreatable(to);
     fs::path dst = Map(to);
     FailIfHeld(held, "Copying to", to);
+    if (failCopy.count(to) && partialCopy && Has(from)) {
+        const std::string bytes = Get(from);
+        Put(to, bytes.substr(0, bytes.size() / 2));
+        throw Failure(DiskFull, "Copying to \"" + to + "\": There is not enough space on the disk.");
+    }
     if (failCopy.count(to) || !Has(from) || !fs::is_directory(dst.parent_path()) || fs::is_directory(dst))
         Fail("Copying to", to);
     std::error_code ec;

@@ -27,6 +27,8 @@ public:
     bool Has(const std::string& windowsPath) const;
 
     std::set<std::string> failOpen, failWrite, failCopy, failMove, failDelete, failCreateFolder;  // Windows paths
+    // A copy onto a path of failCopy leaves half the file, as a disk that fills up does.
+    bool partialCopy = false;
     // Files another program holds open without sharing: writing, copying onto and deleting them
     // fail with the system's sharing violation, moving onto them as if access were denied.
     std::set<std::string> held;
