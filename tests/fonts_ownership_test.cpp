@@ -271,6 +271,14 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
              o.fake.files.Put(FontsFolder + "a.ttf", "the first half of a");
          },
          true, texts::LogRemoved},
+        {"a run cut off while it replaced the installed font: the intent, the value, part of a file",
+         [](Ownership& o) {
+             ASSERT_TRUE(o.installer.InstallFonts(true));
+             o.RecordIntent("a.ttf");
+             o.fake.files.Put(FontsFolder + "a.ttf", "the first half of a new version");
+             o.fake.files.Put(FontsFolder + "a.ttf.pending", "a new version waiting for the restart");
+         },
+         true, texts::LogRemoved},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +292,9 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
             EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
         }
         EXPECT_EQ(o.Value("Alpha (TrueType)").has_value(), !c.removed);
+        if (c.removed) {
+            EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
+        }
         // Twice is no failure, and takes nothing more.
         ASSERT_TRUE(o.remover.RemoveFonts());
         EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
@@ -319,6 +330,47 @@ TEST(Ownership, ARepairCompletesTheRecordedFilesAndLeavesStrangersAlone) {
     EXPECT_EQ(o.File("a.ttf"), "another product's file, never registered");
     EXPECT_EQ(o.Value("Alpha (TrueType)"), "a_1.ttf");
     EXPECT_TRUE(o.Recorded("b.ttf")->done);
+}
+
+// A run cut off while it replaced an installed font leaves part of the new file, which holds the
+// newer version's head table: the next run completes it unasked, where /KEEP and an older version
+// would not replace an installed font. A copy that was finished is an installed font.
+TEST(Ownership, ARepairCompletesACutOffReplacementUnasked) {
+    for (const InstallChoices choices : {InstallChoices{.quiet = true, .keep = false, .askRestart = false},
+                                         InstallChoices{.quiet = true, .keep = true, .askRestart = false},
+                                         InstallChoices{.quiet = false, .keep = false, .askRestart = false}}) {
+        SCOPED_TRACE(testing::Message() << "quiet " << choices.quiet << ", keep " << choices.keep);
+        Ownership o;
+        o.PutVersion("a.ttf", "Alpha", 0x00010000);
+        ASSERT_TRUE(o.installer.InstallFonts(true));
+        o.RecordIntent("a.ttf");
+        const std::string newer = font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000);
+        o.fake.files.Put(FontsFolder + "a.ttf", newer.substr(0, newer.size() - 4));  // the name table cut short
+        o.fake.files.Put(FontsFolder + "a.ttf.pending", newer);  // a replacement it had put beside it
+        o.installer.Choices = choices;
+        if (!choices.quiet) o.fake.toolkit.answers.push_back(mb::No);  // to the question about Beta
+        ASSERT_TRUE(o.installer.InstallFonts(true));
+        ASSERT_EQ(o.fake.toolkit.boxes.size(), choices.quiet ? 0u : 1u);
+        for (const auto& box : o.fake.toolkit.boxes) EXPECT_EQ(box.text.find("Alpha"), std::string::npos) << box.text;
+        EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
+        EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
+        EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplaced));
+        EXPECT_EQ(o.Recorded("a.ttf")->digest, digest::Sha256Hex(o.Extracted("a.ttf")));
+        EXPECT_TRUE(o.Recorded("a.ttf")->done);
+    }
+    Ownership o;
+    o.PutVersion("a.ttf", "Alpha", 0x00010000);
+    const std::string newer = font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000);
+    o.fake.files.Put(FontsFolder + "a.ttf", newer);
+    o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+    InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, o.state.PackageId)
+        .Write({.font = "a.ttf", .file = "a.ttf", .valueName = "Alpha (TrueType)", .found = FoundBefore::Nothing,
+                .digest = digest::Sha256Hex(newer)});
+    o.fake.files.Put(FontsFolder + "a.ttf.pending", newer);
+    ASSERT_TRUE(o.installer.InstallFonts(true));
+    EXPECT_EQ(o.File("a.ttf"), newer);
+    EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
+    EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::Format(texts::LogKeptNewer, {"2.000", "1.000"})));
 }
 
 TEST(Ownership, AFailedInstallationTakesItsRecordBackWithItsFiles) {

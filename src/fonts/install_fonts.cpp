@@ -259,8 +259,18 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
         if (outcome != FontOutcome::Replaced) RestartNeeded = true;
         return outcome == FontOutcome::Replaced ? FontOutcome::Installed : outcome;
     }
-    if (Choices.keep) return FontOutcome::Kept;
     const bool elsewhere = !mgf::FileInFolder(work.value->file, place_.folder);
+    // A cut-off run of this package was writing over the installed font and did not finish: the
+    // file may hold part of a copy. It is completed unasked, as the repair of any cut-off run is,
+    // whatever version it holds now.
+    if (work.recorded && !work.recorded->done && mgf::SameValueName(work.recorded->file, work.file) && !elsewhere &&
+        p_.files.FileExists(target) && digest::Sha256Hex(p_.files.ReadBytes(target)) != work.recorded->digest) {
+        if (package::SameBytes(p_.files, source, target)) return FontOutcome::Unchanged;
+        RestartNeeded = true;
+        intend();
+        return Replace(work, name, source, target);
+    }
+    if (Choices.keep) return FontOutcome::Kept;
     // Its value names a file in another folder, or one that is gone: ours is a new file.
     if (elsewhere || !p_.files.FileExists(target)) {
         if (!Choices.quiet && !AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
@@ -364,8 +374,9 @@ RecordedFont FontInstaller::Recorded(const Work& work, const std::string& name, 
 
 void FontInstaller::Settle(Work& work) {
     if (!work.recorded) return;
-    // The last run's decision stands: a replacement an earlier run left waiting would undo it.
-    if (work.recorded->pending && work.outcome != FontOutcome::ReplacedAtRestart) Try([&] {
+    // The last run's decision stands: a replacement an earlier run left waiting would undo it (a
+    // run cut off may have left one unrecorded).
+    if ((work.recorded->pending || !work.recorded->done) && work.outcome != FontOutcome::ReplacedAtRestart) Try([&] {
         const std::string pending = PendingPath(place_.folder + work.recorded->file);
         if (p_.files.FileExists(pending)) p_.files.DeleteFile(pending);
     });

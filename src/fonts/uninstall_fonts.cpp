@@ -167,8 +167,9 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     }
     const std::string path = fontsFolder + recorded->file;
     const std::vector<mgf::InstalledValue> naming = valuesNaming(recorded->file);
-    // A run cut off before its value was written leaves the file it was writing, whole or not.
-    const bool cutOff = !recorded->done && naming.empty();
+    // A run cut off before it recorded the font done leaves the file it was writing, whole, in
+    // part, or (over a font it was replacing) not begun: its bytes prove nothing.
+    const bool cutOff = !recorded->done;
     const bool exists = p_.files.FileExists(path);
     if (exists && !cutOff && !recorded->pending &&
         digest::Sha256Hex(p_.files.ReadBytes(path)) != recorded->digest) {
@@ -185,8 +186,8 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     std::vector<std::string> left;  // files of the font still held open, for a later run
     if (deletion == Deletion::Left) left.push_back(recorded->file);
     // What replacements left: a replacement waiting for the restart, which would bring the font's
-    // file back then, and the files it took over from.
-    if (recorded->pending) Try([&] {
+    // file back then (a cut-off run may have left one unrecorded), and the files it took over from.
+    if (recorded->pending || cutOff) Try([&] {
         if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
     });
     for (const std::string& file : recorded->leftovers) {

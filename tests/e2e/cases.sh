@@ -6,7 +6,9 @@ e2e_cases="extract damaged options silent_install silent_reinstall silent_failur
   pack_refuses_unicode_name quiet_twice quiet_upgrade quiet_in_use quiet_keep quiet_unwritable
   uninstall_twice uninstall_shown norestart_overwrite bad_log bad_log_shown no_display
   killed_register quoted_log user_fonts user_fonts_in_use damaged_many
-  invalid_line invalid_line_shown quoted_uninstall dash_quiet hung_window"
+  invalid_line invalid_line_shown quoted_uninstall dash_quiet hung_window aside_other_face there_before
+  shared_font bold_family_value quiet_no_downgrade repair_beside_stranger pending_overridden
+  reinstall_before_removal killed_copy_uninstall killed_upgrade_uninstall killed_upgrade_repair"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"

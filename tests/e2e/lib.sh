@@ -11,6 +11,7 @@ e2e_post_close_exe=$e2e_root/build/windows-tests/typloom-post-close.exe
 e2e_list_values_exe=$e2e_root/build/windows-tests/typloom-list-values.exe
 e2e_hold_file_exe=$e2e_root/build/windows-tests/typloom-hold-file.exe
 e2e_hung_window_exe=$e2e_root/build/windows-tests/typloom-hung-window.exe
+e2e_probe_value_exe=$e2e_root/build/windows-tests/typloom-probe-value.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
