@@ -420,15 +420,15 @@ upgrade_killed() {
   size=$(stat -c %s "$first")
   start_words "/QUIET @log" killed.log
   e2e_start "$e2e_dir/app/Setup.exe" "${e2e_words[@]}"
-  # Killed once the first font's file is longer than the old version's.
+  # Killed once the new version of the first font is being written beside it.
   deadline=$((${EPOCHREALTIME//[!0-9]/} + 120000000))
-  until [ "$(stat -c %s "$first" 2>/dev/null || echo 0)" -gt "$size" ] ||
+  until [ "$(stat -c %s "$first.pending" 2>/dev/null || echo 0)" -gt 0 ] ||
     [ "${EPOCHREALTIME//[!0-9]/}" -gt "$deadline" ]; do :; done
   kill -9 "$e2e_pid"
   { e2e_wait_exit 10; } 2>/dev/null  # without the shell's notice of the killed job
   e2e_check "the run was killed (exit code $e2e_rc)" test "$e2e_rc" = 137
-  e2e_check "the killed run had begun to replace the first font ($(stat -c %s "$first") bytes)" \
-    test "$(stat -c %s "$first")" -gt "$size" || return 1
+  e2e_check "the killed run had begun to replace the first font ($(stat -c %s "$first.pending" 2>/dev/null) bytes)" \
+    test -e "$first.pending" -a "$(stat -c %s "$first")" = "$size" || return 1
   e2e_check "the killed run was cut off during its copies" test "$(log_texts | grep -c '^typloommany.* as ')" = 0
 }
 
@@ -456,12 +456,14 @@ case_killed_upgrade_repair() {
   e2e_begin killed_upgrade_repair
   local first=typloommany001.ttf f
   upgrade_killed || { e2e_end; return; }
-  e2e_check "$first is part of a copy" \
-    sh -c "! cmp -s '$e2e_dir/many/$first' '$e2e_fontsdir/$first' && ! cmp -s '$e2e_dir/small/$first' '$e2e_fontsdir/$first'"
-  run_line "$e2e_dir/app/Old.exe" "/QUIET @log" repair.log 3010
+  # The new bytes go into a file of their own first: the installed font is whole, the copy beside.
+  e2e_check "$first is the old version, whole, while the killed run copied beside it" \
+    e2e_same_file "$e2e_dir/small/$first" "$e2e_fontsdir/$first"
+  run_line "$e2e_dir/app/Old.exe" "/QUIET @log" repair.log 0
   check_log
-  check_log_said "$first as \"Typloom Many 001 (TrueType)\": replaced"
+  check_log_said "$first as \"Typloom Many 001 (TrueType)\": unchanged (the installed file is the same)"
   e2e_check "$first is the old version, whole" e2e_same_file "$e2e_dir/small/$first" "$e2e_fontsdir/$first"
+  e2e_check "no part of the killed run's copy is left" test ! -e "$e2e_fontsdir/$first.pending"
   for f in $(cd "$e2e_dir/small" && echo *.ttf); do
     e2e_same_file "$e2e_dir/small/$f" "$e2e_fontsdir/$f" || e2e_same_file "$e2e_dir/many/$f" "$e2e_fontsdir/$f" ||
       e2e_fail "$f is neither version whole"
