@@ -99,10 +99,22 @@ public:
         return disk_.FileExists(path);
     }
     bool CreateFolder(const std::string& path) override {
+        Require(false, "made the folder \"" + path + "\" open to all");
+        return disk_.CreateFolder(path);
+    }
+    bool CreatePrivateFolder(const std::string& path) override {
         Require(runFolder.empty() && IsIn(path, Temp), "made the folder \"" + path + "\"");
-        const bool made = disk_.CreateFolder(path);
+        const bool made = disk_.CreatePrivateFolder(path);
         if (made) runFolder = path + "\\";
         return made;
+    }
+    void InheritPermissions(const std::string& path) override {
+        Require(mode_ == Mode::Extract && IsIn(path, AppPath), "changed the permissions of \"" + path + "\"");
+        disk_.InheritPermissions(path);
+    }
+    std::unique_ptr<interfaces::HeldFolder> HoldFolder(const std::string& path) override {
+        Require(IsIn(path, Temp), "held the folder \"" + path + "\"");
+        return disk_.HoldFolder(path);
     }
     std::vector<std::string> FilesIn(const std::string& folder) override {
         Require(folder + "\\" == runFolder, "listed the folder \"" + folder + "\"");

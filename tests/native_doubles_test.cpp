@@ -95,6 +95,12 @@ TEST(FileDoubles, DiskAndMemoryAgree) {
     auto mkdir = [](const std::string& path) {
         return [=](interfaces::FileSystem& f) { return std::string(f.CreateFolder(path) ? "made" : "there"); };
     };
+    auto mkdirPrivate = [](const std::string& path) {
+        return [=](interfaces::FileSystem& f) { return std::string(f.CreatePrivateFolder(path) ? "made" : "there"); };
+    };
+    auto hold = [](const std::string& path) {
+        return [=](interfaces::FileSystem& f) { return std::string(f.HoldFolder(path) ? "held" : "none"); };
+    };
     auto list = [](const std::string& path) {
         return [=](interfaces::FileSystem& f) {
             std::string names;
@@ -125,6 +131,11 @@ TEST(FileDoubles, DiskAndMemoryAgree) {
         {"a folder in a folder that is there", mkdir("C:\\Temp\\Run"), "made"},
         {"the same again", mkdir("C:\\Temp\\Run"), "there"},
         {"a folder in one that is not", mkdir("C:\\Nowhere\\Run"), "failure 130"},
+        {"a private folder", mkdirPrivate("C:\\Temp\\Own"), "made"},
+        {"where one is", mkdirPrivate("C:\\Temp\\Run"), "there"},
+        {"in a folder that is not", mkdirPrivate("C:\\Nowhere\\Own"), "failure 130"},
+        {"a folder held", hold("C:\\Temp\\Run"), "held"},
+        {"no folder to hold", hold("C:\\Temp\\Gone"), "none"},
         {"a file", write("C:\\Temp\\Run\\a.ttf", "font"), "ok"},
         {"read back", read("C:\\Temp\\Run\\a.ttf"), "font"},
         {"replaced by a shorter one", write("C:\\Temp\\Run\\a.ttf", "f"), "ok"},
@@ -147,6 +158,7 @@ TEST(FileDoubles, DiskAndMemoryAgree) {
         {"from nothing", copy("C:\\Temp\\c.ttf", "C:\\Temp\\d.ttf"), "failure 130"},
         {"to a bad name", copy("C:\\Temp\\b.ttf", "C:\\Temp\\d<.ttf"), bad.c_str()},
         {"the folder's files", list("C:\\Temp\\Run"), "a.ttf;"},
+        {"a file is no folder to hold", hold("C:\\Temp\\Run\\a.ttf"), "none"},
         {"a folder that holds a file stays", rmdir("C:\\Temp\\Run"), "failure 130"},
         {"deleted", remove("C:\\Temp\\Run\\a.ttf"), "ok"},
         {"deleted twice", remove("C:\\Temp\\Run\\a.ttf"), "failure 130"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "interfaces/texts.h"
 #include "package/extracted_files.h"
 #include "package_fixture.h"
@@ -36,6 +39,14 @@ TEST(ExtractFonts, MovesAllButTheDatFilesNextToTheExecutable) {
     // Moved, so that no byte is written twice: nothing was copied, and the run's copies are gone.
     for (const std::string& entry : x.fake.files.log) EXPECT_NE(entry.rfind("copy ", 0), 0u) << entry;
     EXPECT_FALSE(x.Has("license.txt"));
+    // Each then takes the permissions of the folder it is in now, not the run folder's.
+    const std::vector<std::string>& log = x.fake.files.log;
+    for (std::string moved : {"license.txt", "Demo Sans.ttf", "  odd.TTF"}) {
+        const auto move = std::find(log.begin(), log.end(), "move " + std::string(Installer::Folder) + moved + " C:\\Program\\" + moved);
+        ASSERT_NE(move, log.end()) << moved;
+        ASSERT_NE(move + 1, log.end()) << moved;
+        EXPECT_EQ(move[1], "inherit C:\\Program\\" + moved);
+    }
 }
 
 // Another volume: a rename cannot take the file there, a copy can.
@@ -45,6 +56,7 @@ TEST(ExtractFonts, CopiesWhatCannotBeMoved) {
     std::filesystem::create_directories(x.fake.files.Map("D:\\Setup"));
     EXPECT_TRUE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
     EXPECT_EQ(x.fake.files.Get("D:\\Setup\\a.ttf"), "bytes of a.ttf");
+    // A copy is a new file, made with the permissions of its folder.
     EXPECT_EQ(x.fake.files.log.back(), "copy " + std::string(Installer::Folder) + "a.ttf D:\\Setup\\a.ttf");
 }
 
@@ -120,6 +132,51 @@ TEST(RunFolder, IsANewFolderRemovedWithEverythingInItWhenTheRunEnds) {
     EXPECT_EQ(x.fake.files.Get("C:\\Temp\\Typloom-00001234\\old.ttf"), "another run's");
 }
 
+TEST(RunFolder, IsMadePrivate) {
+    Installer x;
+    RunFolder folder(x.fake.files, x.fake.process);
+    folder.Make(Installer::Temp, 0x1234);
+    EXPECT_EQ(x.fake.files.log, (std::vector<std::string>{"mkdir private C:\\Temp\\Typloom-00001234",
+                                                          "write C:\\Temp\\Typloom-00001234\\typloom.lock"}));
+}
+
+// Until its lock file is there, a run's folder passes for an ended run's, which another run may
+// remove: the name is given up.
+TEST(RunFolder, AFolderWhoseLockFileCannotBeMadeIsGivenUp) {
+    Installer x;
+    x.fake.files.failWrite.insert("C:\\Temp\\Typloom-00001234\\typloom.lock");
+    RunFolder folder(x.fake.files, x.fake.process);
+    folder.Make(Installer::Temp, 0x1234);
+    EXPECT_EQ(folder.Path(), "C:\\Temp\\Typloom-00001234-1\\");
+    EXPECT_EQ(x.TempContents(), std::vector<std::string>{"Typloom-00001234-1"});
+}
+
+// The lock file goes last: a folder without one holds nothing. What cannot be deleted keeps it.
+TEST(RunFolder, RemovesItsLockFileLastAndOnlyFromAFolderLeftEmpty) {
+    for (const bool stuck : {false, true}) {
+        SCOPED_TRACE(stuck ? "a file that cannot be deleted" : "every file deleted");
+        Installer x;
+        RunFolder folder(x.fake.files, x.fake.process);
+        folder.Make(Installer::Temp, 0x1234);
+        const std::string path = folder.Path();
+        for (const char* name : {"a.ttf", "z.ttf", "~TEMP.FOT"}) x.fake.files.Put(path + name, "x");
+        if (stuck) x.fake.files.failDelete.insert(path + "z.ttf");
+        x.fake.files.log.clear();
+        folder.Remove();
+        const std::vector<std::string>& log = x.fake.files.log;
+        if (stuck) {
+            EXPECT_TRUE(x.fake.files.Has(path + LockFileName));
+            EXPECT_EQ(std::count(log.begin(), log.end(), "delete " + path + LockFileName), 0);
+            EXPECT_TRUE(folder.Exists());
+        } else {
+            ASSERT_GE(log.size(), 2u);
+            EXPECT_EQ(log[log.size() - 2], "delete " + path + LockFileName);
+            EXPECT_EQ(log.back(), "rmdir " + path.substr(0, path.size() - 1));
+            EXPECT_TRUE(x.TempContents().empty());
+        }
+    }
+}
+
 // Runs cut off (killed, a power cut) leave their folders; a run still going holds its lock file.
 TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
     Installer x;
@@ -129,6 +186,7 @@ TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
         x.fake.files.Put(temp + folder + "\\a.ttf", "a");
     }
     x.fake.files.Put(temp + "Typloom-0000ABD0\\a.ttf", "a");  // no lock: not known to be ended
+    std::filesystem::create_directories(x.fake.files.Map(temp + "Typloom-0000ABD1"));  // empty, no lock
     x.fake.files.held.insert(temp + "Typloom-0000ABCF\\" + LockFileName);  // its run goes on
     RunFolder own(x.fake.files, x.fake.process);
     own.Make(temp, 0x1234);
@@ -137,6 +195,53 @@ TEST(RunFolder, FoldersOfEndedRunsAreRemovedAndNoOthers) {
                                                           "Typloom-0000ABC", "Typloom-0000ABCF", "Typloom-0000ABD0"}));
     EXPECT_TRUE(x.fake.files.Has(own.Path() + LockFileName));
     EXPECT_TRUE(x.log.Has(texts::Format(texts::LogStaleFolder, {temp + "Typloom-0000ABCE-2"})));
+    EXPECT_TRUE(x.log.Has(texts::Format(texts::LogStaleFolder, {temp + "Typloom-0000ABD1"})));
+}
+
+// Files whose folder can be replaced by a link to another folder just before it is held, as
+// someone quick could do once the folder has been listed.
+struct SwappingFiles : doubles::DiskFiles {
+    SwappingFiles() : DiskFiles(doubles::MakeScratchRoot()) {}
+    std::string swapped, target;
+    std::unique_ptr<interfaces::HeldFolder> HoldFolder(const std::string& path) override {
+        if (path == swapped) {
+            std::filesystem::remove_all(Map(path));
+            PutFolderLink(path, target);
+        }
+        return DiskFiles::HoldFolder(path);
+    }
+};
+
+// A link named as an ended run's folder, to a folder that looks like one, is never entered,
+// whether it was there when the temporary folder was listed or came just after.
+TEST(RunFolder, ALinkNamedAsAnEndedRunsFolderIsNeverEntered) {
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "a folder made a link once listed" : "a link when listed");
+        SwappingFiles files;
+        doubles::FakeProcess process;
+        doubles::RecordingLog log;
+        const std::string temp = "C:\\Temp\\", link = temp + "Typloom-0000ABCD", target = "C:\\Windows\\Kept";
+        try {
+            files.PutFolderLink("C:\\probe", "C:\\");
+        } catch (const std::filesystem::filesystem_error&) {
+            GTEST_SKIP() << "no symbolic links on this system (Wine makes none)";
+        }
+        files.Put(target + "\\" + LockFileName, "");
+        files.Put(target + "\\sentinel.dll", "the system's own");
+        if (swapped) {
+            files.Put(link + "\\" + LockFileName, "");
+            files.swapped = link;
+            files.target = target;
+        } else {
+            files.PutFolderLink(link, target);
+        }
+        RunFolder own(files, process);
+        RemoveEndedRunFolders(files, temp, own, log);
+        EXPECT_EQ(files.Get(target + "\\sentinel.dll"), "the system's own");
+        EXPECT_TRUE(files.Has(target + "\\" + LockFileName));
+        EXPECT_TRUE(std::filesystem::is_symlink(files.Map(link)));  // the link stays as it is
+        EXPECT_TRUE(log.lines.empty());
+    }
 }
 
 }  // namespace

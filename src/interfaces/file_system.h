@@ -32,6 +32,12 @@ public:
     virtual void Write(std::string_view bytes) = 0;
 };
 
+// A folder held open by its own entry; see FileSystem::HoldFolder.
+class HeldFolder {
+public:
+    virtual ~HeldFolder() = default;
+};
+
 // Paths and texts are UTF-8; only FromAnsi and ToAnsi deal with the ANSI code page, for the
 // package's own bytes.
 // Every operation throws Failure (the system's number and message) when it fails.
@@ -69,10 +75,23 @@ public:
     }
     // Makes a new folder. False, and nothing changed, when something of that name exists.
     virtual bool CreateFolder(const std::string& path) = 0;
+    // The same, for a folder that only this process's user, the system and the administrators
+    // may use: its permissions are its own, none come from the folder around it, and they pass
+    // on to what is made inside. False when something of that name exists, so that a folder
+    // made by someone else is never taken for one's own.
+    virtual bool CreatePrivateFolder(const std::string& path) = 0;
+    // Gives the file the permissions that its folder gives new files, in place of those it has:
+    // a moved file keeps the ones it had where it was made.
+    virtual void InheritPermissions(const std::string& path) = 0;
     // The names of the files (not folders) directly inside a folder.
     virtual std::vector<std::string> FilesIn(const std::string& folder) = 0;
-    // The names of the folders directly inside a folder ("." and ".." left out).
+    // The names of the folders directly inside a folder ("." and ".." left out). A link to a
+    // folder (a junction or a symbolic link) is not one.
     virtual std::vector<std::string> FoldersIn(const std::string& folder) = 0;
+    // Holds the folder by its own entry, never through a link: while it is held, nobody can
+    // rename, remove or replace it, so that paths through it reach what is inside it. None when
+    // the path names a link, or no folder.
+    virtual std::unique_ptr<HeldFolder> HoldFolder(const std::string& path) = 0;
     // Removes an empty folder.
     virtual void RemoveFolder(const std::string& path) = 0;
     // Has the system move the file onto `to` (replacing it) at the next restart, or delete it

@@ -28,7 +28,10 @@ bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, c
                     files.MoveFile(state.ExtractPath + items[i], state.AppPath + items[i]);
                 } catch (const Failure&) {
                     files.CopyFile(state.ExtractPath + items[i], state.AppPath + items[i]);
+                    return;
                 }
+                // Moved, the file would keep the run folder's permissions, private to this user.
+                files.InheritPermissions(state.AppPath + items[i]);
             });
         },
         [](std::size_t) {});

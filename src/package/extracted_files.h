@@ -6,10 +6,10 @@
 
 namespace typloom::package {
 
-// Moves every packaged file but those ending in "DAT" from ExtractPath to AppPath, or copies it
-// where it cannot be moved (another volume). Skips a file that fails both; returns false when
-// any did. Notes each file in the log, in the package's order. The files move on the process's
-// workers.
+// Moves every packaged file but those ending in "DAT" from ExtractPath to AppPath, giving it the
+// permissions of AppPath, or copies it where it cannot be moved (another volume). Skips a file
+// that fails both; returns false when any did. Notes each file in the log, in the package's
+// order. The files move on the process's workers.
 bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, const PackageState& state,
                   interfaces::RunLog& log);
 

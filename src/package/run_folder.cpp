@@ -1,5 +1,6 @@
 #include "package/run_folder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <new>
 
@@ -26,21 +27,24 @@ std::string ExtractFolderName(std::uint32_t processId, int attempt) {
 }
 
 void RunFolder::Make(const std::string& temp, std::uint32_t processId) {
+    Failure failed(failure::FileAccess, texts::Format(texts::NoNewFolder, {temp}));
     for (int attempt = 0; attempt < FolderAttempts; ++attempt) {
         const std::string folder = temp + ExtractFolderName(processId, attempt);
-        if (files_.CreateFolder(folder)) {
-            try {
-                lock_ = files_.Create(folder + "\\" + LockFileName);
-            } catch (const Failure&) {
-                Try([&] { files_.RemoveFolder(folder); });
-                throw;
-            }
-            exists_ = true;
-            path_ = folder + "\\";
-            return;
+        if (!files_.CreatePrivateFolder(folder)) continue;
+        try {
+            lock_ = files_.Create(folder + "\\" + LockFileName);
+        } catch (const Failure& f) {
+            // Until its lock file is made, another run may remove the folder as an ended run's,
+            // empty and without one: the next name is tried.
+            Try([&] { files_.RemoveFolder(folder); });
+            failed = f;
+            continue;
         }
+        exists_ = true;
+        path_ = folder + "\\";
+        return;
     }
-    throw Failure(failure::FileAccess, texts::Format(texts::NoNewFolder, {temp}));
+    throw failed;
 }
 
 void RunFolder::DeleteFiles(const std::vector<std::string>& names) {
@@ -54,8 +58,16 @@ void RunFolder::Remove() {
     if (!exists_) return;
     lock_.reset();
     try {
-        DeleteFiles(files_.FilesIn(path_.substr(0, path_.size() - 1)));
-        files_.RemoveFolder(path_.substr(0, path_.size() - 1));
+        const std::string folder = path_.substr(0, path_.size() - 1);
+        std::vector<std::string> names = files_.FilesIn(folder);
+        std::erase(names, std::string(LockFileName));
+        DeleteFiles(names);
+        // The lock file goes last, and only from a folder that holds nothing else: a folder
+        // without one holds nothing. (Once let go, another run may have deleted it already.)
+        names = files_.FilesIn(folder);
+        if (names.size() > 1 || (names.size() == 1 && names[0] != LockFileName)) return;
+        if (!names.empty()) files_.DeleteFile(path_ + LockFileName);
+        files_.RemoveFolder(folder);
         exists_ = false;
         path_.clear();
     } catch (const Failure&) {
@@ -90,9 +102,21 @@ void RemoveEndedRunFolders(interfaces::FileSystem& files, const std::string& tem
         const std::string folder = temp + name;
         if (own.Path() == folder + "\\") continue;
         try {
-            // Fails while the run that made the folder holds it, and for a folder without one.
-            files.DeleteFile(folder + "\\" + LockFileName);
-            for (const std::string& file : files.FilesIn(folder)) files.DeleteFile(folder + "\\" + file);
+            // Held, so that a folder replaced by a link since it was listed is never entered.
+            std::unique_ptr<interfaces::HeldFolder> held = files.HoldFolder(folder);
+            if (!held) continue;
+            std::vector<std::string> names = files.FilesIn(folder);
+            const auto lock = std::find(names.begin(), names.end(), LockFileName);
+            if (lock != names.end()) {
+                // Fails while the run that made the folder holds it.
+                files.DeleteFile(folder + "\\" + LockFileName);
+                names.erase(lock);
+                for (const std::string& file : names) files.DeleteFile(folder + "\\" + file);
+            } else if (!names.empty()) {
+                continue;  // not known to be a run's
+            }
+            // Let go first: the system removes no folder that is held.
+            held.reset();
             files.RemoveFolder(folder);
             log.Line(texts::Format(texts::LogStaleFolder, {folder}));
         } catch (const Failure&) {

@@ -10,11 +10,13 @@
 
 namespace typloom::package {
 
-// The run's own folder inside the temporary folder: made new by this run, so that nothing else
-// writes there, and removed with everything in it when the object goes away. Every removal acts
-// inside this folder only, and does nothing while the folder does not exist. While the run goes
-// on, the folder's lock file is held open, so that no other run can delete it: a folder whose
-// lock file can be deleted belongs to a run that has ended.
+// The run's own folder inside the temporary folder: made new by this run, private to its user,
+// the system and the administrators, so that nothing else writes there, and removed with
+// everything in it when the object goes away. Every removal acts inside this folder only, and
+// does nothing while the folder does not exist. While the run goes on, the folder's lock file is
+// held open, so that no other run can delete it: a folder whose lock file can be deleted belongs
+// to a run that has ended. The lock file is removed last, so that a folder without one holds
+// nothing.
 class RunFolder {
 public:
     // Deletions run on the process's workers.
@@ -31,7 +33,8 @@ public:
     const std::string& Path() const { return path_; }
     // Deletes the files of these names inside the folder, skipping what fails.
     void DeleteFiles(const std::vector<std::string>& names);
-    // Removes every file in the folder, then the folder, skipping what fails.
+    // Removes every file in the folder, the lock file last, then the folder; what fails is
+    // skipped, and the lock file and the folder stay while anything else does.
     void Remove();
 
 private:
@@ -49,8 +52,9 @@ inline constexpr char LockFileName[] = "typloom.lock";
 bool IsRunFolderName(const std::string& name);
 
 // Removes the folders in `temp` (ending in "\") that runs which have ended left behind (cut off
-// before they could remove them): those named as run folders whose lock file can be deleted.
-// Never the run's own. Skips what fails; notes each folder removed in the log.
+// before they could remove them): those named as run folders whose lock file can be deleted, and
+// those left empty without one. Never the run's own, and never through a link: a link of such a
+// name is left as it is. Skips what fails; notes each folder removed in the log.
 void RemoveEndedRunFolders(interfaces::FileSystem& files, const std::string& temp, const RunFolder& own,
                            interfaces::RunLog& log);
 

@@ -8,7 +8,8 @@ e2e_cases="extract damaged options silent_install silent_reinstall silent_failur
   killed_register quoted_log user_fonts user_fonts_in_use damaged_many
   invalid_line invalid_line_shown quoted_uninstall dash_quiet hung_window aside_other_face there_before
   shared_font bold_family_value quiet_no_downgrade repair_beside_stranger pending_overridden
-  reinstall_before_removal killed_copy_uninstall killed_upgrade_uninstall killed_upgrade_repair"
+  reinstall_before_removal killed_copy_uninstall killed_upgrade_uninstall killed_upgrade_repair
+  ended_run_link"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
@@ -36,6 +37,7 @@ damaged          | damaged | plant                  | /E     | 1 | nothing_besid
 options          | full    | plant                  | /?     | 0 | temp_as_before | \
                    check:options_listed, answer:Typloom Install:Return:options-box
 silent_install   | full    | plant                  | /I     | 0 | installed, temp_as_before | -
+ended_run_link   | full    | plant, run_folder_link | /I     | 0 | installed, temp_as_before, link_untouched | -
 silent_reinstall | full    | install, change_both   | /I     | 0 | first_replaced, second_kept | \
                    answer:Overwrite:y:overwrite-box, answer:Overwrite:n, answer:Restart:n
 silent_failure   | full    | block                  | /I     | 1 | - | answer:Error:Return:silent-error-box
@@ -248,6 +250,25 @@ check_temp_as_before() {
     test "$(temp_listing)" = "$e2e_temp_before"
 }
 before_plant() { plant_in_temp; }
+
+# A link named as an ended run's folder, to a folder outside the temporary folder that holds a
+# lock file as a run's does and a file of its own: a run removes ended runs' folders, and must
+# never do so through a link.
+linked_folder() { printf '%s' "$WINEPREFIX/drive_c/kept"; }
+before_run_folder_link() {
+  local kept; kept=$(linked_folder)
+  mkdir -p "$kept" "$e2e_temp"
+  : > "$kept/typloom.lock"
+  printf 'kept' > "$kept/sentinel.txt"
+  ln -s "$kept" "$e2e_temp/Typloom-0000ABCD"
+}
+check_link_untouched() {
+  local kept; kept=$(linked_folder)
+  e2e_check "the linked folder keeps its own file, unchanged" \
+    test "$(cat "$kept/sentinel.txt" 2>/dev/null)" = kept
+  e2e_check "the linked folder keeps its lock file" test -f "$kept/typloom.lock"
+  e2e_check "the link is left as it was" test "$(readlink "$e2e_temp/Typloom-0000ABCD")" = "$kept"
+}
 
 # A folder of the font's name in the Fonts folder makes its copy fail.
 block_first_font() { mkdir -p "$e2e_fontsdir/$(basename "${fonts[0]}")"; }

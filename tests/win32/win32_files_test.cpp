@@ -69,6 +69,114 @@ TEST_F(Win32FilesTest, FoldersInListsOnlyTheFoldersDirectlyInside) {
     EXPECT_EQ(f.Description, "Listing the folder \"" + missing + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
 }
 
+// Wine keeps no folder's descriptor (it reports one made from the host's file modes): what the
+// private folder allows is checked over the doubles.
+TEST_F(Win32FilesTest, APrivateFolderIsMadeOnlyWhereNothingOfItsNameIs) {
+    const std::string folder = dir / "Typloom-00001234";
+    EXPECT_TRUE(files.CreatePrivateFolder(folder));
+    EXPECT_FALSE(files.CreatePrivateFolder(folder));
+    files.WriteFile(dir / "file", "x");
+    EXPECT_FALSE(files.CreatePrivateFolder(dir / "file"));
+    EXPECT_EQ(ThrownFailure([&] { files.CreatePrivateFolder(dir / "no\\such\\run"); }).Number, ERROR_PATH_NOT_FOUND);
+
+    // Its maker works in it, and a file moved out takes the permissions of its new folder.
+    files.WriteFile(folder + "\\a.ttf", "a");
+    files.MoveFile(folder + "\\a.ttf", dir / "a.ttf");
+    files.InheritPermissions(dir / "a.ttf");
+    EXPECT_EQ(files.ReadBytes(dir / "a.ttf"), "a");
+    files.RemoveFolder(folder);
+
+    const std::string missing = dir / "missing.ttf";
+    Failure f = ThrownFailure([&] { files.InheritPermissions(missing); });
+    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.Description, "Giving \"" + missing + "\" the permissions of its folder: " + SystemMessage(ERROR_FILE_NOT_FOUND));
+}
+
+// A link to a folder made on the host's side: a Unix symbolic link, which Wine shows as a
+// reparse point, as Windows shows a junction. Wine removes no such link, the host's rm does.
+// Made() is false where there is no host (on Windows).
+class HostFolderLink {
+public:
+    HostFolderLink(const std::string& link, const std::string& target) : link_(link), hostLink_(HostPath(link)) {
+        const std::wstring hostTarget = HostPath(target);
+        made_ = !hostTarget.empty() && !hostLink_.empty() &&
+                RunOnHost(L"Z:\\bin\\ln -s " + hostTarget + L" " + hostLink_) && AwaitLink(true);
+    }
+    ~HostFolderLink() {
+        if (made_ && RunOnHost(L"Z:\\bin\\rm " + hostLink_)) AwaitLink(false);
+    }
+    HostFolderLink(const HostFolderLink&) = delete;
+    HostFolderLink& operator=(const HostFolderLink&) = delete;
+    bool Made() const { return made_; }
+
+private:
+    using UnixNameFunction = char*(CDECL*)(const wchar_t*);
+
+    // The host's path of a Windows path, quoted; empty without a host.
+    static std::wstring HostPath(const std::string& path) {
+        auto unixName = reinterpret_cast<UnixNameFunction>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+        char* name = unixName ? unixName(Wide(path).c_str()) : nullptr;
+        if (!name) return L"";
+        const std::wstring quoted = L"\"" + Wide(name) + L"\"";
+        HeapFree(GetProcessHeap(), 0, name);
+        return quoted;
+    }
+    // Wine starts a host program as it is, but does not tell when it ends.
+    static bool RunOnHost(std::wstring commandLine) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return false;
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return true;
+    }
+    bool AwaitLink(bool there) const {
+        for (int i = 0; i < 500; ++i) {
+            if ((GetFileAttributesW(Wide(link_).c_str()) != INVALID_FILE_ATTRIBUTES) == there) return true;
+            Sleep(10);
+        }
+        return false;
+    }
+
+    std::string link_;
+    std::wstring hostLink_;
+    bool made_ = false;
+};
+
+TEST_F(Win32FilesTest, ALinkToAFolderIsNeitherListedNorHeldAsOne) {
+    const std::string target = dir / "target", link = dir / "Typloom-0000ABCD";
+    ASSERT_TRUE(files.CreateFolder(target));
+    files.WriteFile(target + "\\typloom.lock", "");
+    HostFolderLink planted(link, target);
+    if (!planted.Made()) GTEST_SKIP() << "no host to make a symbolic link on";
+    ASSERT_EQ(GetFileAttributesW(Wide(link).c_str()),
+              static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_EQ(files.FoldersIn(dir.path()), std::vector<std::string>{"target"});
+    EXPECT_TRUE(files.FilesIn(dir.path()).empty());
+    EXPECT_EQ(files.HoldFolder(link), nullptr);
+    EXPECT_NE(files.HoldFolder(target), nullptr);
+}
+
+TEST_F(Win32FilesTest, AHeldFolderCannotBeRenamedWhileWhatIsInItChanges) {
+    const std::string folder = dir / "held";
+    ASSERT_TRUE(files.CreateFolder(folder));
+    {
+        const auto held = files.HoldFolder(folder);
+        ASSERT_NE(held, nullptr);
+        EXPECT_FALSE(MoveFileExW(Wide(folder).c_str(), Wide(dir / "moved").c_str(), 0));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        files.WriteFile(folder + "\\a.ttf", "a");
+        files.DeleteFile(folder + "\\a.ttf");
+    }
+    files.RemoveFolder(folder);  // let go
+    files.WriteFile(dir / "file", "x");
+    for (const std::string& none : {dir / "file", dir / "missing", dir / "no\\such"})
+        EXPECT_EQ(files.HoldFolder(none), nullptr) << none;
+}
+
 TEST_F(Win32FilesTest, AWriterAppendsPieces) {
     {
         auto out = files.Create(dir / "pieces.bin");

@@ -133,6 +133,12 @@ std::string DiskFiles::Get(const std::string& windowsPath) const {
 
 bool DiskFiles::Has(const std::string& windowsPath) const { return fs::is_regular_file(Map(windowsPath)); }
 
+void DiskFiles::PutFolderLink(const std::string& windowsPath, const std::string& target) {
+    fs::path p = Map(windowsPath);
+    fs::create_directories(p.parent_path());
+    fs::create_directory_symlink(Map(target), p);
+}
+
 std::unique_ptr<interfaces::ReadableFile> DiskFiles::OpenRead(const std::string& path) {
     CheckCreatable(path);
     if (failOpen.count(path) || !Has(path)) Fail("Opening", path);
@@ -218,8 +224,12 @@ void DiskFiles::DeleteFile(const std::string& path) {
 
 bool DiskFiles::FileExists(const std::string& path) { return !UncreatablePath(path) && Has(path); }
 
-bool DiskFiles::CreateFolder(const std::string& path) {
-    log.push_back("mkdir " + path);
+bool DiskFiles::CreateFolder(const std::string& path) { return MakeFolder(path, "mkdir " + path); }
+
+bool DiskFiles::CreatePrivateFolder(const std::string& path) { return MakeFolder(path, "mkdir private " + path); }
+
+bool DiskFiles::MakeFolder(const std::string& path, const std::string& entry) {
+    log.push_back(entry);
     CheckCreatable(path);
     fs::path p = Map(path);
     if (failCreateFolder.count(path) || !fs::is_directory(p.parent_path())) Fail("Creating the folder", path);
@@ -229,13 +239,28 @@ bool DiskFiles::CreateFolder(const std::string& path) {
     return true;
 }
 
+void DiskFiles::InheritPermissions(const std::string& path) {
+    log.push_back("inherit " + path);
+    CheckCreatable(path);
+    if (!Has(path)) Fail("Setting the permissions of", path);
+}
+
 std::vector<std::string> DiskFiles::NamesIn(const std::string& folder, bool folders) {
     CheckCreatable(folder);
     if (!fs::is_directory(Map(folder))) Fail("Listing the folder", folder);
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(Map(folder)))
-        if (folders ? item.is_directory() : item.is_regular_file()) names.push_back(item.path().filename().string());
+        if (folders ? item.is_directory() && !item.is_symlink() : item.is_regular_file())
+            names.push_back(item.path().filename().string());
     return names;
+}
+
+std::unique_ptr<interfaces::HeldFolder> DiskFiles::HoldFolder(const std::string& path) {
+    log.push_back("hold " + path);
+    CheckCreatable(path);
+    const fs::path p = Map(path);
+    if (fs::is_symlink(p) || !fs::is_directory(p)) return nullptr;
+    return std::make_unique<interfaces::HeldFolder>();
 }
 
 std::vector<std::string> DiskFiles::FilesIn(const std::string& folder) { return NamesIn(folder, false); }

@@ -25,6 +25,9 @@ public:
     void Put(const std::string& windowsPath, std::string_view bytes);
     std::string Get(const std::string& windowsPath) const;
     bool Has(const std::string& windowsPath) const;
+    // Makes `windowsPath` a link to the folder `target` (a symbolic link, as a junction is on
+    // Windows): operations through it reach the target's files.
+    void PutFolderLink(const std::string& windowsPath, const std::string& target);
 
     std::set<std::string> failOpen, failWrite, failCopy, failMove, failDelete, failCreateFolder;  // Windows paths
     // A copy onto a path of failCopy leaves half the file, as a disk that fills up does.
@@ -38,7 +41,7 @@ public:
     std::vector<std::pair<std::string, std::string>> atRestart;
     bool failAtRestart = false;
     // "write <path>", "copy <from> <to>", "move <from> <to>", "delete <path>", "mkdir <path>",
-    // "rmdir <path>"
+    // "mkdir private <path>", "inherit <path>" (InheritPermissions), "hold <path>", "rmdir <path>"
     std::vector<std::string> log;
     // The files created for others to read while they are written, in order.
     std::vector<std::string> sharedForReading;
@@ -60,8 +63,14 @@ public:
     bool FileExists(const std::string& path) override;
     bool InUse(const std::string& path) override { return held.count(path) != 0; }
     bool CreateFolder(const std::string& path) override;
+    // Made as CreateFolder makes it; only the log says it was to be private.
+    bool CreatePrivateFolder(const std::string& path) override;
+    // Fails for a file that is not there.
+    void InheritPermissions(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
     std::vector<std::string> FoldersIn(const std::string& folder) override;
+    // Holds nothing: the folder stays as changeable as before.
+    std::unique_ptr<interfaces::HeldFolder> HoldFolder(const std::string& path) override;
     void RemoveFolder(const std::string& path) override;
     void MoveAtRestart(const std::string& from, const std::string& to) override;
     std::string FromAnsi(std::string_view bytes) override { return std::string(bytes); }
@@ -72,6 +81,8 @@ public:
 private:
     // The names of the folders, or of the files, directly inside a folder.
     std::vector<std::string> NamesIn(const std::string& folder, bool folders);
+    // CreateFolder's work, noted in the log as `entry`.
+    bool MakeFolder(const std::string& path, const std::string& entry);
     std::filesystem::path root_;
 };
 

@@ -185,6 +185,20 @@ bool MemoryFiles::CreateFolder(const std::string& path) {
     return true;
 }
 
+bool MemoryFiles::CreatePrivateFolder(const std::string& path) {
+    const bool made = CreateFolder(path);
+    if (made) privateFolders.push_back(path);
+    return made;
+}
+
+void MemoryFiles::InheritPermissions(const std::string& path) { Existing(path, "Setting the permissions of"); }
+
+std::unique_ptr<interfaces::HeldFolder> MemoryFiles::HoldFolder(const std::string& path) {
+    CheckCreatable(path);
+    if (!FolderExists(Key(path))) return nullptr;
+    return std::make_unique<interfaces::HeldFolder>();
+}
+
 std::vector<std::string> MemoryFiles::FilesIn(const std::string& folder) {
     CheckCreatable(folder);
     const std::string key = Key(folder);

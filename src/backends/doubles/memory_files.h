@@ -34,6 +34,8 @@ public:
 
     // Bytes that writes may still add, as on a disk that fills up; none: unlimited.
     std::optional<std::uint64_t> freeSpace;
+    // The folders made by CreatePrivateFolder, by their paths as asked for.
+    std::vector<std::string> privateFolders;
 
     // Helpers for tests, taking any path: make a folder and the folders above it; put a file.
     void PutFolder(const std::string& path);
@@ -56,8 +58,13 @@ public:
     void DeleteFile(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
+    bool CreatePrivateFolder(const std::string& path) override;
+    // Files have no permissions here: fails only for a file that is not there.
+    void InheritPermissions(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
+    // There are no links here.
     std::vector<std::string> FoldersIn(const std::string& folder) override;
+    std::unique_ptr<interfaces::HeldFolder> HoldFolder(const std::string& path) override;
     void RemoveFolder(const std::string& path) override;
     // Nothing restarts here: scheduling fails.
     void MoveAtRestart(const std::string& from, const std::string& to) override;

@@ -18,9 +18,9 @@ std::string FolderOf(std::string_view modulePath);
 // ASCII, and no byte of another character is one.
 std::string_view TailAfterProgram(std::string_view commandLine);
 
-// The temporary folder from GetTempPathW's result `count` and its buffer of `capacity`
-// characters holding `path`: none when the call failed (0) or the path did not fit (a count as
-// large as the buffer); else the path up to its first NUL, ending in "\".
+// The temporary folder from GetTempPathW's (or GetTempPath2W's) result `count` and its buffer
+// of `capacity` characters holding `path`: none when the call failed (0) or the path did not fit
+// (a count as large as the buffer); else the path up to its first NUL, ending in "\".
 std::optional<std::wstring> TempFolderFrom(unsigned long count, unsigned long capacity, std::wstring_view path);
 
 // The longest path (in UTF-16 characters) that every file call takes in the plain form: a

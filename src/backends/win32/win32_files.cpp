@@ -8,6 +8,9 @@
 #include "backends/win32/win32_handles.h"
 #include "backends/win32/win32_system.h"
 
+#include <aclapi.h>
+#include <sddl.h>
+
 namespace typloom::win32 {
 namespace {
 
@@ -169,11 +172,56 @@ bool Win32Files::FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Win32Files::CreateFolder(const std::string& path) {
-    if (CreateDirectoryW(SystemPath(path).c_str(), nullptr)) return true;
+namespace {
+
+bool MakeFolder(const std::string& path, SECURITY_ATTRIBUTES* security) {
+    if (CreateDirectoryW(SystemPath(path).c_str(), security)) return true;
     DWORD code = GetLastError();
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return false;
     Fail(code, texts::CreatingFolderFailed, path);
+}
+
+// The SID of the process token's user as a string ("S-1-5-21-..."); `path` names the folder
+// that needs it in a failure.
+std::wstring ProcessUserSid(const std::string& path) {
+    HANDLE opened = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened)) FailLast(texts::CreatingFolderFailed, path);
+    Handle token(opened);
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::vector<char> user(size ? size : 1);
+    if (!GetTokenInformation(token.get(), TokenUser, user.data(), size, &size))
+        FailLast(texts::CreatingFolderFailed, path);
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text))
+        FailLast(texts::CreatingFolderFailed, path);
+    return LocalText(text).get();
+}
+
+}  // namespace
+
+bool Win32Files::CreateFolder(const std::string& path) { return MakeFolder(path, nullptr); }
+
+bool Win32Files::CreatePrivateFolder(const std::string& path) {
+    // P: nothing inherited; OICI: each entry passes on to the files and folders made inside.
+    const std::wstring sddl =
+        L"D:P(A;OICI;FA;;;" + ProcessUserSid(path) + L")(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+    PSECURITY_DESCRIPTOR made = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &made, nullptr))
+        FailLast(texts::CreatingFolderFailed, path);
+    const LocalMemory descriptor(made);
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
+    return MakeFolder(path, &security);
+}
+
+void Win32Files::InheritPermissions(const std::string& path) {
+    ACL empty;
+    if (!InitializeAcl(&empty, sizeof empty, ACL_REVISION)) FailLast(texts::InheritingPermissionsFailed, path);
+    std::wstring wide = SystemPath(path);
+    const DWORD code = SetNamedSecurityInfoW(wide.data(), SE_FILE_OBJECT,
+                                             DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION,
+                                             nullptr, nullptr, &empty, nullptr);
+    if (code != ERROR_SUCCESS) Fail(code, texts::InheritingPermissionsFailed, path);
 }
 
 namespace {
@@ -191,7 +239,10 @@ std::vector<std::string> EntriesIn(const std::string& folder, bool folders) {
     do {
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..") continue;
-        if (((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folders) names.push_back(Narrow(name));
+        const DWORD kind = found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+        // A file that is a link is a file still: deleting it removes the link.
+        if (folders ? kind == FILE_ATTRIBUTE_DIRECTORY : !(kind & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(Narrow(name));
     } while (FindNextFileW(search.get(), &found));
     DWORD code = GetLastError();
     if (code != ERROR_NO_MORE_FILES) Fail(code, texts::ListingFolderFailed, folder);
@@ -203,6 +254,40 @@ std::vector<std::string> EntriesIn(const std::string& folder, bool folders) {
 std::vector<std::string> Win32Files::FilesIn(const std::string& folder) { return EntriesIn(folder, false); }
 
 std::vector<std::string> Win32Files::FoldersIn(const std::string& folder) { return EntriesIn(folder, true); }
+
+namespace {
+
+class Win32HeldFolder : public interfaces::HeldFolder {
+public:
+    explicit Win32HeldFolder(Handle h) : h_(std::move(h)) {}
+
+private:
+    Handle h_;
+};
+
+bool IsPlainFolder(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+}  // namespace
+
+std::unique_ptr<interfaces::HeldFolder> Win32Files::HoldFolder(const std::string& path) {
+    const std::wstring wide = SystemPath(path);
+    Handle h(CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!h.valid()) {
+        DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return nullptr;
+        Fail(code, texts::OpeningFailed, path);
+    }
+    BY_HANDLE_FILE_INFORMATION held;
+    if (!GetFileInformationByHandle(h.get(), &held)) FailLast(texts::OpeningFailed, path);
+    // The entry by its name too: Wine opens what a Unix symbolic link points to, and reports the
+    // link itself as a reparse point only by name.
+    if (!IsPlainFolder(held.dwFileAttributes) || !IsPlainFolder(GetFileAttributesW(wide.c_str()))) return nullptr;
+    return std::make_unique<Win32HeldFolder>(std::move(h));
+}
 
 void Win32Files::RemoveFolder(const std::string& path) {
     if (!RemoveDirectoryW(SystemPath(path).c_str())) FailLast(texts::RemovingFolderFailed, path);

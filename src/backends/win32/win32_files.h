@@ -19,8 +19,17 @@ public:
     bool FileExists(const std::string& path) override;
     bool InUse(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
+    // A protected DACL, made from SDDL: full access for the process token's user, SYSTEM and the
+    // Administrators group, inherited by what is made inside.
+    bool CreatePrivateFolder(const std::string& path) override;
+    // An empty DACL that is not protected: the system fills it with what the folder passes on.
+    void InheritPermissions(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
+    // Reparse points (junctions, symbolic links) left out.
     std::vector<std::string> FoldersIn(const std::string& folder) override;
+    // The entry itself (FILE_FLAG_OPEN_REPARSE_POINT), open without FILE_SHARE_DELETE, which a
+    // rename or a removal needs.
+    std::unique_ptr<interfaces::HeldFolder> HoldFolder(const std::string& path) override;
     void RemoveFolder(const std::string& path) override;
     // MoveFileExW's delayed form: the system keeps the pair in the registry (HKLM, so only an
     // administrator schedules) and acts on it at the next restart.

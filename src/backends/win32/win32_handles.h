@@ -74,6 +74,8 @@ using ShellText = Owned<wchar_t*, CoTaskMemFree>;
 using RegistryKey = Owned<HKEY, RegCloseKey>;
 // A buffer the system allocated with LocalAlloc for us (FormatMessage's text).
 using LocalText = Owned<wchar_t*, LocalFree>;
+// Any other block the system allocated with LocalAlloc for us (a security descriptor).
+using LocalMemory = Owned<void*, LocalFree>;
 // Movable global memory, freed unless its ownership passes on (release()).
 using GlobalMemory = Owned<HGLOBAL, GlobalFree>;
 

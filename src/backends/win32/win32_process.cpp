@@ -31,10 +31,27 @@ std::string Win32Process::CommandTail() {
     return std::string(TailAfterProgram(commandLine));
 }
 
+namespace {
+
+using TempPathFunction = DWORD(WINAPI*)(DWORD, LPWSTR);
+
+// GetTempPath2W where kernel32 has it (Windows 11, and later updates of Windows 10 and Server
+// 2022): the same for a user, but for SYSTEM a folder of its own (Windows\SystemTemp) in place of
+// Windows\Temp, where every user may write.
+TempPathFunction TempPathCall() {
+    HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
+    auto second = kernel32 ? reinterpret_cast<TempPathFunction>(
+                                 reinterpret_cast<void*>(GetProcAddress(kernel32, "GetTempPath2W")))
+                           : nullptr;
+    return second ? second : GetTempPathW;
+}
+
+}  // namespace
+
 std::optional<std::string> Win32Process::TempFolder() {
     wchar_t buffer[MAX_PATH + 1] = {};
     constexpr DWORD capacity = sizeof buffer / sizeof buffer[0];
-    const DWORD n = GetTempPathW(capacity, buffer);
+    const DWORD n = TempPathCall()(capacity, buffer);
     std::optional<std::wstring> folder = TempFolderFrom(n, capacity, std::wstring_view(buffer, capacity));
     if (!folder) return std::nullopt;
     return Narrow(*folder);
