@@ -193,7 +193,10 @@ TEST(Ownership, TheRecordSaysWhatEachFontWasAndTheRunCompletesIt) {
                                 .done = true}));
     EXPECT_EQ(b->found, FoundBefore::Before);
     EXPECT_TRUE(b->done);
-    EXPECT_TRUE(o.fake.registry.Find("Software\\Typloom\\Test.Fonts", "Title"));
+    const auto* title = o.fake.registry.Find("Software\\Typloom\\Test.Fonts", "Title");
+    const auto* installed = o.fake.registry.Find("Software\\Typloom\\Test.Fonts", "Installed");
+    ASSERT_TRUE(title && installed);
+    EXPECT_EQ(installed->data, std::string("2026-12-31 09:05:07") + '\0');
     // Its intent was written first, before the run knew whether the copy would end.
     RecordedFont intent = *a;
     intent.done = false;

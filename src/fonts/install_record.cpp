@@ -1,7 +1,6 @@
 #include "fonts/install_record.h"
 
 #include <array>
-#include <cstdio>
 
 #include "fonts/font_registry.h"
 
@@ -43,10 +42,10 @@ std::vector<std::string> Split(const std::string& text, char separator, std::siz
     return parts;
 }
 
+// Two digits, by hand: the runtime's formatting would bring its whole printf into the installer.
 std::string Two(int n) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", n);
-    return digits;
+    if (n < 0 || n > 99) n = 0;
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
 }  // namespace
