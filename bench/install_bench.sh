@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
 # Times the silent installation (/I) of 1, 20 and 200 generated fonts under Wine, beside the
-# NSIS installer of the same fonts (../shared/peers/nsis), in the same run. Each run gets a fresh
-# copy of the prefix with its wineserver already running; an empty i686 program is timed the
-# same way and its time is subtracted. Both run on a private Xvfb display. Run by hand: bench/install_bench.sh [SIZES...]
+# NSIS installer of the same fonts, in the same run. Each run gets a fresh copy of the prefix
+# with its wineserver already running; an empty i686 program is timed the same way and its time
+# is subtracted. Both run on a private Xvfb display. Run by hand: bench/install_bench.sh [SIZES...]
+#
+# Needs:
+#   - the NSIS peer: a folder beside the repository's own, ../shared/peers/nsis (or the folder
+#     TYPLOOM_NSIS_PEER names), whose build.sh FONTS OUT builds OUT/installer-store.exe of the
+#     fonts in FONTS; the script stops at once when it is missing;
+#   - Debian's nsis, Wine, Xvfb, mingw-w64 and python3-fonttools (installed when missing, as
+#     scripts/build does);
+#   - build/native/typloom-pack and build/windows/typloom.exe (scripts/build runs when either
+#     is missing).
+# RUNS (5) sets the number of runs of which the median is taken.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 peer=${TYPLOOM_NSIS_PEER:-$root/../shared/peers/nsis}
+if [ ! -x "$peer/build.sh" ]; then
+  echo "bench/install_bench.sh: the NSIS peer is missing: no executable $peer/build.sh." >&2
+  echo "It times the Typloom installer beside the NSIS installer of the same fonts, which that" >&2
+  echo "folder builds; put the peer there or name its folder in TYPLOOM_NSIS_PEER." >&2
+  exit 1
+fi
 runs=${RUNS:-5}
 sizes=("${@:-1 20 200}")
 read -r -a sizes <<< "${sizes[*]}"
@@ -16,7 +32,7 @@ source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/xvfb.sh"
 # Both installers run on a private X display: Wine creates no window without one.
 typloom_xvfb_start
-[ -x "$root/build/native/typloom-pack" ] || "$root/scripts/build"
+[ -x "$root/build/native/typloom-pack" ] && [ -f "$root/build/windows/typloom.exe" ] || "$root/scripts/build"
 typloom_wine_prefix
 master=$WINEPREFIX
 mkdir -p "$work"
@@ -48,7 +64,8 @@ for n in "${sizes[@]}"; do
   rm -rf "$fonts"; "$root/scripts/make-test-fonts" "$fonts" "$n" >/dev/null
   "$root/build/native/typloom-pack" create --stub "$root/build/windows/typloom.exe" \
     --out "$work/typloom-$n.exe" --title "Bench $n" "$fonts"/*.ttf >/dev/null
-  "$peer/build.sh" "$fonts" "$work/nsis-$n" >/dev/null 2>&1
+  "$peer/build.sh" "$fonts" "$work/nsis-$n" > "$work/nsis-$n.log" 2>&1 ||
+    { echo "$peer/build.sh failed for $n fonts; its output is in $work/nsis-$n.log" >&2; exit 1; }
   measure typloom "$work/typloom-$n.exe" /I; ours=$(awk -v a="$m" -v f="$floor" 'BEGIN { print a - f }')
   measure nsis "$work/nsis-$n/installer-store.exe" /S; theirs=$(awk -v a="$m" -v f="$floor" 'BEGIN { print a - f }')
   printf '%6s %11.3fs %11.3fs %8.2f %14s %14s\n' "$n" "$ours" "$theirs" \

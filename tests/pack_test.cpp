@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "pack/command_line.h"
@@ -349,6 +350,83 @@ TEST(PackCommandLine, ListHelpAndUsageErrors) {
         EXPECT_EQ(command.What, Command::Kind::Usage) << c.error;
         EXPECT_EQ(command.Error, c.error);
     }
+}
+
+TEST(PackCommandLine, VersionIsAskedAnywhereBeforeTheEndOfOptionsAndHelpGoesFirst) {
+    EXPECT_EQ(Parse({"--version"}).What, Command::Kind::Version);
+    EXPECT_EQ(Parse({"list", "I.exe", "--version"}).What, Command::Kind::Version);
+    EXPECT_EQ(Parse({"--version", "--help"}).What, Command::Kind::Help);
+    Command font = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--", "--version"});
+    ASSERT_EQ(font.What, Command::Kind::Create);
+    EXPECT_EQ(font.Create.Fonts, std::vector<std::string>{"--version"});
+    // The builder's version is the one the stub of the same build writes into its log.
+    EXPECT_EQ(VersionText(), std::string("typloom-pack ") + TYPLOOM_PROGRAM_VERSION + "\n");
+    EXPECT_TRUE(std::regex_match(VersionText(), std::regex("typloom-pack [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+}
+
+// The words of a help example: blanks split them, double quotes group them, "\" ends a line
+// that goes on.
+std::vector<std::string> ExampleWords(const std::string& example) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : example) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == ' ' || c == '\\' || c == '\n')) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+TEST(PackHelp, ItsExamplesAreValidCommandLines) {
+    const std::string help(HelpText());
+    const std::size_t begin = help.find("Examples:\n");
+    ASSERT_NE(begin, std::string::npos);
+    std::istringstream lines(help.substr(begin, help.find("\n\n", begin) - begin));
+    std::vector<std::string> examples;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("  typloom-pack "))
+            examples.push_back(line);
+        else if (line.starts_with("      ") && !examples.empty())
+            examples.back() += "\n" + line;
+    }
+    ASSERT_EQ(examples.size(), 3u);
+    std::vector<Command> commands;
+    for (const std::string& example : examples) {
+        std::vector<std::string> words = ExampleWords(example);
+        ASSERT_EQ(words.at(0), "typloom-pack");
+        commands.push_back(Parse(std::vector<std::string>(words.begin() + 1, words.end())));
+        EXPECT_NE(commands.back().What, Command::Kind::Usage) << example << ": " << commands.back().Error;
+    }
+    EXPECT_EQ(commands[0].What, Command::Kind::Create);
+    EXPECT_EQ(commands[2].What, Command::Kind::List);
+    // The vendor's example sets every option.
+    ASSERT_EQ(commands[1].What, Command::Kind::Create);
+    const CreateOptions& full = commands[1].Create;
+    EXPECT_TRUE(full.Id && full.License && full.Readme && full.Url && full.UrlTitle);
+    EXPECT_EQ(full.Title, "Prontel Sans");
+    EXPECT_EQ(full.Fonts.size(), 2u);
+}
+
+TEST(PackHelp, NamesTheOptionsTheInstallersSwitchesAndEveryExitCodeInLinesOf80Columns) {
+    const std::string help(HelpText());
+    for (const char* word : {"--stub", "--out", "--title", "--id", "--readme", "--license", "--url ", "--url-title",
+                             "--version", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark", "full name"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    // The installer's codes, each at the start of its own line.
+    for (const char* code : {"\n  0 ", "\n  1 ", "\n  3010 ", "\n  1618 ", "\n  1639 "})
+        EXPECT_NE(help.find(code), std::string::npos) << code;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(PackCommandLine, AnIdThatIsNoIdentityIsAUsageErrorThatGivesTheRule) {

@@ -9,6 +9,93 @@
 namespace typloom::pack {
 namespace {
 
+constexpr char Help[] = R"help(typloom-pack: builds Typloom font installers and lists what they carry.
+
+Usage:
+  typloom-pack create --stub typloom.exe --out Installer.exe --title TITLE
+                      [--id ID] [--readme FILE] [--license FILE]
+                      [--url URL --url-title TEXT] [--] FONT...
+  typloom-pack list Installer.exe
+  typloom-pack --help
+  typloom-pack --version
+
+Examples:
+  typloom-pack create --stub typloom.exe --out Setup.exe \
+      --title "Prontel Sans" ProntelSans.ttf
+  typloom-pack create --stub typloom.exe --out Setup.exe \
+      --title "Prontel Sans" --id Prontel.Sans \
+      --license license.txt --readme readme.txt \
+      --url https://www.prontel.example/ --url-title Prontel \
+      ProntelSans.ttf ProntelSans-Bold.ttf
+  typloom-pack list Setup.exe
+
+create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
+        the licence, the readme and the fonts. Each file is packaged byte for
+        byte under its base name, which must be printable ASCII.
+        Texts: the title, the readme and the licence may be in any language. A
+        text in UTF-8 that holds characters outside ASCII is written behind the
+        UTF-8 byte order mark, from which the installer knows it is UTF-8 (so
+        /E gives such a readme or licence back with the mark); an ASCII text, or
+        one that has the mark already, is written as given; a text that is not
+        UTF-8 is written as given and read in the ANSI code page.
+        Fonts: the entries whose name ends in TTF (TrueType fonts), .OTF
+        (OpenType fonts) or .TTC or .OTC (font collections), case ignored. Each
+        font is registered under its own full name from its name table, in any
+        script: "<full name> (TrueType)", or "(OpenType)" for PostScript
+        outlines; a collection under its fonts' full names joined by " & ". A
+        package without fonts is built, with a warning.
+        --url and --url-title go together; without them both fields are empty.
+        --id gives the package's identity (1 to 64 ASCII letters, digits, '.',
+        '-' or '_'), under which the installer records the fonts it installed:
+        choose it once and keep it for every version of the package. Without it
+        the installer derives one from the title and the fonts' file names, and
+        a new title or font name makes a new identity.
+        Nothing is written when anything is refused: a name over 40 bytes, a
+        name outside printable ASCII or that is not a bare file name (folders,
+        drives, CR, LF, characters Windows file names cannot hold, device
+        names), two entries whose names differ only in case or trailing dots and
+        blanks, a name kernbox.dat, a readme NOREADME or a licence NOLICENSE, a
+        title or field holding a double quote, CR or LF, more than 32767
+        entries, a file over 2147483647 bytes, an unreadable input, an --out
+        that is one of the inputs, a stub that is signed already, a font whose
+        full names the installer cannot read (an .otf that is no OpenType font,
+        a .ttc or .otc that is no collection, a damaged font), or two fonts that
+        would be registered under one value name. The output is written under a
+        temporary name next to --out and renamed into place at the end.
+list    prints one line per entry as the installer reads it: number, name
+        (quoted, control bytes as \xNN), size, kind (TrueType font, OpenType
+        font, font collection, not a font) and, for every font, the registry
+        value name it will be installed under; or why the installer could not
+        read its directory of entries. Then a line "identity", a tab and the
+        package's identity: the one stored, or "derived: " and the one the
+        installer derives. It fails (exit 1), after the list, when a font or
+        the descriptor cannot be read.
+--version  prints the program's version, which the stub of the same build has.
+
+Exit codes of typloom-pack: 0 done, 1 refused or failed, 2 usage error.
+
+The installer (Setup.exe, say):
+  Setup.exe           the wizard
+  Setup.exe /E        extracts the packaged files next to the executable
+  Setup.exe /I        installs without the wizard
+  Setup.exe /U        removes the fonts this package installed
+  Setup.exe /?        lists the options
+  Setup.exe /QUIET    installs with nothing shown and nothing asked, for
+                      deployment tools; /QUIET /U removes. /NORESTART, /KEEP,
+                      /LOG=path, /ALLUSERS and /CURRENTUSER: see the README's
+                      section "Deployment".
+
+Exit codes of the installer:
+  0     the run did its job
+  1     it failed: the "This Typloom contains no fonts." report (a package it
+        cannot load), /E when a file could not be copied, a failed /I or /U, or
+        a "Typloom" box saying that the installer itself failed
+  3010  the run did its job, and the fonts need a restart that was not asked for
+  1618  another run was installing or removing fonts in the same place and did
+        not end in time; nothing was done
+  1639  the command line is invalid; nothing was done
+)help";
+
 Command Usage(std::string error) {
     Command command;
     command.Error = std::move(error);
@@ -17,6 +104,16 @@ Command Usage(std::string error) {
 
 bool IsHelp(std::string_view arg) {
     return arg == "--help" || arg == "-h";
+}
+
+bool IsVersion(std::string_view arg) {
+    return arg == "--version";
+}
+
+Command Only(Command::Kind what) {
+    Command command;
+    command.What = what;
+    return command;
 }
 
 Command ParseCreate(std::span<const std::string> args) {
@@ -66,11 +163,8 @@ Command ParseCreate(std::span<const std::string> args) {
 
 Command ParseCommandLine(std::span<const std::string> args) {
     auto end = std::find(args.begin(), args.end(), "--");
-    if (std::any_of(args.begin(), end, IsHelp)) {
-        Command help;
-        help.What = Command::Kind::Help;
-        return help;
-    }
+    if (std::any_of(args.begin(), end, IsHelp)) return Only(Command::Kind::Help);
+    if (std::any_of(args.begin(), end, IsVersion)) return Only(Command::Kind::Version);
     if (args.empty()) return Usage("no command given");
     if (args[0] == "create") return ParseCreate(args.subspan(1));
     if (args[0] == "list") {
@@ -81,6 +175,14 @@ Command ParseCommandLine(std::span<const std::string> args) {
         return list;
     }
     return Usage("unknown command " + args[0]);
+}
+
+std::string_view HelpText() {
+    return Help;
+}
+
+std::string VersionText() {
+    return std::string("typloom-pack ") + TYPLOOM_PROGRAM_VERSION + "\n";
 }
 
 }  // namespace typloom::pack

@@ -2,6 +2,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace typloom::pack {
@@ -14,7 +15,7 @@ struct CreateOptions {
 };
 
 struct Command {
-    enum class Kind { Usage, Help, Create, List } What = Kind::Usage;
+    enum class Kind { Usage, Help, Version, Create, List } What = Kind::Usage;
     std::string Error;  // for Usage: what is wrong with the command line
     CreateOptions Create;
     std::string Installer;  // for List
@@ -22,5 +23,11 @@ struct Command {
 
 // The arguments after the program's name.
 Command ParseCommandLine(std::span<const std::string> args);
+
+// What --help prints: the commands, two examples, and the installer's switches and exit codes.
+std::string_view HelpText();
+
+// What --version prints: the program's name and version, the one the stub of the same build has.
+std::string VersionText();
 
 }  // namespace typloom::pack
