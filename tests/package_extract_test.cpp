@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backends/doubles/fake_clock.h"
 #include "package/self_extract.h"
 #include "package_fixture.h"
 
@@ -9,27 +10,28 @@ namespace typloom {
 namespace {
 using namespace package::test;
 
-// Notes at every yield how many files were written and how often the temporary folder was asked.
-class TracingToolkit : public doubles::FakeToolkit {
+// Notes the clock's time, and how often the temporary folder was asked, at every serve of the
+// notice.
+class ServeTimes : public doubles::FakeToolkit {
 public:
-    TracingToolkit(doubles::DiskFiles& files, doubles::FakeProcess& process) : files_(files), process_(process) {}
-    std::vector<std::pair<int, int>> trace;  // (writes, temporary folder requests) per yield
+    ServeTimes(interfaces::SystemInfo& clock, doubles::FakeProcess& process) : clock_(clock), process_(process) {}
+    std::vector<std::int64_t> served;  // milliseconds of the day
+    std::vector<int> tempFolderCalls;
     void ProcessMessages() override {
         FakeToolkit::ProcessMessages();
-        trace.emplace_back(static_cast<int>(files_.log.size()), process_.tempFolderCalls);
+        served.push_back(doubles::MillisecondOfDay(clock_.Now()));
+        tempFolderCalls.push_back(process_.tempFolderCalls);
     }
 
 private:
-    doubles::DiskFiles& files_;
+    interfaces::SystemInfo& clock_;
     doubles::FakeProcess& process_;
 };
 
 struct Extraction : Installer {
-    TracingToolkit toolkit{fake.files, fake.process};
-    interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
-                         .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     RunFolder folder{fake.files, fake.process};
-    modSelfExtract self{p, folder, log};
+    modSelfExtract self{fake.platform, folder, log};
+    doubles::FakeToolkit& toolkit = fake.toolkit;
     std::vector<std::string> lstFiles;
 
     using Installer::Installer;
@@ -38,6 +40,20 @@ struct Extraction : Installer {
         self.MakeExtractFolder();
         self.ExtractPackage();
     }
+};
+
+// The extraction over workers whose items take time on the system's clock.
+struct TimedExtraction : Installer {
+    doubles::FakeClock clock;
+    doubles::TimedProcess process{clock};
+    ServeTimes toolkit{clock, process};
+    interfaces::Platform p{.files = fake.files, .process = process, .toolkit = toolkit, .window = fake.window,
+                         .registry = fake.registry, .fonts = fake.fonts, .system = clock, .shell = fake.shell};
+    RunFolder folder{fake.files, process};
+    modSelfExtract self{p, folder, log};
+    std::vector<std::string> lstFiles;
+
+    using Installer::Installer;
 };
 
 TEST(ExtractFolderName, IsTheProcessNumberThenTheAttempt) {
@@ -104,12 +120,48 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
     EXPECT_EQ(x.fake.files.Get(Installer::Exe), example.Bytes());  // the installer is left as it was
 }
 
-TEST(ExtractPackage, YieldsOnceAfterEachEntry) {
-    Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "BB"), Entry("c.ttf", "")}));
-    x.ScanAndExtract();
-    // (files written, temporary folder requests) at each yield: the folder's creation and its
-    // lock file are first in the log, then one entry written before each yield.
-    EXPECT_EQ(x.toolkit.trace, (std::vector<std::pair<int, int>>{{3, 1}, {4, 1}, {5, 1}}));
+// While the package is extracted the notice is served at least every 50 ms of the clock, however
+// long the entries take: from the start to the first serve, between any two, and from the last to
+// the end. The run's folder and its lock file are made before, the temporary folder asked once.
+TEST(ExtractPackage, ServesTheNoticeAtLeastEvery50MsWhileTheEntriesAreWritten) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> entryMs;  // how long each entry takes to write
+    } cases[] = {
+        {"fast entries", std::vector<std::int64_t>(40, 3)},
+        {"slow entries", {130, 260, 75}},
+        {"slow among fast", {2, 0, 500, 4, 1, 180, 1, 49}},
+        {"one entry of 50 ms", {50}},
+    };
+    for (auto& c : cases) {
+        std::vector<pack::PackedFile> entries;
+        for (std::size_t i = 0; i < c.entryMs.size(); ++i) {
+            const std::string name = std::string("f").append(std::to_string(i)).append(".ttf");
+            entries.push_back(Entry(name, Binary(i * 37 + 5, static_cast<unsigned>(i))));
+        }
+        TimedExtraction x(Package("image", entries));
+        x.process.itemMs = [&](std::size_t item) { return c.entryMs.at(item); };
+        x.self.ScanPackage(Installer::Exe, x.lstFiles);
+        x.self.MakeExtractFolder();
+        const std::int64_t start = doubles::MillisecondOfDay(x.clock.Now());
+        x.self.ExtractPackage();
+        const std::int64_t end = doubles::MillisecondOfDay(x.clock.Now());
+
+        ASSERT_FALSE(x.toolkit.served.empty()) << c.what;
+        std::int64_t last = start;
+        for (std::size_t n = 0; n < x.toolkit.served.size(); ++n) {
+            EXPECT_LE(x.toolkit.served[n] - last, 50) << c.what << ": serve " << n;
+            last = x.toolkit.served[n];
+        }
+        EXPECT_LE(end - last, 50) << c.what << ": after the last serve";
+        for (const auto& e : entries) EXPECT_EQ(x.Extracted(e.Name), e.Data) << c.what << ": " << e.Name;
+
+        const auto& files = x.fake.files.log;
+        ASSERT_EQ(files.size(), 2 + entries.size()) << c.what;  // each entry written once
+        EXPECT_EQ(files[0], "mkdir private C:\\Temp\\Typloom-00001234") << c.what;
+        EXPECT_EQ(files[1], "write C:\\Temp\\Typloom-00001234\\typloom.lock") << c.what;
+        for (const int asked : x.toolkit.tempFolderCalls) EXPECT_EQ(asked, 1) << c.what;
+    }
 }
 
 TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {

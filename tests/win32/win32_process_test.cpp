@@ -165,10 +165,15 @@ TEST(Win32Process, PathAndTailComeBackWhole) {
 }
 
 // Every item once, on the workers at once, no worker number twice at the same time; failures
-// thrown and caught on the workers; the caller waits, told now and then how far they are.
+// thrown and caught on the workers; the caller waits, told now and then how far they are: item 1
+// ends only once the caller has been told, which it must be within the deadline.
 TEST(Win32Workers, RunEveryItemOnceAndTellTheWaitingCaller) {
+    constexpr DWORD TellingDeadlineMs = 10000;
     Win32Process process;
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{97}}) {
+        Handle tellingSeen(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        ASSERT_TRUE(tellingSeen.valid());
+        std::atomic<bool> item1Heard{false};
         std::vector<std::atomic<int>> runs(count);
         std::atomic<bool> busy[interfaces::WorkersAtOnce] = {};
         std::atomic<int> overlaps{0}, caught{0}, badWorker{0};
@@ -187,17 +192,20 @@ TEST(Win32Workers, RunEveryItemOnceAndTellTheWaitingCaller) {
                 } catch (const Failure& f) {
                     if (f.Number == static_cast<long>(item)) ++caught;
                 }
-                if (item == 1) Sleep(150);  // long enough for the caller to be told
+                if (item == 1) item1Heard = WaitForSingleObject(tellingSeen.get(), TellingDeadlineMs) == WAIT_OBJECT_0;
                 busy[worker] = false;
             },
-            [&](std::size_t done) { told.push_back(done); });
+            [&](std::size_t done) {
+                told.push_back(done);
+                SetEvent(tellingSeen.get());
+            });
         for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << "item " << i << " of " << count;
         EXPECT_EQ(overlaps, 0);
         EXPECT_EQ(badWorker, 0);
         EXPECT_EQ(caught, static_cast<int>((count + 2) / 3));
         for (std::size_t done : told) EXPECT_LE(done, count);
         if (count >= 2) {
-            EXPECT_FALSE(told.empty()) << count;
+            EXPECT_TRUE(item1Heard) << count << ": the caller was not told while item 1 waited";
         }
     }
 }
