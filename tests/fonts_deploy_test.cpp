@@ -144,7 +144,7 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
 TEST(QuietInstall, RepairsWhatACutOffRunLeftWithoutAsking) {
     Deployment d;
     // What the run had written down before its copies.
-    InstallRecord record(d.fake.registry, interfaces::RegistryRoot::LocalMachine, d.state.PackageId);
+    InstallRecord record(d.fake.registry, interfaces::RegistryRoot::LocalMachine, d.state.packageId);
     for (const char* name : {"a.ttf", "b.ttf"})
         record.Write({.font = name, .file = name, .valueName = "", .found = FoundBefore::Nothing});
     d.fake.files.Put(FontsFolder + "a.ttf", d.Extracted("a.ttf"));
@@ -173,7 +173,7 @@ TEST(QuietInstall, AFailureTakesBackWhatTheRunAddedAndKeepsWhatItReplaced) {
         Deployment d;
         d.AddFont("c.ttf", "Gamma");
         d.Installed("Gamma", "c.ttf");  // replaced before the failure, or after it in the list
-        std::swap(d.state.lstFonts[1], d.state.lstFonts[2]);  // a, c, b
+        std::swap(d.state.packagedFonts[1], d.state.packagedFonts[2]);  // a, c, b
         c.fault(d);
         EXPECT_FALSE(d.installer.InstallFonts(true)) << c.what;
         for (const char* name : {"a.ttf", "b.ttf"}) EXPECT_FALSE(d.fake.files.Has(FontsFolder + name)) << c.what;
@@ -265,7 +265,7 @@ const std::string UserKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fo
 const std::string UserFonts = "C:\\Users\\tester\\AppData\\Local\\Microsoft\\Windows\\Fonts\\";
 
 TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
-    using modGetFontFilename::NamesFontFile;
+    using fonts::NamesFontFile;
     const std::string folder = "C:\\Fonts\\";
     struct Case {
         const char* data;
@@ -277,8 +277,8 @@ TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
         {"C:\\Fonts\\", false},    {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(NamesFontFile(c.data, folder, "a.ttf"), c.names) << c.data;
-    EXPECT_EQ(modGetFontFilename::BesideName("Alpha Sans.ttf", 2), "Alpha Sans~2.ttf");
-    EXPECT_EQ(modGetFontFilename::BesideName("noext", 3), "noext~3");
+    EXPECT_EQ(BesideName("Alpha Sans.ttf", 2), "Alpha Sans~2.ttf");
+    EXPECT_EQ(BesideName("noext", 3), "noext~3");
 }
 
 TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
@@ -381,7 +381,7 @@ TEST(UserFonts, AFontInUseIsUnregisteredAndItsFileDeletedByALaterRun) {
     b.fake.files.held.clear();
     ASSERT_TRUE(remover.RemoveFonts());
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
-    EXPECT_TRUE(InstallRecord(b.fake.registry, interfaces::RegistryRoot::CurrentUser, b.state.PackageId).Fonts().empty());
+    EXPECT_TRUE(InstallRecord(b.fake.registry, interfaces::RegistryRoot::CurrentUser, b.state.packageId).Fonts().empty());
 }
 
 TEST(UserFonts, AFontsFolderThatCannotBeMadeFailsBeforeAnyCopy) {

@@ -29,7 +29,7 @@ public:
     std::optional<interfaces::Control> failOn;
     bool outOfMemory = false;
     void CopyPicture(interfaces::Control target, interfaces::Control source) override {
-        if (failOn == target && source == interfaces::Control::imgPass) {
+        if (failOn == target && source == interfaces::Control::PassPicture) {
             if (outOfMemory) throw std::bad_alloc();
             throw Failure(999, "The window could not be drawn");
         }
@@ -48,13 +48,13 @@ struct FontBench {
 
     FontBench() {
         std::filesystem::create_directories(fake.files.Map(FontsFolder));
-        state.ExtractPath = ExtractPath;
-        state.PackageId = "Test.Fonts";
+        state.extractPath = ExtractPath;
+        state.packageId = "Test.Fonts";
     }
     // A packaged TrueType font, extracted, whose name table gives `face` as its full name, and
     // whose probe gives `probe` (unless told, `face`).
     void AddFont(const std::string& name, const std::string& face, std::optional<std::string> probe = {}) {
-        state.lstFonts.push_back({name, package::FontKind::TrueType});
+        state.packagedFonts.push_back({name, package::FontKind::TrueType});
         PutFont(name, face, probe);
     }
     // The extracted bytes of the font `name` replaced by a font of that face and probe.
@@ -64,7 +64,7 @@ struct FontBench {
     }
     // A packaged font, extracted, of the given bytes, of the kind its name gives.
     void AddFile(const std::string& name, const std::string& bytes) {
-        state.lstFonts.push_back({name, *package::FontKindOf(name)});
+        state.packagedFonts.push_back({name, *package::FontKindOf(name)});
         fake.files.Put(ExtractPath + name, bytes);
     }
     // The values under the Fonts key of the machine.

@@ -28,7 +28,7 @@ struct InstallBench : FontBench {
     InstallBench() {
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");
-        window[Control::lblInstall].color = Black;
+        window[Control::ResultText].color = Black;
     }
     int Count(const std::vector<std::string>& log, const std::string& entry) const {
         return static_cast<int>(std::count(log.begin(), log.end(), entry));
@@ -37,7 +37,7 @@ struct InstallBench : FontBench {
 
 TEST(InstallFonts, WizardOutcomes) {
     using P = std::optional<Control>;
-    const P pass = Control::imgPass, fail = Control::imgFail, none;
+    const P pass = Control::PassPicture, fail = Control::FailPicture, none;
     struct Case {
         const char* what;
         std::function<void(InstallBench&)> setup;
@@ -66,7 +66,7 @@ TEST(InstallFonts, WizardOutcomes) {
         {"stage 2", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "a.ttf"); }, pass, fail, none,
          "Registering the font \"a.ttf\" failed: the system did not add \"" + FontsFolder + "a.ttf\" to its font table",
          failure::FontNotAdded},
-        {"stage 3", [](InstallBench& b) { b.window.failOn = Control::imgLinks; }, pass, pass, fail,
+        {"stage 3", [](InstallBench& b) { b.window.failOn = Control::LinksStage; }, pass, pass, fail,
          "The window could not be drawn", 999},
     };
     for (const Case& c : cases) {
@@ -74,16 +74,16 @@ TEST(InstallFonts, WizardOutcomes) {
         c.setup(b);
         b.installer.InstallFonts(false);
         auto& w = b.window;
-        EXPECT_EQ(w[Control::imgCopy].picture, c.copy) << c.what;
-        EXPECT_EQ(w[Control::imgRegister].picture, c.registered) << c.what;
-        EXPECT_EQ(w[Control::imgLinks].picture, c.links) << c.what;
+        EXPECT_EQ(w[Control::CopyStage].picture, c.copy) << c.what;
+        EXPECT_EQ(w[Control::RegisterStage].picture, c.registered) << c.what;
+        EXPECT_EQ(w[Control::LinksStage].picture, c.links) << c.what;
         std::string label = c.number ? ErrorText + std::to_string(c.number) + " " + c.label : c.label;
-        EXPECT_EQ(w[Control::lblInstall].text, label) << c.what;
-        EXPECT_EQ(w[Control::lblInstall].color, c.number ? Red : Black) << c.what;
-        EXPECT_TRUE(w[Control::cmdClose].visible) << c.what;
-        EXPECT_FALSE(w[Control::cmdNext].visible) << c.what;
-        EXPECT_FALSE(w[Control::cmdNext].enabled) << c.what;
-        EXPECT_FALSE(w[Control::cmdCancel].visible) << c.what;
+        EXPECT_EQ(w[Control::ResultText].text, label) << c.what;
+        EXPECT_EQ(w[Control::ResultText].color, c.number ? Red : Black) << c.what;
+        EXPECT_TRUE(w[Control::CloseButton].visible) << c.what;
+        EXPECT_FALSE(w[Control::NextButton].visible) << c.what;
+        EXPECT_FALSE(w[Control::NextButton].enabled) << c.what;
+        EXPECT_FALSE(w[Control::CancelButton].visible) << c.what;
         EXPECT_EQ(b.fake.fonts.restartQuestions, 0) << c.what;
     }
 }
@@ -128,7 +128,7 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         EXPECT_EQ(box.title, texts::OverwriteTitle);
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.replaced ? b.Extracted("a.ttf") : "old a.ttf")
             << c.answer;
-        EXPECT_EQ(b.window[Control::lblInstall].text, c.label) << c.answer;
+        EXPECT_EQ(b.window[Control::ResultText].text, c.label) << c.answer;
         EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
         // A declined font is neither registered again nor added: its old file stays in place.
         EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "a.ttf"), c.registeredAgain ? 1 : 0) << c.answer;
@@ -205,11 +205,11 @@ TEST(InstallFonts, TwoFontsOfOneValueNameFailBeforeAnythingIsCopied) {
         const bool installed = b.installer.InstallFonts(false);
         EXPECT_EQ(installed, c.named.empty()) << c.what;
         if (c.named.empty()) continue;
-        EXPECT_EQ(b.window[Control::lblInstall].text,
+        EXPECT_EQ(b.window[Control::ResultText].text,
                   ErrorText + std::to_string(failure::SharedValueName) + " " +
                       texts::Format(texts::SharedValueName, {c.named[0], c.named[1], c.named[2]}))
             << c.what;
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
         for (const std::string& entry : b.fake.files.log)
             EXPECT_EQ(entry.rfind("copy ", 0), std::string::npos) << entry;
@@ -221,17 +221,17 @@ TEST(InstallFonts, BroadcastsOnceAfterTheLastRegistration) {
     const std::vector<std::string> lists[] = {{}, {"a.ttf"}, {"a.ttf", "b.ttf"}, {"a.ttf", "b.ttf", "c.ttf", "d.ttf"}};
     for (const auto& fonts : lists) {
         InstallBench b;
-        b.state.lstFonts.clear();
+        b.state.packagedFonts.clear();
         for (const std::string& name : fonts) b.AddFont(name, "Face of " + name);
         b.installer.InstallFonts(false);
         EXPECT_EQ(b.fake.fonts.broadcasts, 1) << fonts.size();
         ASSERT_FALSE(b.fake.fonts.log.empty());
         EXPECT_EQ(b.fake.fonts.log.back(), "broadcast") << fonts.size();
         EXPECT_EQ(b.fake.fonts.added.size(), fonts.size());
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgPass);
-        EXPECT_EQ(b.window[Control::imgRegister].picture, Control::imgPass);
-        EXPECT_EQ(b.window[Control::imgLinks].picture, Control::imgPass);
-        EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::PassPicture);
+        EXPECT_EQ(b.window[Control::RegisterStage].picture, Control::PassPicture);
+        EXPECT_EQ(b.window[Control::LinksStage].picture, Control::PassPicture);
+        EXPECT_EQ(b.window[Control::ResultText].text, ReadyText);
         EXPECT_TRUE(b.fake.toolkit.boxes.empty());
     }
 }
@@ -252,10 +252,10 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
         InstallBench b;
         c.setup(b);
         b.installer.InstallFonts(false);
-        const std::string& label = b.window[Control::lblInstall].text;
+        const std::string& label = b.window[Control::ResultText].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
         EXPECT_NE(label.find(c.detail), std::string::npos) << label;
-        EXPECT_EQ(b.window[Control::imgRegister].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::RegisterStage].picture, Control::FailPicture) << c.what;
         EXPECT_EQ(b.fake.fonts.broadcasts, 0) << c.what;
         EXPECT_EQ(b.fake.registry.Find(NtFontsKey, " (TrueType)"), nullptr) << c.what;
     }
@@ -266,10 +266,10 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     b.fake.fonts.probeBytes[ExtractPath + "b.ttf"] = "FONTRES:Beta";
     b.fake.files.Put(Probe, "left by an earlier run");
     b.installer.InstallFonts(false);
-    const std::string& label = b.window[Control::lblInstall].text;
+    const std::string& label = b.window[Control::ResultText].text;
     EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
-    EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail);
+    EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture);
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf"));  // every face is read before anything is copied
     EXPECT_FALSE(b.fake.files.Has(Probe));
 }
@@ -293,9 +293,9 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
         b.Installed("Alpha", "a.ttf");
         c.breakProbe(b);
         EXPECT_FALSE(b.installer.InstallFonts(false)) << c.what;
-        const std::string& label = b.window[Control::lblInstall].text;
+        const std::string& label = b.window[Control::ResultText].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
     }
@@ -311,7 +311,7 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
     b.fake.fonts.faces.erase(ExtractPath + "b.ttf");
     b.fake.fonts.faces.erase(ExtractPath + "d.ttf");
     EXPECT_FALSE(b.installer.InstallFonts(false));
-    const std::string& probeFailure = b.window[Control::lblInstall].text;
+    const std::string& probeFailure = b.window[Control::ResultText].text;
     EXPECT_NE(probeFailure.find("\\b.ttf\""), std::string::npos) << probeFailure;
     EXPECT_EQ(probeFailure.find("\\d.ttf\""), std::string::npos) << probeFailure;
 
@@ -324,7 +324,7 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
     c.fake.files.failCopy.insert(FontsFolder + "b.ttf");
     EXPECT_FALSE(c.installer.InstallFonts(false));
     EXPECT_EQ(c.fake.toolkit.boxes.size(), 1u);  // the question about the font before it
-    const std::string& copyFailure = c.window[Control::lblInstall].text;
+    const std::string& copyFailure = c.window[Control::ResultText].text;
     EXPECT_NE(copyFailure.find("b.ttf"), std::string::npos) << copyFailure;
     EXPECT_EQ(c.fake.files.Get(FontsFolder + "a.ttf"), c.Extracted("a.ttf"));  // replaced, as answered
     for (const char* copied : {"b.ttf", "c.ttf", "d.ttf"}) EXPECT_FALSE(c.fake.files.Has(FontsFolder + copied)) << copied;
@@ -336,7 +336,7 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
 TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
     InstallBench b;
     b.fake.files.DeleteFile(ExtractPath + "b.ttf");
-    b.state.ExtractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
+    b.state.extractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
                                                           "enough space on the disk."));
     EXPECT_FALSE(b.installer.InstallFonts(true));
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
@@ -385,21 +385,21 @@ TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
     EXPECT_EQ(box.title, texts::SilentFailedTitle);
     EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
     EXPECT_TRUE(b.installer.RestartNeeded);
-    EXPECT_EQ(b.window[Control::imgCopy].picture, std::nullopt);
-    EXPECT_EQ(b.window[Control::lblInstall].color, Black);
+    EXPECT_EQ(b.window[Control::CopyStage].picture, std::nullopt);
+    EXPECT_EQ(b.window[Control::ResultText].color, Black);
 }
 
 // Running out of memory is the failure of the step that ran out, reported as any other.
 TEST(InstallFonts, RunningOutOfMemoryFailsItsStage) {
     for (bool silent : {false, true}) {
         InstallBench b;
-        b.window.failOn = Control::imgLinks;
+        b.window.failOn = Control::LinksStage;
         b.window.outOfMemory = true;
         EXPECT_FALSE(b.installer.InstallFonts(silent)) << silent;
-        const std::string& shown = silent ? b.fake.toolkit.boxes.at(0).text : b.window[Control::lblInstall].text;
+        const std::string& shown = silent ? b.fake.toolkit.boxes.at(0).text : b.window[Control::ResultText].text;
         EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
         if (!silent) {
-            EXPECT_EQ(b.window[Control::imgLinks].picture, Control::imgFail);
+            EXPECT_EQ(b.window[Control::LinksStage].picture, Control::FailPicture);
         }
     }
 }
@@ -432,7 +432,7 @@ struct OpenTypeBench : InstallBench {
 TEST(InstallFonts, OpenTypeFontsAndCollectionsAreRegisteredUnderTheirFullNames) {
     OpenTypeBench b;
     b.installer.InstallFonts(false);
-    EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
+    EXPECT_EQ(b.window[Control::ResultText].text, ReadyText);
     const std::pair<const char*, const char*> values[] = {
         {"Alpha (TrueType)", "a.ttf"},          {"Beta (TrueType)", "b.ttf"}, {"Gamma Serif (OpenType)", "c.otf"},
         {"Delta (TrueType)", "D.OTF"}, {"Epsilon & Zeta Bold (TrueType)", "e.ttc"},
@@ -467,7 +467,7 @@ TEST(InstallFonts, AnInstalledOpenTypeFontIsAskedAboutByItsFullNameAndItsType) {
                       "Gamma Serif" + std::string(texts::OverwriteQuestion));
             EXPECT_EQ(b.fake.files.Get(FontsFolder + "c.otf"), "old c.otf");
         }
-        EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText) << c.registered;
+        EXPECT_EQ(b.window[Control::ResultText].text, ReadyText) << c.registered;
     }
 }
 
@@ -497,15 +497,15 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
         InstallBench b;
         c.setup(b);
         b.installer.InstallFonts(false);
-        const std::string& label = b.window[Control::lblInstall].text;
-        const std::string font = ExtractPath + b.state.lstFonts.back().name;
+        const std::string& label = b.window[Control::ResultText].text;
+        const std::string font = ExtractPath + b.state.packagedFonts.back().name;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " Reading the face name of the font \"" + font +
                                   "\" failed: ",
                               0),
                   0u)
             << label;
         EXPECT_NE(label.find(c.cause), std::string::npos) << label;
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf")) << c.what;  // every face is read before any copy
         EXPECT_TRUE(b.FontsValues().empty()) << c.what;
     }
@@ -545,7 +545,7 @@ TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
     struct TextWindow : BreakableWindow {
         std::vector<std::string> results;
         void SetText(Control c, const std::string& text) override {
-            if (c == Control::lblInstall) results.push_back(text);
+            if (c == Control::ResultText) results.push_back(text);
             BreakableWindow::SetText(c, text);
         }
     };

@@ -6,7 +6,7 @@
 #include "fonts/name_table.h"
 #include "fonts_fixture.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 using namespace font_bytes;
 using fonts::test::FailureOf;
@@ -278,4 +278,4 @@ TEST(FontVersion, EveryCutGivesAVersionOrNoneWithoutThrowing) {
 }
 
 }  // namespace
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -24,7 +24,7 @@ struct Ownership : FontBench {
     FontInstaller installer{p, state, log};
     FontRemover remover{p, state, log};
     Ownership() {
-        state.PackageId = "Test.Fonts";
+        state.packageId = "Test.Fonts";
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");
         installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
@@ -47,7 +47,7 @@ struct Ownership : FontBench {
         return log.Has(texts::Format(texts::LogFont, {file, value, what}));
     }
     std::vector<RecordedFont> Record() {
-        return InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.PackageId).Fonts();
+        return InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.packageId).Fonts();
     }
     std::optional<RecordedFont> Recorded(const std::string& font) {
         for (const RecordedFont& r : Record())
@@ -56,7 +56,7 @@ struct Ownership : FontBench {
     }
     // The record's entry of `font` as a run cut off before registering it leaves it.
     void RecordIntent(const std::string& font) {
-        InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.PackageId)
+        InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.packageId)
             .Write({.font = font, .file = font, .valueName = "", .found = FoundBefore::Nothing,
                     .digest = digest::Sha256Hex(Extracted(font))});
     }
@@ -241,9 +241,9 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
          false, texts::Format(texts::LogLeftChanged, {"a.ttf"})},
         {"held by another package too",
          [](Ownership& o) {
-             o.state.PackageId = "Other.Fonts";
+             o.state.packageId = "Other.Fonts";
              ASSERT_TRUE(o.installer.InstallFonts(true));
-             o.state.PackageId = "Test.Fonts";
+             o.state.packageId = "Test.Fonts";
              ASSERT_TRUE(o.installer.InstallFonts(true));
          },
          false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"})},
@@ -303,15 +303,15 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
 
 TEST(Ownership, APackageSharingAFontWithAnotherLeavesItToTheLastOne) {
     Ownership o;
-    o.state.PackageId = "First.Fonts";
+    o.state.packageId = "First.Fonts";
     ASSERT_TRUE(o.installer.InstallFonts(true));
-    o.state.PackageId = "Second.Fonts";
+    o.state.packageId = "Second.Fonts";
     ASSERT_TRUE(o.installer.InstallFonts(true));
-    o.state.PackageId = "First.Fonts";
+    o.state.packageId = "First.Fonts";
     ASSERT_TRUE(o.remover.RemoveFonts());
     EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
     EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\First.Fonts"}) == 0);
-    o.state.PackageId = "Second.Fonts";
+    o.state.packageId = "Second.Fonts";
     ASSERT_TRUE(o.remover.RemoveFonts());
     EXPECT_EQ(o.File("a.ttf"), std::nullopt);
     EXPECT_EQ(o.Value("Alpha (TrueType)"), std::nullopt);
@@ -363,7 +363,7 @@ TEST(Ownership, ARepairCompletesACutOffReplacementUnasked) {
     const std::string newer = font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000);
     o.fake.files.Put(FontsFolder + "a.ttf", newer);
     o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-    InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, o.state.PackageId)
+    InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, o.state.packageId)
         .Write({.font = "a.ttf", .file = "a.ttf", .valueName = "Alpha (TrueType)", .found = FoundBefore::Nothing,
                 .digest = digest::Sha256Hex(newer)});
     o.fake.files.Put(FontsFolder + "a.ttf.pending", newer);

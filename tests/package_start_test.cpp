@@ -17,10 +17,10 @@ using interfaces::Control;
 
 struct Load : Installer {
     RunFolder folder{fake.files, fake.process};
-    modSelfExtract self{fake.platform, folder, log};
+    PackageReader self{fake.platform, folder, log};
     PackageState state;
 
-    explicit Load(const std::string& package) : Installer(package) { state.AppPath = "C:\\Program\\"; }
+    explicit Load(const std::string& package) : Installer(package) { state.appPath = "C:\\Program\\"; }
     bool Run(bool fontsRequired = false) {
         return Start(fake.platform, self, folder, state, Installer::Exe, log, fontsRequired);
     }
@@ -44,24 +44,24 @@ TEST(Start, LoadsTheExamplePackage) {
     Example example;
     Load load(example.Bytes());
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.self.FileCount, 4);
-    EXPECT_EQ(load.state.lstFiles,
+    EXPECT_EQ(load.self.fileCount(), 4);
+    EXPECT_EQ(load.state.packagedFiles,
               (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
-    EXPECT_EQ(load.state.lstFonts, (std::vector<PackagedFont>{{"Demo Sans.ttf", FontKind::TrueType}}));
-    EXPECT_EQ(load.state.ExtractPath, Installer::Folder);
-    EXPECT_EQ(load.self.ReadmeFile, "readme.txt");
-    EXPECT_EQ(load.self.LicenseFile, "license.txt");
-    EXPECT_EQ(load.state.URL, "https://www.prontel.example/fonts/");
-    EXPECT_EQ(load.state.URLTitle, "Prontel Font Library");
-    EXPECT_EQ(load.Text(Control::txtReadme), example.readme);
-    EXPECT_EQ(load.Text(Control::txtLicense), example.license);
+    EXPECT_EQ(load.state.packagedFonts, (std::vector<PackagedFont>{{"Demo Sans.ttf", FontKind::TrueType}}));
+    EXPECT_EQ(load.state.extractPath, Installer::Folder);
+    EXPECT_EQ(load.state.readmeFile, "readme.txt");
+    EXPECT_EQ(load.state.licenseFile, "license.txt");
+    EXPECT_EQ(load.state.url, "https://www.prontel.example/fonts/");
+    EXPECT_EQ(load.state.urlTitle, "Prontel Font Library");
+    EXPECT_EQ(load.Text(Control::ReadmeText), example.readme);
+    EXPECT_EQ(load.Text(Control::LicenceText), example.license);
 
     const std::string title = std::string(25, ' ') + "Demo Sans Font Family";
-    EXPECT_EQ(load.state.PackageTitle, title);
+    EXPECT_EQ(load.state.packageTitle, title);
     EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
-    EXPECT_EQ(load.Text(Control::lblLicense), texts::LicenseHeading + title);
-    EXPECT_EQ(load.Text(Control::lblReady), texts::ReadyHeading + title);
-    EXPECT_EQ(load.Text(Control::lblReadMe), texts::ReadmeHeading + title);
+    EXPECT_EQ(load.Text(Control::LicenceHeading), texts::LicenseHeading + title);
+    EXPECT_EQ(load.Text(Control::ReadyHeading), texts::ReadyHeading + title);
+    EXPECT_EQ(load.Text(Control::ReadmeHeading), texts::ReadmeHeading + title);
 
     EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed"}));
     EXPECT_TRUE(load.fake.window.log.empty());  // the window is shown by the wizard alone
@@ -77,25 +77,25 @@ TEST(Start, AUnicodeTitleAndReadmeComeThroughExactly) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", title)),
                                 Entry("r.txt", pack::InstallerText(readme)), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.state.PackageTitle, title);
+    EXPECT_EQ(load.state.packageTitle, title);
     EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
-    EXPECT_EQ(load.Text(Control::txtReadme), readme);
+    EXPECT_EQ(load.Text(Control::ReadmeText), readme);
 }
 
 TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A")}));
-    load.fake.window[Control::txtReadme].text = "design-time text";
+    load.fake.window[Control::ReadmeText].text = "design-time text";
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.Text(Control::txtReadme), "");
-    EXPECT_EQ(load.Text(Control::txtLicense), "");
+    EXPECT_EQ(load.Text(Control::ReadmeText), "");
+    EXPECT_EQ(load.Text(Control::LicenceText), "");
 }
 
 TEST(Start, EndsTheTextsLastLineWithCrLf) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("l.txt", "one\r\ntwo"),
                                 Entry("r.txt", "\r\n"), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.Text(Control::txtLicense), "one\r\ntwo\r\n");
-    EXPECT_EQ(load.Text(Control::txtReadme), "\r\n");
+    EXPECT_EQ(load.Text(Control::LicenceText), "one\r\ntwo\r\n");
+    EXPECT_EQ(load.Text(Control::ReadmeText), "\r\n");
 }
 
 TEST(Start, PicksTheFontsByTheirNamesEnd) {
@@ -104,7 +104,7 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
                                 Entry("f.TTC", "F"), Entry("g.woff", "G"), Entry(" h.Otc", "H")}));
     ASSERT_TRUE(load.Run());
     using K = FontKind;
-    EXPECT_EQ(load.state.lstFonts, (std::vector<PackagedFont>{{"a.ttf", K::TrueType},
+    EXPECT_EQ(load.state.packagedFonts, (std::vector<PackagedFont>{{"a.ttf", K::TrueType},
                                                               {"b.TTF", K::TrueType},
                                                               {"c.otf", K::OpenType},
                                                               {"  D.Ttf", K::TrueType},
@@ -115,7 +115,7 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
 TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) {
     Load example(Example().Bytes());
     ASSERT_TRUE(example.Run());
-    EXPECT_EQ(example.state.PackageId, "Demo-Sans-Font-Family-8cf2ec1b98dd5a8e");  // of the title and "Demo Sans.ttf"
+    EXPECT_EQ(example.state.packageId, "Demo-Sans-Font-Family-8cf2ec1b98dd5a8e");  // of the title and "Demo Sans.ttf"
 
     const auto files = [](const std::optional<std::string>& id) {
         return Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Sans", id)),
@@ -123,11 +123,11 @@ TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts)
     };
     Load given(files("Prontel.SampleFonts"));
     ASSERT_TRUE(given.Run());
-    EXPECT_EQ(given.state.PackageId, "Prontel.SampleFonts");
+    EXPECT_EQ(given.state.packageId, "Prontel.SampleFonts");
     Load derived(files(std::nullopt));
     ASSERT_TRUE(derived.Run());
     const std::string fonts[] = {"A.OTF", "b.ttf"};  // the readme and the file that is no font left out
-    EXPECT_EQ(derived.state.PackageId, DerivedPackageId("Sans", fonts));
+    EXPECT_EQ(derived.state.packageId, DerivedPackageId("Sans", fonts));
 }
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves
@@ -145,7 +145,7 @@ TEST(Start, APackageWithoutFontsFailsWithTheOneBox) {
     }
     Load load(Package("image", {descriptor, Entry("c.woff", "C")}));
     EXPECT_TRUE(load.Run(false));
-    EXPECT_TRUE(load.state.lstFonts.empty());
+    EXPECT_TRUE(load.state.packagedFonts.empty());
 }
 
 TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
@@ -252,9 +252,9 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
                          .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
                          .system = x.fake.system, .shell = x.fake.shell};
     RunFolder folder(x.fake.files, x.fake.process);
-    modSelfExtract self{p, folder, x.log};
+    PackageReader self{p, folder, x.log};
     PackageState state;
-    state.AppPath = "C:\\Program\\";
+    state.appPath = "C:\\Program\\";
     EXPECT_FALSE(Start(p, self, folder, state, Installer::Exe, x.log));
     ASSERT_EQ(x.fake.toolkit.boxes.size(), 1u);
     EXPECT_EQ(x.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + OutOfMemory().Description));
@@ -268,8 +268,8 @@ TEST(Start, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
     load.fake.files.Put("C:\\Temp\\kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Old"));
     load.fake.files.Put("C:\\Temp\\r.txt", "old");
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.Text(Control::txtReadme), "new\r\n");
-    EXPECT_EQ(load.state.PackageTitle, "T");
+    EXPECT_EQ(load.Text(Control::ReadmeText), "new\r\n");
+    EXPECT_EQ(load.state.packageTitle, "T");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ struct RunBench {
     }
     void Close() {
         bool cancel = false;
-        f.window.events->Form_Unload(cancel);
+        f.window.events->OnClose(cancel);
     }
     bool UserFilesIntact() {
         for (const std::string& name : userFiles)
@@ -107,7 +107,7 @@ TEST(InstallerRun, TheRunsDecisionIsTheExitCodeAndItsFolderGoesFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunBench b(c.tail);
-        b.toolkit.actions.push_back([&] { b.f.window.events->cmdCancel_Click(); });
+        b.toolkit.actions.push_back([&] { b.f.window.events->OnCancelClicked(); });
         EXPECT_EQ(b.Execute(), c.exitCode);
         EXPECT_TRUE(b.TempEmpty());
         EXPECT_TRUE(b.UserFilesIntact());

@@ -5,7 +5,7 @@
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind, unsigned worker) {
     // The probe's name is the ANSI code page's, and damaged under some systems: the name table's
@@ -20,4 +20,4 @@ FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, packag
     }
 }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

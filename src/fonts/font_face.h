@@ -4,7 +4,7 @@
 #include "interfaces/platform.h"
 #include "package/font_kind.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 // A packaged font's face as the registry's Fonts key names it: the value name is `Name`
 // trimmed of spaces, then " (", `Type`, ")".
@@ -23,4 +23,4 @@ struct FontFace {
 // the file when the probe fails or the file or its tables cannot be read.
 FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind, unsigned worker = 0);
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -6,7 +6,7 @@
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 
 using interfaces::RegistryRoot;
@@ -195,4 +195,4 @@ void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFac
                       texts::Format(texts::RegisterFailed, {fileName, texts::Format(texts::FontNotAdded, {path})}));
 }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

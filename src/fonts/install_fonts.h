@@ -64,9 +64,9 @@ public:
 private:
     // A packaged font on its way in.
     struct Work {
-        modGetFontFilename::FontFace face;
+        FontFace face;
         // The value that says the font is installed, before the run; none when it is not.
-        std::optional<modGetFontFilename::InstalledValue> value = {};
+        std::optional<InstalledValue> value = {};
         std::optional<RecordedFont> recorded = {};  // this package's record of it, before the run
         FoundBefore found = FoundBefore::Nothing;
         std::string digest = {};  // of the packaged bytes

@@ -20,7 +20,7 @@
 //   name table     0  version u16, count u16, storageOffset u16
 //                  6  count records of 12 bytes: platformID, encodingID, languageID, nameID,
 //                     length, offset (u16); the string lies at storageOffset + offset
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 
 constexpr std::uint32_t Tag(const char (&t)[5]) {
@@ -311,4 +311,4 @@ std::optional<FontVersion> ReadFontVersion(std::string_view bytes) {
 
 const char* TypeOf(const FontNames& names) { return names.PostScript && !names.Collection ? "OpenType" : "TrueType"; }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 // What an OpenType file's own tables say about the fonts it holds.
 struct FontNames {
@@ -44,4 +44,4 @@ std::optional<FontVersion> ReadFontVersion(std::string_view bytes);
 // font with PostScript outlines, "TrueType" for TrueType outlines and for every collection.
 const char* TypeOf(const FontNames& names);
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -22,56 +22,56 @@ std::string PackagedText(interfaces::FileSystem& files, const PackageState& stat
                          const char* none) {
     if (file == none) return std::string();
     RequireExtracted(state, file);
-    return ReadLines(PackageText(files, files.ReadBytes(state.ExtractPath + file)));
+    return ReadLines(PackageText(files, files.ReadBytes(state.extractPath + file)));
 }
 
 // The identity of a package whose descriptor gives none, as every package made before
 // identities existed.
 std::string DerivedId(const PackageState& state) {
     std::vector<std::string> fonts;
-    fonts.reserve(state.lstFonts.size());
-    for (const PackagedFont& font : state.lstFonts) fonts.push_back(font.name);
-    return DerivedPackageId(state.PackageTitle, fonts);
+    fonts.reserve(state.packagedFonts.size());
+    for (const PackagedFont& font : state.packagedFonts) fonts.push_back(font.name);
+    return DerivedPackageId(state.packageTitle, fonts);
 }
 
 // False when a close cancelled the load.
-bool Load(interfaces::Platform& p, modSelfExtract& self, PackageState& state, const std::string& exePath,
+bool Load(interfaces::Platform& p, PackageReader& self, PackageState& state, const std::string& exePath,
           interfaces::RunLog& log, bool fontsRequired) {
     p.toolkit.ShowNotice();
-    self.ScanPackage(exePath, state.lstFiles);
+    self.ScanPackage(exePath, state.packagedFiles);
     self.MakeExtractFolder();
     self.ExtractPackage();
-    if (self.Cancelled) {
+    if (self.cancelled()) {
         p.toolkit.CloseNotice();
         return false;
     }
-    state.ExtractFailures = std::move(self.ExtractFailures);
+    state.extractFailures = self.TakeFailures();
 
     RequireExtracted(state, layout::DescriptorName);
     PackageDescriptor d =
         ParseDescriptor(PackageText(p.files, p.files.ReadBytes(self.ExtractFolder() + layout::DescriptorName)));
-    self.ReadmeFile = d.ReadmeFile;
-    self.LicenseFile = d.LicenseFile;
-    state.PackageTitle = d.PackageTitle;
-    state.URL = d.URL;
-    state.URLTitle = d.URLTitle;
-    log.Line(texts::Format(texts::LogPackage, {state.PackageTitle}));
+    state.readmeFile = d.readmeFile;
+    state.licenseFile = d.licenseFile;
+    state.packageTitle = d.packageTitle;
+    state.url = d.url;
+    state.urlTitle = d.urlTitle;
+    log.Line(texts::Format(texts::LogPackage, {state.packageTitle}));
 
-    state.ExtractPath = self.ExtractFolder();
-    p.window.SetText(Control::txtReadme, PackagedText(p.files, state, self.ReadmeFile, layout::NoReadme));
-    p.window.SetText(Control::txtLicense, PackagedText(p.files, state, self.LicenseFile, layout::NoLicense));
+    state.extractPath = self.ExtractFolder();
+    p.window.SetText(Control::ReadmeText, PackagedText(p.files, state, state.readmeFile, layout::NoReadme));
+    p.window.SetText(Control::LicenceText, PackagedText(p.files, state, state.licenseFile, layout::NoLicense));
 
-    for (const std::string& item : state.lstFiles)
-        if (std::optional<FontKind> kind = FontKindOf(item)) state.lstFonts.push_back({item, *kind});
+    for (const std::string& item : state.packagedFiles)
+        if (std::optional<FontKind> kind = FontKindOf(item)) state.packagedFonts.push_back({item, *kind});
     // A damaged count can leave the descriptor alone; an installation of nothing would pass as done.
-    if (fontsRequired && state.lstFonts.empty()) throw Failure(failure::DamagedPackage, texts::NoFontEntries);
-    state.PackageId = d.PackageId.empty() ? DerivedId(state) : d.PackageId;
+    if (fontsRequired && state.packagedFonts.empty()) throw Failure(failure::DamagedPackage, texts::NoFontEntries);
+    state.packageId = d.packageId.empty() ? DerivedId(state) : d.packageId;
 
-    const std::string& title = state.PackageTitle;
+    const std::string& title = state.packageTitle;
     p.window.SetCaption(texts::WelcomeCaption + title);
-    p.window.SetText(Control::lblLicense, texts::LicenseHeading + title);
-    p.window.SetText(Control::lblReady, texts::ReadyHeading + title);
-    p.window.SetText(Control::lblReadMe, texts::ReadmeHeading + title);
+    p.window.SetText(Control::LicenceHeading, texts::LicenseHeading + title);
+    p.window.SetText(Control::ReadyHeading, texts::ReadyHeading + title);
+    p.window.SetText(Control::ReadmeHeading, texts::ReadmeHeading + title);
 
     p.toolkit.CloseNotice();
     return true;
@@ -90,7 +90,7 @@ void Report(interfaces::Platform& p, RunFolder& folder, const Failure& cause, in
 
 }  // namespace
 
-bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
+bool Start(interfaces::Platform& p, PackageReader& self, RunFolder& folder, PackageState& state,
            const std::string& exePath, interfaces::RunLog& log, bool fontsRequired) {
     try {
         return Load(p, self, state, exePath, log, fontsRequired);

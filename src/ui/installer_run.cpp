@@ -76,9 +76,9 @@ int InstallerRun::Execute() {
     try {
         if (!quiet_) {
             p_.window.Create(form_);
-            form_.Form_Initialize();
+            form_.OnCreate();
         }
-        form_.Form_Load();
+        form_.OnLoad();
         // Returns at once when the load ended the run already.
         if (!quiet_) failure = p_.toolkit.RunMessageLoop();
     } catch (const std::bad_alloc&) {

@@ -6,7 +6,7 @@
 #include "package/run_folder.h"
 #include "ui/command_line.h"
 #include "ui/file_log.h"
-#include "ui/frm_main.h"
+#include "ui/wizard.h"
 #include "ui/headless.h"
 
 namespace typloom::ui {
@@ -45,7 +45,7 @@ private:
     interfaces::Platform run_;  // the system as the run's logic sees it: without windows when quiet
     FileLog log_;
     package::RunFolder folder_;  // before the form, which uses it
-    frmMain form_;
+    Wizard form_;
 };
 
 }  // namespace typloom::ui

@@ -6,11 +6,11 @@
 
 #include "fonts/install_fonts.h"
 #include "fonts/uninstall_fonts.h"
-#include "interfaces/form_events.h"
+#include "interfaces/window_events.h"
 #include "interfaces/platform.h"
 #include "package/package_state.h"
 #include "package/run_folder.h"
-#include "package/self_extract.h"
+#include "package/package_reader.h"
 #include "ui/command_line.h"
 #include "ui/page_flow.h"
 
@@ -18,23 +18,23 @@ namespace typloom::ui {
 
 // The wizard window's logic: its state and its event handlers over the toolkit interface. It
 // never ends the process: it ends the run's message loop and leaves its exit code.
-class frmMain : public interfaces::FormEvents {
+class Wizard : public interfaces::WindowEvents {
 public:
-    frmMain(interfaces::Platform& p, package::RunFolder& folder, const RunOptions& options, interfaces::RunLog& log,
+    Wizard(interfaces::Platform& p, package::RunFolder& folder, const RunOptions& options, interfaces::RunLog& log,
             std::string vendorUrl, std::string makerUrl);
 
-    void Form_Initialize() override;
-    void Form_Load() override;
-    void Form_Unload(bool& Cancel) override;
-    void Form_MouseMove() override;
-    void cmdNext_Click() override;
-    void cmdClose_Click() override;
-    void cmdCancel_Click() override;
-    void cmdNext_MouseMove() override;
-    void cmdClose_MouseMove() override;
-    void cmdCancel_MouseMove() override;
-    void Image1_Click() override;
-    void Image3_Click() override;
+    void OnCreate() override;
+    void OnLoad() override;
+    void OnClose(bool& Cancel) override;
+    void OnSurfaceHovered() override;
+    void OnNextClicked() override;
+    void OnCloseClicked() override;
+    void OnCancelClicked() override;
+    void OnNextHovered() override;
+    void OnCloseHovered() override;
+    void OnCancelHovered() override;
+    void OnVendorLinkClicked() override;
+    void OnMakerLinkClicked() override;
 
     // Set once the run has ended by a decision of its own (a switch, a load failure, Exit, the
     // last Close); none while the wizard runs, and after the close command.
@@ -55,10 +55,12 @@ public:
     package::PackageState package;
 
 private:
-    void Page1Next();
-    void Page2Next();
-    void Page3Next();
-    void Page4Next();
+    // Next on the licence page: on to the readme with the licence accepted, else the end.
+    void AnswerLicence();
+    // Next on the readme or ready page: the installation, on the install page.
+    void Install(Page from);
+    // Close on the install page: the restart the installation needs, and the end.
+    void FinishInstallation();
     // Carries out what the page flow decided, in its order.
     void Apply(const PageStep& step);
     void GoWeb(const std::string& WebAddress);
@@ -71,7 +73,7 @@ private:
     package::RunFolder& folder_;
     const RunOptions& options_;
     interfaces::RunLog& log_;
-    package::modSelfExtract self_;
+    package::PackageReader self_;
     fonts::FontInstaller installer_;
     fonts::FontRemover remover_;
     std::string vendorUrl_, makerUrl_;

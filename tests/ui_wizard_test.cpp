@@ -13,7 +13,7 @@
 #include "package/layout.h"
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
-#include "ui/frm_main.h"
+#include "ui/wizard.h"
 #include "interfaces/texts.h"
 #include "ui_fixture.h"
 
@@ -73,25 +73,25 @@ struct Session {
     // removed as the run's owner does then.
     std::optional<int> Run(const std::function<void()>& handler) {
         handler();
-        if (form.ExitCode()) folder.Remove();
-        return form.ExitCode();
+        if (wizard.ExitCode()) folder.Remove();
+        return wizard.ExitCode();
     }
 
     std::optional<int> Load(std::string tail = "") {
         f.process.commandTail = tail;
         options = ParseCommandLine(tail);
-        form.Form_Initialize();
-        return Run([&] { form.Form_Load(); });
+        wizard.OnCreate();
+        return Run([&] { wizard.OnLoad(); });
     }
 
     // Loads the wizard; with the licence accepted, moves on to the readme page.
-    void Wizard(Contents c, bool accept = false) {
+    void OpenWizard(Contents c, bool accept = false) {
         PutInstaller(c);
         ASSERT_EQ(Load(), std::nullopt);
         if (!accept) return;
-        f.window[Control::optDecline].selected = false;
-        f.window[Control::optAccept].selected = true;
-        ASSERT_EQ(Run([&] { form.cmdNext_Click(); }), std::nullopt);
+        f.window[Control::DeclineOption].selected = false;
+        f.window[Control::AcceptOption].selected = true;
+        ASSERT_EQ(Run([&] { wizard.OnNextClicked(); }), std::nullopt);
     }
 
     bool Extracted(const char* name) { return f.files.Has(Folder + name); }
@@ -105,7 +105,7 @@ struct Session {
 
     std::vector<Control> VisiblePanels() {
         std::vector<Control> shown;
-        for (Control c : {Control::picLicense, Control::picReadme, Control::picInstall, Control::picReady})
+        for (Control c : {Control::LicencePage, Control::ReadmePage, Control::InstallPage, Control::ReadyPage})
             if (f.window[c].visible) shown.push_back(c);
         return shown;
     }
@@ -126,40 +126,40 @@ struct Session {
     package::RunFolder folder{f.files, f.process};
     RunOptions options;
     doubles::RecordingLog log;
-    frmMain form{p, folder, options, log, VendorUrl, MakerUrl};
+    ui::Wizard wizard{p, folder, options, log, VendorUrl, MakerUrl};
 };
 
-TEST(FrmMain, LoadShowsTheFirstPageThePackageCalls) {
+TEST(Wizard, LoadShowsTheFirstPageThePackageCalls) {
     struct Case {
         Contents contents;
         Page page;
         Control panel;
     } cases[] = {
-        {{true, true}, Page::Licence, Control::picLicense},
-        {{true, false}, Page::Licence, Control::picLicense},
-        {{false, true}, Page::Readme, Control::picReadme},
-        {{false, false}, Page::Ready, Control::picReady},
+        {{true, true}, Page::Licence, Control::LicencePage},
+        {{true, false}, Page::Licence, Control::LicencePage},
+        {{false, true}, Page::Readme, Control::ReadmePage},
+        {{false, false}, Page::Ready, Control::ReadyPage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
-        r.Wizard(c.contents);
-        EXPECT_EQ(r.form.CurrentPage, c.page);
+        r.OpenWizard(c.contents);
+        EXPECT_EQ(r.wizard.CurrentPage, c.page);
         EXPECT_EQ(r.f.toolkit.log.front(), "init common controls");
         EXPECT_EQ(r.f.window.log.front(), "visible 0");  // hidden while the package loads
         EXPECT_TRUE(r.f.window.windowVisible);
-        EXPECT_EQ(r.form.package.AppPath, "C:\\Program\\");
+        EXPECT_EQ(r.wizard.package.appPath, "C:\\Program\\");
         // The window is shown last, on its first page: it never shows a page being changed.
         std::vector<std::string> last(r.f.window.log.end() - 6, r.f.window.log.end());
-        EXPECT_EQ(last, (std::vector<std::string>{Shown(Control::picLicense, false), Shown(Control::picReadme, false),
-                                                  Shown(Control::picInstall, false), Shown(Control::picReady, false),
+        EXPECT_EQ(last, (std::vector<std::string>{Shown(Control::LicencePage, false), Shown(Control::ReadmePage, false),
+                                                  Shown(Control::InstallPage, false), Shown(Control::ReadyPage, false),
                                                   Shown(c.panel, true), "visible 1"}));
         EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{c.panel});
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
     }
 }
 
-TEST(FrmMain, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
+TEST(Wizard, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
     // The text box holds the text up to its first NUL: here nothing.
     struct Case {
         bool readme;
@@ -168,41 +168,41 @@ TEST(FrmMain, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
-        r.Wizard({.licence = true, .readme = c.readme, .licenceText = std::string("\0Use it kindly.\r\n", 17)});
-        EXPECT_EQ(r.f.window.GetText(Control::txtLicense), "");
-        EXPECT_EQ(r.form.CurrentPage, c.page);
+        r.OpenWizard({.licence = true, .readme = c.readme, .licenceText = std::string("\0Use it kindly.\r\n", 17)});
+        EXPECT_EQ(r.f.window.GetText(Control::LicenceText), "");
+        EXPECT_EQ(r.wizard.CurrentPage, c.page);
     }
 }
 
-TEST(FrmMain, ExecutableAtADriveRootHasASingleBackslash) {
+TEST(Wizard, ExecutableAtADriveRootHasASingleBackslash) {
     Session r;
     r.f.process.exeFolder = "C:\\";
     r.f.files.Put("C:\\setup.exe", "MZ" + Package({}));
     ASSERT_EQ(r.Load(), std::nullopt);
-    EXPECT_EQ(r.form.package.AppPath, "C:\\");
-    EXPECT_EQ(r.form.CurrentPage, Page::Licence);
+    EXPECT_EQ(r.wizard.package.appPath, "C:\\");
+    EXPECT_EQ(r.wizard.CurrentPage, Page::Licence);
 }
 
-TEST(FrmMain, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
+TEST(Wizard, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
     Session r;
-    r.Wizard({});
-    EXPECT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), 0);
-    EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picLicense});
+    r.OpenWizard({});
+    EXPECT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), 0);
+    EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::LicencePage});
     EXPECT_TRUE(r.TempEmpty());
     EXPECT_TRUE(r.f.toolkit.boxes.empty());
     EXPECT_FALSE(r.Registered());
 }
 
-TEST(FrmMain, AcceptedLicenceLeadsToTheReadmePageAlsoWithoutReadme) {
+TEST(Wizard, AcceptedLicenceLeadsToTheReadmePageAlsoWithoutReadme) {
     Session r;
-    r.Wizard({.licence = true, .readme = false}, true);
-    EXPECT_EQ(r.form.CurrentPage, Page::Readme);
-    EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picReadme});
-    EXPECT_EQ(r.f.window.GetText(Control::txtReadme), "");
+    r.OpenWizard({.licence = true, .readme = false}, true);
+    EXPECT_EQ(r.wizard.CurrentPage, Page::Readme);
+    EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::ReadmePage});
+    EXPECT_EQ(r.f.window.GetText(Control::ReadmeText), "");
     EXPECT_EQ(r.f.fonts.broadcasts, 0);  // nothing installed yet
 }
 
-TEST(FrmMain, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
+TEST(Wizard, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
     struct Case {
         Contents contents;
         bool accept;
@@ -211,29 +211,29 @@ TEST(FrmMain, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.from));
         Session r;
-        r.Wizard(c.contents, c.accept);
-        ASSERT_EQ(r.form.CurrentPage, c.from);
+        r.OpenWizard(c.contents, c.accept);
+        ASSERT_EQ(r.wizard.CurrentPage, c.from);
 
         r.f.window.log.clear();
-        ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
-        EXPECT_EQ(r.form.CurrentPage, Page::Install);
+        ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
+        EXPECT_EQ(r.wizard.CurrentPage, Page::Install);
         // The install panel is up before the installation paints its first step.
         const auto& log = r.f.window.log;
-        auto shown = std::find(log.begin(), log.end(), Shown(Control::picInstall, true));
+        auto shown = std::find(log.begin(), log.end(), Shown(Control::InstallPage, true));
         EXPECT_LT(shown - log.begin(), std::find(log.begin(), log.end(), "repaint") - log.begin());
-        EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::picInstall});
-        EXPECT_EQ(r.f.window.GetText(Control::lblInstall), Installed);
-        EXPECT_FALSE(r.f.window[Control::cmdNext].visible);
-        EXPECT_FALSE(r.f.window[Control::cmdCancel].visible);
-        EXPECT_TRUE(r.f.window[Control::cmdClose].visible);
-        EXPECT_EQ(r.f.window[Control::imgLinks].picture, Control::imgPass);
+        EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::InstallPage});
+        EXPECT_EQ(r.f.window.GetText(Control::ResultText), Installed);
+        EXPECT_FALSE(r.f.window[Control::NextButton].visible);
+        EXPECT_FALSE(r.f.window[Control::CancelButton].visible);
+        EXPECT_TRUE(r.f.window[Control::CloseButton].visible);
+        EXPECT_EQ(r.f.window[Control::LinksStage].picture, Control::PassPicture);
         EXPECT_EQ(r.f.files.Get("C:\\Windows\\Fonts\\Sample.ttf"), r.f.files.Get(Folder + "Sample.ttf"));
         EXPECT_TRUE(r.Registered());
         EXPECT_EQ(r.f.fonts.broadcasts, 1);
     }
 }
 
-TEST(FrmMain, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
+TEST(Wizard, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
     struct Case {
         bool overwrite;
         int restarts;
@@ -243,18 +243,18 @@ TEST(FrmMain, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
         SCOPED_TRACE(c.overwrite);
         Session r;
         if (c.overwrite) r.AlreadyInstalled(mb::Yes);
-        r.Wizard({.licence = false, .readme = false});
-        ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
-        ASSERT_EQ(r.f.window.GetText(Control::lblInstall), c.label);
+        r.OpenWizard({.licence = false, .readme = false});
+        ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
+        ASSERT_EQ(r.f.window.GetText(Control::ResultText), c.label);
         EXPECT_EQ(r.f.fonts.restartQuestions, 0);  // not before the user leaves
 
-        EXPECT_EQ(r.Run([&] { r.form.cmdClose_Click(); }), 0);
+        EXPECT_EQ(r.Run([&] { r.wizard.OnCloseClicked(); }), 0);
         EXPECT_EQ(r.f.fonts.restartQuestions, c.restarts);
         EXPECT_TRUE(r.TempEmpty());
     }
 }
 
-TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
+TEST(Wizard, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
     struct Case {
         Contents contents;
         bool accept;
@@ -263,10 +263,10 @@ TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
-        r.Wizard(c.contents, c.accept);
-        ASSERT_EQ(r.form.CurrentPage, c.page);
+        r.OpenWizard(c.contents, c.accept);
+        ASSERT_EQ(r.wizard.CurrentPage, c.page);
 
-        EXPECT_EQ(r.Run([&] { r.form.cmdCancel_Click(); }), 0);
+        EXPECT_EQ(r.Run([&] { r.wizard.OnCancelClicked(); }), 0);
         EXPECT_EQ(r.f.fonts.restartQuestions, 0);
         EXPECT_EQ(r.f.fonts.broadcasts, 0);
         EXPECT_TRUE(r.TempEmpty());
@@ -274,15 +274,15 @@ TEST(FrmMain, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
     }
 }
 
-TEST(FrmMain, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
+TEST(Wizard, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
     Session r;
     r.AlreadyInstalled(mb::Yes);
-    r.Wizard({.licence = false, .readme = true});
-    ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
+    r.OpenWizard({.licence = false, .readme = true});
+    ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
     r.f.files.log.clear();
 
     bool cancel = false;
-    ASSERT_EQ(r.Run([&] { r.form.Form_Unload(cancel); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.wizard.OnClose(cancel); }), std::nullopt);
     r.folder.Remove();  // as the run's owner does once the window is gone
     EXPECT_FALSE(cancel);
     EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete " + Folder + "kernbox.dat",
@@ -294,20 +294,20 @@ TEST(FrmMain, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
     EXPECT_TRUE(r.f.files.Has("C:\\Windows\\Fonts\\Sample.ttf"));
 }
 
-TEST(FrmMain, CloseCommandBeforeInstallingOnlyDeletes) {
+TEST(Wizard, CloseCommandBeforeInstallingOnlyDeletes) {
     Session r;
-    r.Wizard({});
+    r.OpenWizard({});
     ASSERT_TRUE(r.AllExtracted());
     r.f.files.Put(Folder + "~TEMP.FOT", "a probe file");  // not one of the packaged files
     bool cancel = false;
-    ASSERT_EQ(r.Run([&] { r.form.Form_Unload(cancel); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.wizard.OnClose(cancel); }), std::nullopt);
     r.folder.Remove();  // as the run's owner does once the window is gone
     EXPECT_FALSE(cancel);
     EXPECT_EQ(r.f.fonts.restartQuestions, 0);
     EXPECT_TRUE(r.TempEmpty());
 }
 
-TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
+TEST(Wizard, SwitchesActAndStopWithTheirExitCodes) {
     enum Outcome { Wizard, Extract, Install, Options };
     struct Case {
         const char* tail;
@@ -326,7 +326,7 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
         EXPECT_EQ(stop, c.outcome == Wizard ? std::nullopt : std::optional<int>(0));
         EXPECT_EQ(r.f.files.Has("C:\\Program\\Sample.ttf"), c.outcome == Extract);
         EXPECT_EQ(r.Registered(), c.outcome == Install);
-        EXPECT_EQ(r.form.CurrentPage, c.outcome == Wizard ? Page::Licence : Page::None);
+        EXPECT_EQ(r.wizard.CurrentPage, c.outcome == Wizard ? Page::Licence : Page::None);
         if (c.outcome != Wizard) {
             EXPECT_TRUE(r.VisiblePanels().empty());
             EXPECT_TRUE(r.TempEmpty());
@@ -353,7 +353,7 @@ TEST(FrmMain, SwitchesActAndStopWithTheirExitCodes) {
     }
 }
 
-TEST(FrmMain, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
+TEST(Wizard, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
     Session r;
     r.f.files.failMove.insert("C:\\Program\\Readme.txt");
     r.f.files.failCopy.insert("C:\\Program\\Readme.txt");
@@ -365,7 +365,7 @@ TEST(FrmMain, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
     EXPECT_TRUE(r.f.toolkit.boxes.empty());
 }
 
-TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
+TEST(Wizard, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
     Session r;
     r.f.files.failMove.insert("C:\\Windows\\Fonts\\Sample.ttf");
     r.AlreadyInstalled(mb::Yes);  // a confirmed overwrite, yet no restart on this path
@@ -378,7 +378,7 @@ TEST(FrmMain, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
     EXPECT_TRUE(r.TempEmpty());
 }
 
-TEST(FrmMain, SilentInstallRequestsANeededRestartBeforeItStops) {
+TEST(Wizard, SilentInstallRequestsANeededRestartBeforeItStops) {
     Session r;
     r.AlreadyInstalled(mb::Yes);
     r.PutInstaller({});
@@ -387,7 +387,7 @@ TEST(FrmMain, SilentInstallRequestsANeededRestartBeforeItStops) {
     EXPECT_TRUE(r.TempEmpty());
 }
 
-TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
+TEST(Wizard, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
     for (const char* tail : {"", "/E", "/I", "/?"}) {
         SCOPED_TRACE(std::string("tail [") + tail + "]");
         Session r;
@@ -402,13 +402,13 @@ TEST(FrmMain, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
         EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::NoFontsTitle);
         EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
         EXPECT_FALSE(r.Registered());
-        EXPECT_EQ(r.form.CurrentPage, Page::None);
+        EXPECT_EQ(r.wizard.CurrentPage, Page::None);
     }
 }
 
 // Installing nothing would pass as done; extracting or listing the options of such a package is
 // still what was asked for.
-TEST(FrmMain, APackageWithoutFontsFailsAnInstallationOnly) {
+TEST(Wizard, APackageWithoutFontsFailsAnInstallationOnly) {
     struct Case {
         const char* tail;
         int exitCode;
@@ -431,7 +431,7 @@ TEST(FrmMain, APackageWithoutFontsFailsAnInstallationOnly) {
 }
 
 // The wizard waits for its turn only when it installs, and holds it only as long.
-TEST(FrmMain, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
+TEST(Wizard, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
     for (const bool granted : {true, false}) {
         SCOPED_TRACE(granted);
         Session r;
@@ -441,14 +441,14 @@ TEST(FrmMain, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
             ~Held() override { --count_; }
             int& count_;
         };
-        r.form.SetTurnTaker([&]() -> std::unique_ptr<interfaces::HeldLock> {
+        r.wizard.SetTurnTaker([&]() -> std::unique_ptr<interfaces::HeldLock> {
             ++asked;
             if (!granted) return nullptr;
             return std::make_unique<Held>(held);
         });
-        r.Wizard({.licence = false, .readme = false});
+        r.OpenWizard({.licence = false, .readme = false});
         EXPECT_EQ(asked, 0);  // the pages before the installation hold nobody up
-        const std::optional<int> code = r.Run([&] { r.form.cmdNext_Click(); });
+        const std::optional<int> code = r.Run([&] { r.wizard.OnNextClicked(); });
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(held, 0);
         EXPECT_EQ(code, granted ? std::nullopt : std::optional<int>(1618));
@@ -456,27 +456,27 @@ TEST(FrmMain, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
     }
 }
 
-TEST(FrmMain, NextBeforeAPageIsChosenDoesNothing) {
+TEST(Wizard, NextBeforeAPageIsChosenDoesNothing) {
     Session r;
-    ASSERT_EQ(r.Run([&] { r.form.cmdNext_Click(); }), std::nullopt);
-    ASSERT_EQ(r.Run([&] { r.form.cmdClose_Click(); }), std::nullopt);
-    EXPECT_EQ(r.form.CurrentPage, Page::None);
+    ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.wizard.OnCloseClicked(); }), std::nullopt);
+    EXPECT_EQ(r.wizard.CurrentPage, Page::None);
     EXPECT_TRUE(r.f.window.log.empty());
 }
 
-TEST(FrmMain, EachButtonTakesItsHoverPictureAndTheBareSurfaceRestoresAllThree) {
+TEST(Wizard, EachButtonTakesItsHoverPictureAndTheBareSurfaceRestoresAllThree) {
     Session r;
     struct Case {
         std::function<void()> move;
         Control button, hover;
     } cases[] = {
-        {[&] { r.form.cmdNext_MouseMove(); }, Control::cmdNext, Control::imgNextBig},
-        {[&] { r.form.cmdClose_MouseMove(); }, Control::cmdClose, Control::imgCloseBig},
-        {[&] { r.form.cmdCancel_MouseMove(); }, Control::cmdCancel, Control::imgExitBig},
+        {[&] { r.wizard.OnNextHovered(); }, Control::NextButton, Control::NextHoverPicture},
+        {[&] { r.wizard.OnCloseHovered(); }, Control::CloseButton, Control::CloseHoverPicture},
+        {[&] { r.wizard.OnCancelHovered(); }, Control::CancelButton, Control::CancelHoverPicture},
     };
-    const std::vector<std::string> restore{Picture(Control::cmdCancel, Control::imgExitSmall),
-                                           Picture(Control::cmdClose, Control::imgCloseSmall),
-                                           Picture(Control::cmdNext, Control::imgNextSmall)};
+    const std::vector<std::string> restore{Picture(Control::CancelButton, Control::CancelRestPicture),
+                                           Picture(Control::CloseButton, Control::CloseRestPicture),
+                                           Picture(Control::NextButton, Control::NextRestPicture)};
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.button));
         r.f.window.log.clear();
@@ -493,24 +493,24 @@ TEST(FrmMain, EachButtonTakesItsHoverPictureAndTheBareSurfaceRestoresAllThree) {
         EXPECT_EQ(r.f.window[c.hover].picture, c.hover);
 
         r.f.window.log.clear();
-        r.form.Form_MouseMove();
+        r.wizard.OnSurfaceHovered();
         EXPECT_EQ(r.f.window.log, restore);
     }
     for (const Case& c : cases) c.move();
-    r.form.Form_MouseMove();
-    EXPECT_EQ(r.f.window[Control::cmdNext].picture, Control::imgNextSmall);
-    EXPECT_EQ(r.f.window[Control::cmdClose].picture, Control::imgCloseSmall);
-    EXPECT_EQ(r.f.window[Control::cmdCancel].picture, Control::imgExitSmall);
+    r.wizard.OnSurfaceHovered();
+    EXPECT_EQ(r.f.window[Control::NextButton].picture, Control::NextRestPicture);
+    EXPECT_EQ(r.f.window[Control::CloseButton].picture, Control::CloseRestPicture);
+    EXPECT_EQ(r.f.window[Control::CancelButton].picture, Control::CancelRestPicture);
 }
 
-TEST(FrmMain, PictureLinksOpenTheirAddressAndChangeNothingElse) {
+TEST(Wizard, PictureLinksOpenTheirAddressAndChangeNothingElse) {
     Session r;
-    r.Wizard({});
+    r.OpenWizard({});
     r.f.window.log.clear();
-    r.form.Image1_Click();
-    r.form.Image3_Click();
+    r.wizard.OnVendorLinkClicked();
+    r.wizard.OnMakerLinkClicked();
     EXPECT_EQ(r.f.shell.opened, (std::vector<std::string>{VendorUrl, MakerUrl}));
-    EXPECT_EQ(r.form.CurrentPage, Page::Licence);
+    EXPECT_EQ(r.wizard.CurrentPage, Page::Licence);
     EXPECT_TRUE(r.f.window.log.empty());
 }
 
