@@ -7,12 +7,16 @@
 #include <string>
 
 #include "fonts/font_place.h"
+#include "fonts/install_fonts.h"
+#include "fonts/uninstall_fonts.h"
 #include "package/package_state.h"
 #include "failure_of.h"
 #include "font_bytes.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
+#include "ui/install_page.h"
+#include "ui/run_answers.h"
 
 namespace typloom::fonts::test {
 
@@ -80,6 +84,41 @@ struct FontBench {
         fake.registry.SetString(NtFontsKey, face + " (TrueType)", file);
         fake.files.Put(FontsFolder + file, "old " + file);
     }
+};
+
+// The installation and the removal as the run drives them: its "Overwrite" boxes, its restart,
+// and the install page when the installation is shown.
+struct Deploy {
+    Deploy(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log, bool askRestart = true)
+        : installer(p, state, log), remover(p, state, log), questions(p.toolkit), restart(p.fonts, askRestart),
+          page(p.window) {}
+
+    // Silent: a needed restart settled after a success. On the page: the page begun, and the
+    // outcome shown. True when every font was installed.
+    bool Install(bool onPage = false) {
+        if (onPage) page.Begin();
+        installed = installer.InstallFonts(scope, choices, questions, onPage ? &page : nullptr);
+        if (installed.restartNeeded) restart.Need();
+        if (onPage) {
+            page.Show(installed);
+        } else if (installed.done()) {
+            restart.Settle();
+        }
+        return installed.done();
+    }
+    bool Remove() {
+        removed = remover.RemoveFonts(scope);
+        return removed.done();
+    }
+
+    FontInstaller installer;
+    FontRemover remover;
+    ui::OverwriteBoxes questions;
+    ui::PendingRestart restart;
+    ui::InstallPage page;
+    InstallChoices choices;
+    FontScope scope = FontScope::AllUsers;
+    Outcome installed, removed;
 };
 
 using typloom::test::FailureOf;

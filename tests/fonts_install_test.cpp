@@ -24,7 +24,7 @@ constexpr std::uint32_t Black = 0x000000, Red = 0xFF0000;
 
 // Two packaged fonts, neither installed; the label's colour made black to see it turn red.
 struct InstallBench : FontBench {
-    FontInstaller installer{p, state, log};
+    Deploy run{p, state, log};
     InstallBench() {
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");
@@ -72,7 +72,7 @@ TEST(InstallFonts, WizardOutcomes) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         auto& w = b.window;
         EXPECT_EQ(w[Control::CopyStage].picture, c.copy) << c.what;
         EXPECT_EQ(w[Control::RegisterStage].picture, c.registered) << c.what;
@@ -90,14 +90,14 @@ TEST(InstallFonts, WizardOutcomes) {
 
 TEST(InstallFonts, WizardCopiesRegistersAndRepaintsAtEachStage) {
     InstallBench b;
-    b.installer.InstallFonts(false);
+    b.run.Install(true);
     EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), b.Extracted("a.ttf"));
     EXPECT_EQ(b.fake.files.Get(FontsFolder + "b.ttf"), b.Extracted("b.ttf"));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, std::string("a.ttf", 6));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)")->data, std::string("b.ttf", 6));
     EXPECT_EQ(b.fake.fonts.added, (std::vector<std::string>{FontsFolder + "a.ttf", FontsFolder + "b.ttf"}));
     EXPECT_TRUE(b.fake.toolkit.boxes.empty());
-    EXPECT_FALSE(b.installer.RestartNeeded);
+    EXPECT_FALSE(b.run.installed.restartNeeded);
     EXPECT_EQ(b.window.repaints, 4);
     EXPECT_EQ(b.Count(b.window.log, "visible 0"), 0);
     EXPECT_FALSE(b.fake.files.Has(Probe));
@@ -119,7 +119,7 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         b.PutFont("a.ttf", "  Alpha ");
         b.Installed("Alpha", "a.ttf");
         b.fake.toolkit.answers.push_back(c.answer);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
 
         ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
         const auto& box = b.fake.toolkit.boxes[0];
@@ -129,7 +129,7 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.replaced ? b.Extracted("a.ttf") : "old a.ttf")
             << c.answer;
         EXPECT_EQ(b.window[Control::ResultText].text, c.label) << c.answer;
-        EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
+        EXPECT_EQ(b.run.installed.restartNeeded, c.restartNeeded) << c.answer;
         // A declined font is neither registered again nor added: its old file stays in place.
         EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "a.ttf"), c.registeredAgain ? 1 : 0) << c.answer;
         EXPECT_EQ(b.Count(b.fake.registry.log, "write " + NtFontsKey + " Alpha (TrueType)=a.ttf"),
@@ -162,7 +162,7 @@ TEST(InstallFonts, ATrueTypeFontIsRegisteredUnderItsFullNameWhateverTheProbeSays
             b.fake.files.Put(FontsFolder + "a.ttf", "old a.ttf");
             b.fake.toolkit.answers.push_back(mb::Yes);
         }
-        EXPECT_TRUE(b.installer.InstallFonts(false)) << c.what;
+        EXPECT_TRUE(b.run.Install(true)) << c.what;
         ASSERT_EQ(b.fake.toolkit.boxes.size(), c.installedAs ? 1u : 0u) << c.what;
         if (c.installedAs) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].text, c.face + texts::OverwriteQuestion) << c.what;
@@ -202,7 +202,7 @@ TEST(InstallFonts, TwoFontsOfOneValueNameFailBeforeAnythingIsCopied) {
         c.add(b);
         b.Installed("Beta", "b.ttf");  // not asked about before the failure
         b.fake.toolkit.answers.push_back(mb::Yes);
-        const bool installed = b.installer.InstallFonts(false);
+        const bool installed = b.run.Install(true);
         EXPECT_EQ(installed, c.named.empty()) << c.what;
         if (c.named.empty()) continue;
         EXPECT_EQ(b.window[Control::ResultText].text,
@@ -223,7 +223,7 @@ TEST(InstallFonts, BroadcastsOnceAfterTheLastRegistration) {
         InstallBench b;
         b.state.packagedFonts.clear();
         for (const std::string& name : fonts) b.AddFont(name, "Face of " + name);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         EXPECT_EQ(b.fake.fonts.broadcasts, 1) << fonts.size();
         ASSERT_FALSE(b.fake.fonts.log.empty());
         EXPECT_EQ(b.fake.fonts.log.back(), "broadcast") << fonts.size();
@@ -251,7 +251,7 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         const std::string& label = b.window[Control::ResultText].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
         EXPECT_NE(label.find(c.detail), std::string::npos) << label;
@@ -265,7 +265,7 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     InstallBench b;
     b.fake.fonts.probeBytes[ExtractPath + "b.ttf"] = "FONTRES:Beta";
     b.fake.files.Put(Probe, "left by an earlier run");
-    b.installer.InstallFonts(false);
+    b.run.Install(true);
     const std::string& label = b.window[Control::ResultText].text;
     EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
@@ -292,7 +292,7 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
         InstallBench b;
         b.Installed("Alpha", "a.ttf");
         c.breakProbe(b);
-        EXPECT_FALSE(b.installer.InstallFonts(false)) << c.what;
+        EXPECT_FALSE(b.run.Install(true)) << c.what;
         const std::string& label = b.window[Control::ResultText].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
         EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
@@ -310,7 +310,7 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
     b.fake.process.lastFirst = true;
     b.fake.fonts.faces.erase(ExtractPath + "b.ttf");
     b.fake.fonts.faces.erase(ExtractPath + "d.ttf");
-    EXPECT_FALSE(b.installer.InstallFonts(false));
+    EXPECT_FALSE(b.run.Install(true));
     const std::string& probeFailure = b.window[Control::ResultText].text;
     EXPECT_NE(probeFailure.find("\\b.ttf\""), std::string::npos) << probeFailure;
     EXPECT_EQ(probeFailure.find("\\d.ttf\""), std::string::npos) << probeFailure;
@@ -322,7 +322,7 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
     c.Installed("Alpha", "a.ttf");
     c.fake.toolkit.answers.push_back(mb::Yes);
     c.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    EXPECT_FALSE(c.installer.InstallFonts(false));
+    EXPECT_FALSE(c.run.Install(true));
     EXPECT_EQ(c.fake.toolkit.boxes.size(), 1u);  // the question about the font before it
     const std::string& copyFailure = c.window[Control::ResultText].text;
     EXPECT_NE(copyFailure.find("b.ttf"), std::string::npos) << copyFailure;
@@ -338,14 +338,15 @@ TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
     b.fake.files.DeleteFile(ExtractPath + "b.ttf");
     b.state.extractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
                                                           "enough space on the disk."));
-    EXPECT_FALSE(b.installer.InstallFonts(true));
-    ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
-    EXPECT_NE(b.fake.toolkit.boxes[0].text.find("There is not enough space on the disk."), std::string::npos)
-        << b.fake.toolkit.boxes[0].text;
+    EXPECT_FALSE(b.run.Install());
+    ASSERT_TRUE(b.run.installed.failure);
+    const std::string& description = b.run.installed.failure->Description;
+    EXPECT_NE(description.find("There is not enough space on the disk."), std::string::npos) << description;
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "b.ttf"));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
 }
 
+// Whether the window shows is the run's: a silent installation does not touch it.
 TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
     struct Case {
         bool installed;
@@ -357,51 +358,49 @@ TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
             b.Installed("Alpha", "a.ttf");
             b.fake.toolkit.answers.push_back(mb::Yes);
         }
-        EXPECT_TRUE(b.installer.InstallFonts(true));
-        EXPECT_FALSE(b.window.windowVisible);
-        EXPECT_EQ(b.Count(b.window.log, "visible 0"), 1);
+        EXPECT_TRUE(b.run.Install());
+        EXPECT_TRUE(b.window.log.empty());
         EXPECT_EQ(b.fake.toolkit.boxes.size(), c.installed ? 1u : 0u);
         if (c.installed) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].title, texts::OverwriteTitle);
         }
         EXPECT_EQ(b.fake.fonts.restartQuestions, c.restarts);
-        EXPECT_FALSE(b.installer.RestartNeeded);
+        EXPECT_EQ(b.run.installed.restartNeeded, c.installed);
+        EXPECT_FALSE(b.run.restart.needed());  // asked, and so no more
         EXPECT_EQ(b.fake.fonts.broadcasts, 1);
     }
 }
 
-TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
+// The run shows the failure in the "Error" box (ui_installer_run_test.cpp).
+TEST(InstallFonts, SilentFailureIsTheOutcomeAndAsksNoRestart) {
     InstallBench b;
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
     b.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    EXPECT_FALSE(b.installer.InstallFonts(true));
+    EXPECT_FALSE(b.run.Install());
 
-    ASSERT_EQ(b.fake.toolkit.boxes.size(), 2u);
-    const auto& box = b.fake.toolkit.boxes[1];
-    EXPECT_EQ(box.text, texts::SilentFailed + ("Copying to \"" + FontsFolder + "b.ttf\" failed\r\n") +
-                            texts::SilentFailedAdvice);
-    EXPECT_EQ(box.style, mb::OkStop);
-    EXPECT_EQ(box.title, texts::SilentFailedTitle);
+    ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);  // the question only
+    ASSERT_TRUE(b.run.installed.failure);
+    EXPECT_EQ(b.run.installed.failure->Description, "Copying to \"" + FontsFolder + "b.ttf\" failed");
+    EXPECT_EQ(b.run.installed.stage, InstallStage::Copy);
     EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
-    EXPECT_TRUE(b.installer.RestartNeeded);
+    EXPECT_TRUE(b.run.installed.restartNeeded);
     EXPECT_EQ(b.window[Control::CopyStage].picture, std::nullopt);
     EXPECT_EQ(b.window[Control::ResultText].color, Black);
 }
 
 // Running out of memory is the failure of the step that ran out, reported as any other.
 TEST(InstallFonts, RunningOutOfMemoryFailsItsStage) {
-    for (bool silent : {false, true}) {
-        InstallBench b;
-        b.window.failOn = Control::LinksStage;
-        b.window.outOfMemory = true;
-        EXPECT_FALSE(b.installer.InstallFonts(silent)) << silent;
-        const std::string& shown = silent ? b.fake.toolkit.boxes.at(0).text : b.window[Control::ResultText].text;
-        EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
-        if (!silent) {
-            EXPECT_EQ(b.window[Control::LinksStage].picture, Control::FailPicture);
-        }
-    }
+    InstallBench b;
+    b.window.failOn = Control::LinksStage;
+    b.window.outOfMemory = true;
+    EXPECT_FALSE(b.run.Install(true));
+    const std::string& shown = b.window[Control::ResultText].text;
+    EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
+    EXPECT_EQ(b.window[Control::LinksStage].picture, Control::FailPicture);
+    ASSERT_TRUE(b.run.installed.failure);
+    EXPECT_EQ(b.run.installed.failure->Description, OutOfMemory().Description);
+    EXPECT_EQ(b.run.installed.stage, InstallStage::Links);
 }
 
 // A font's bytes do not change while the installer runs: the system is asked for its face, and
@@ -410,7 +409,7 @@ TEST(InstallFonts, ProbesEachFontOnceAndFindsTheFontsFolderOnce) {
     InstallBench b;
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
-    ASSERT_TRUE(b.installer.InstallFonts(false));
+    ASSERT_TRUE(b.run.Install(true));
     EXPECT_EQ(b.fake.fonts.probeFiles.size(), 2u);
     EXPECT_EQ(b.Count(b.fake.fonts.log, "probe " + ExtractPath + "a.ttf"), 1);
     EXPECT_EQ(b.fake.shell.folderQuestions, 1);
@@ -431,7 +430,7 @@ struct OpenTypeBench : InstallBench {
 
 TEST(InstallFonts, OpenTypeFontsAndCollectionsAreRegisteredUnderTheirFullNames) {
     OpenTypeBench b;
-    b.installer.InstallFonts(false);
+    b.run.Install(true);
     EXPECT_EQ(b.window[Control::ResultText].text, ReadyText);
     const std::pair<const char*, const char*> values[] = {
         {"Alpha (TrueType)", "a.ttf"},          {"Beta (TrueType)", "b.ttf"}, {"Gamma Serif (OpenType)", "c.otf"},
@@ -460,7 +459,7 @@ TEST(InstallFonts, AnInstalledOpenTypeFontIsAskedAboutByItsFullNameAndItsType) {
         b.fake.registry.SetString(NtFontsKey, c.registered, "c.otf");
         b.fake.files.Put(FontsFolder + "c.otf", "old c.otf");
         b.fake.toolkit.answers.push_back(mb::No);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         ASSERT_EQ(b.fake.toolkit.boxes.size(), c.asked ? 1u : 0u) << c.registered;
         if (c.asked) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].text,
@@ -496,7 +495,7 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         const std::string& label = b.window[Control::ResultText].text;
         const std::string font = ExtractPath + b.state.packagedFonts.back().name;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " Reading the face name of the font \"" + font +
@@ -511,15 +510,16 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
     }
 }
 
-TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {
+TEST(PendingRestart, AsksOnceAndClearsTheMark) {
     InstallBench b;
-    b.installer.NeedRestart();
+    b.run.restart.Settle();
     EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
-    b.installer.RestartNeeded = true;
-    b.installer.NeedRestart();
-    b.installer.NeedRestart();
+    b.run.restart.Need();
+    b.run.restart.Settle();
+    b.run.restart.Settle();
     EXPECT_EQ(b.fake.fonts.log, std::vector<std::string>{"restart"});
-    EXPECT_FALSE(b.installer.RestartNeeded);
+    EXPECT_FALSE(b.run.restart.needed());
+    EXPECT_FALSE(b.run.restart.leftUnasked());
 }
 
 }  // namespace
@@ -560,8 +560,8 @@ TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
             const std::string n = std::to_string(i);
             b.AddFont(std::string("f").append(n).append(".ttf"), std::string("Face ").append(n));
         }
-        FontInstaller installer{p, b.state, b.log};
-        ASSERT_TRUE(installer.InstallFonts(false));
+        Deploy run{p, b.state, b.log};
+        ASSERT_TRUE(run.Install(true));
         EXPECT_EQ(window.results.back(), texts::Installed);
         if (count == 20) {
             EXPECT_EQ(window.results.size(), 1u);  // no progress for a small package

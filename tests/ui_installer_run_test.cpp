@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "backends/doubles/fake_platform.h"
 #include "interfaces/texts.h"
 #include "ui/installer_run.h"
+#include "font_bytes.h"
+#include "pack/package_writer.h"
 #include "ui_fixture.h"
 
 namespace typloom::ui {
@@ -136,6 +139,64 @@ TEST(InstallerRun, AFailureOutsideTheLogicIsReportedAfterTheRunsFilesAreGone) {
         EXPECT_EQ(b.toolkit.boxes[0].title, texts::InstallerFailedTitle);
         EXPECT_EQ(b.toolkit.tempEmptyAtBox, std::vector<bool>{true});
         EXPECT_TRUE(b.UserFilesIntact());
+    }
+}
+
+// The run alone reports what its load, installation and removal return: each in its one box, the
+// run's files gone first where the load failed.
+TEST(InstallerRun, EachFailureOfTheRunsJobIsReportedInItsOneBox) {
+    struct Case {
+        const char* what;
+        const char* tail;
+        std::function<void(RunBench&)> arrange;
+        std::string text;
+        unsigned style;
+        const char* title;
+        bool tempEmpty;  // at the box
+    } cases[] = {
+        {"a package without fonts", "/I",
+         [](RunBench& b) {
+             pack::PackageContents contents;
+             contents.Title = "Nothing";
+             b.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
+         },
+         texts::NoFonts + std::string("\r\n\r\n") + texts::NoFontEntries, interfaces::mb::OkExclamation,
+         texts::NoFontsTitle, true},
+        {"an installation", "/I", [](RunBench& b) { b.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf"); },
+         texts::SilentFailed + std::string("Copying to \"C:\\Windows\\Fonts\\Sample.ttf\" failed\r\n") +
+             texts::SilentFailedAdvice,
+         interfaces::mb::OkStop, texts::SilentFailedTitle, false},
+        {"a removal", "/U",
+         [](RunBench& b) {
+             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans"));
+             b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+             b.f.registry.refuseWrite = 5;
+         },
+         texts::UninstallFailed + std::string("Deleting the registry value \"Sample Sans (TrueType)\""),
+         interfaces::mb::OkStop, texts::SilentFailedTitle, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunBench b(c.tail);
+        c.arrange(b);
+        EXPECT_EQ(b.Execute(), 1);
+        ASSERT_EQ(b.toolkit.boxes.size(), 1u);
+        EXPECT_EQ(b.toolkit.boxes[0].text.substr(0, c.text.size()), c.text);
+        if (std::string(c.title) == texts::SilentFailedTitle) {
+            EXPECT_TRUE(b.toolkit.boxes[0].text.ends_with(std::string("\r\n") + texts::SilentFailedAdvice));
+        }
+        EXPECT_EQ(b.toolkit.boxes[0].style, c.style);
+        EXPECT_EQ(b.toolkit.boxes[0].title, c.title);
+        EXPECT_EQ(b.toolkit.tempEmptyAtBox, std::vector<bool>{c.tempEmpty});
+        EXPECT_EQ(b.f.fonts.restartQuestions, 0);
+        EXPECT_FALSE(b.f.window.windowVisible);
+        EXPECT_TRUE(b.TempEmpty());
+        // The notice goes before the box.
+        const std::vector<std::string>& log = b.toolkit.log;
+        const auto closed = std::find(log.begin(), log.end(), "notice closed");
+        ASSERT_NE(closed, log.end());
+        EXPECT_LT(std::find(log.begin(), log.end(), "notice shown"), closed);
+        EXPECT_LT(closed, std::find(log.begin(), log.end(), "box " + std::string(c.title)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "package/layout.h"
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
+#include "ui/installer_run.h"
 #include "ui/wizard.h"
 #include "interfaces/texts.h"
 #include "ui_fixture.h"
@@ -69,19 +70,29 @@ struct Session {
 
     void PutInstaller(Contents c) { f.files.Put(Exe, "MZ stub image" + Package(c)); }
 
-    // Runs a handler; the run's exit code when it ended the run, after the run's folder is
-    // removed as the run's owner does then.
+    // The run of the command line set last; made on first use.
+    InstallerRun& run() {
+        if (!run_) run_.emplace(p, VendorUrl, MakerUrl);
+        return *run_;
+    }
+    Wizard& wizard() { return run().wizard(); }
+    Page page() { return wizard().page(); }
+
+    // Runs a handler; the run's exit code when it ended the run, after the run has ended as it
+    // does once its message loop returns (its folder removed).
     std::optional<int> Run(const std::function<void()>& handler) {
         handler();
-        if (wizard.ExitCode()) folder.Remove();
-        return wizard.ExitCode();
+        if (run().exitCode()) run().End(std::nullopt);
+        return run().exitCode();
     }
 
+    // The run of `tail` up to the wizard's wait: the window made, the package loaded, the switch
+    // acted on or the first page shown.
     std::optional<int> Load(std::string tail = "") {
         f.process.commandTail = tail;
-        options = ParseCommandLine(tail);
-        wizard.OnCreate();
-        return Run([&] { wizard.OnLoad(); });
+        run_.reset();
+        if (std::optional<int> ended = run().Prepare()) return ended;
+        return Run([&] { run().Begin(); });
     }
 
     // Loads the wizard; with the licence accepted, moves on to the readme page.
@@ -91,7 +102,7 @@ struct Session {
         if (!accept) return;
         f.window[Control::DeclineOption].selected = false;
         f.window[Control::AcceptOption].selected = true;
-        ASSERT_EQ(Run([&] { wizard.OnNextClicked(); }), std::nullopt);
+        ASSERT_EQ(Run([&] { wizard().OnNextClicked(); }), std::nullopt);
     }
 
     bool Extracted(const char* name) { return f.files.Has(Folder + name); }
@@ -123,10 +134,7 @@ struct Session {
     OrderedFonts fonts{f.fonts, f.files.log};
     interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
                          .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};
-    package::RunFolder folder{f.files, f.process};
-    RunOptions options;
-    doubles::RecordingLog log;
-    ui::Wizard wizard{p, folder, options, log, VendorUrl, MakerUrl};
+    std::optional<InstallerRun> run_;
 };
 
 TEST(Wizard, LoadShowsTheFirstPageThePackageCalls) {
@@ -144,11 +152,13 @@ TEST(Wizard, LoadShowsTheFirstPageThePackageCalls) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
         r.OpenWizard(c.contents);
-        EXPECT_EQ(r.wizard.CurrentPage, c.page);
+        EXPECT_EQ(r.page(), c.page);
         EXPECT_EQ(r.f.toolkit.log.front(), "init common controls");
-        EXPECT_EQ(r.f.window.log.front(), "visible 0");  // hidden while the package loads
+        ASSERT_GE(r.f.window.log.size(), 2u);
+        EXPECT_EQ(r.f.window.log[0], "create");
+        EXPECT_EQ(r.f.window.log[1], "visible 0");  // hidden while the package loads
         EXPECT_TRUE(r.f.window.windowVisible);
-        EXPECT_EQ(r.wizard.package.appPath, "C:\\Program\\");
+        EXPECT_EQ(r.run().package().appPath, "C:\\Program\\");
         // The window is shown last, on its first page: it never shows a page being changed.
         std::vector<std::string> last(r.f.window.log.end() - 6, r.f.window.log.end());
         EXPECT_EQ(last, (std::vector<std::string>{Shown(Control::LicencePage, false), Shown(Control::ReadmePage, false),
@@ -157,6 +167,20 @@ TEST(Wizard, LoadShowsTheFirstPageThePackageCalls) {
         EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{c.panel});
         EXPECT_TRUE(r.f.toolkit.boxes.empty());
     }
+}
+
+// The package's title and texts replace what the pages held before the load.
+TEST(Wizard, ThePackagesTitleAndTextsAreOnThePages) {
+    const std::string title = "Sample Family";
+    Session r;
+    r.f.window[Control::ReadmeText].text = "design-time text";
+    r.OpenWizard({.licence = true, .readme = false});
+    EXPECT_EQ(r.f.window.caption, texts::WelcomeCaption + title);
+    EXPECT_EQ(r.f.window.GetText(Control::LicenceHeading), texts::LicenseHeading + title);
+    EXPECT_EQ(r.f.window.GetText(Control::ReadyHeading), texts::ReadyHeading + title);
+    EXPECT_EQ(r.f.window.GetText(Control::ReadmeHeading), texts::ReadmeHeading + title);
+    EXPECT_EQ(r.f.window.GetText(Control::ReadmeText), "");
+    EXPECT_EQ(r.f.window.GetText(Control::LicenceText), "Use it kindly.\r\nThat is all.\r\n");
 }
 
 TEST(Wizard, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
@@ -170,7 +194,7 @@ TEST(Wizard, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
         Session r;
         r.OpenWizard({.licence = true, .readme = c.readme, .licenceText = std::string("\0Use it kindly.\r\n", 17)});
         EXPECT_EQ(r.f.window.GetText(Control::LicenceText), "");
-        EXPECT_EQ(r.wizard.CurrentPage, c.page);
+        EXPECT_EQ(r.page(), c.page);
     }
 }
 
@@ -179,14 +203,14 @@ TEST(Wizard, ExecutableAtADriveRootHasASingleBackslash) {
     r.f.process.exeFolder = "C:\\";
     r.f.files.Put("C:\\setup.exe", "MZ" + Package({}));
     ASSERT_EQ(r.Load(), std::nullopt);
-    EXPECT_EQ(r.wizard.package.appPath, "C:\\");
-    EXPECT_EQ(r.wizard.CurrentPage, Page::Licence);
+    EXPECT_EQ(r.run().package().appPath, "C:\\");
+    EXPECT_EQ(r.page(), Page::Licence);
 }
 
 TEST(Wizard, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
     Session r;
     r.OpenWizard({});
-    EXPECT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), 0);
+    EXPECT_EQ(r.Run([&] { r.wizard().OnNextClicked(); }), 0);
     EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::LicencePage});
     EXPECT_TRUE(r.TempEmpty());
     EXPECT_TRUE(r.f.toolkit.boxes.empty());
@@ -196,7 +220,7 @@ TEST(Wizard, NextWithTheLicenceDeclinedStopsAtOnceAndRemovesItsFolder) {
 TEST(Wizard, AcceptedLicenceLeadsToTheReadmePageAlsoWithoutReadme) {
     Session r;
     r.OpenWizard({.licence = true, .readme = false}, true);
-    EXPECT_EQ(r.wizard.CurrentPage, Page::Readme);
+    EXPECT_EQ(r.page(), Page::Readme);
     EXPECT_EQ(r.VisiblePanels(), std::vector<Control>{Control::ReadmePage});
     EXPECT_EQ(r.f.window.GetText(Control::ReadmeText), "");
     EXPECT_EQ(r.f.fonts.broadcasts, 0);  // nothing installed yet
@@ -212,11 +236,11 @@ TEST(Wizard, NextOnTheReadmeOrReadyPageInstallsOnTheInstallPanel) {
         SCOPED_TRACE(static_cast<int>(c.from));
         Session r;
         r.OpenWizard(c.contents, c.accept);
-        ASSERT_EQ(r.wizard.CurrentPage, c.from);
+        ASSERT_EQ(r.page(), c.from);
 
         r.f.window.log.clear();
-        ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
-        EXPECT_EQ(r.wizard.CurrentPage, Page::Install);
+        ASSERT_EQ(r.Run([&] { r.wizard().OnNextClicked(); }), std::nullopt);
+        EXPECT_EQ(r.page(), Page::Install);
         // The install panel is up before the installation paints its first step.
         const auto& log = r.f.window.log;
         auto shown = std::find(log.begin(), log.end(), Shown(Control::InstallPage, true));
@@ -244,11 +268,11 @@ TEST(Wizard, CloseAfterTheInstallationRequestsANeededRestartThenStops) {
         Session r;
         if (c.overwrite) r.AlreadyInstalled(mb::Yes);
         r.OpenWizard({.licence = false, .readme = false});
-        ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
+        ASSERT_EQ(r.Run([&] { r.wizard().OnNextClicked(); }), std::nullopt);
         ASSERT_EQ(r.f.window.GetText(Control::ResultText), c.label);
         EXPECT_EQ(r.f.fonts.restartQuestions, 0);  // not before the user leaves
 
-        EXPECT_EQ(r.Run([&] { r.wizard.OnCloseClicked(); }), 0);
+        EXPECT_EQ(r.Run([&] { r.wizard().OnCloseClicked(); }), 0);
         EXPECT_EQ(r.f.fonts.restartQuestions, c.restarts);
         EXPECT_TRUE(r.TempEmpty());
     }
@@ -264,9 +288,9 @@ TEST(Wizard, CancelStopsAtOnceOnEveryPageAndRemovesItsFolder) {
         SCOPED_TRACE(static_cast<int>(c.page));
         Session r;
         r.OpenWizard(c.contents, c.accept);
-        ASSERT_EQ(r.wizard.CurrentPage, c.page);
+        ASSERT_EQ(r.page(), c.page);
 
-        EXPECT_EQ(r.Run([&] { r.wizard.OnCancelClicked(); }), 0);
+        EXPECT_EQ(r.Run([&] { r.wizard().OnCancelClicked(); }), 0);
         EXPECT_EQ(r.f.fonts.restartQuestions, 0);
         EXPECT_EQ(r.f.fonts.broadcasts, 0);
         EXPECT_TRUE(r.TempEmpty());
@@ -278,12 +302,12 @@ TEST(Wizard, CloseCommandRequestsANeededRestartThenDeletesTheExtractedFiles) {
     Session r;
     r.AlreadyInstalled(mb::Yes);
     r.OpenWizard({.licence = false, .readme = true});
-    ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.wizard().OnNextClicked(); }), std::nullopt);
     r.f.files.log.clear();
 
     bool cancel = false;
-    ASSERT_EQ(r.Run([&] { r.wizard.OnClose(cancel); }), std::nullopt);
-    r.folder.Remove();  // as the run's owner does once the window is gone
+    ASSERT_EQ(r.Run([&] { r.wizard().OnClose(cancel); }), std::nullopt);
+    r.run().End(std::nullopt);  // as the run does once the window is gone
     EXPECT_FALSE(cancel);
     EXPECT_EQ(r.f.files.log, (std::vector<std::string>{"restart", "delete " + Folder + "kernbox.dat",
                                                        "delete " + Folder + "Readme.txt",
@@ -300,8 +324,8 @@ TEST(Wizard, CloseCommandBeforeInstallingOnlyDeletes) {
     ASSERT_TRUE(r.AllExtracted());
     r.f.files.Put(Folder + "~TEMP.FOT", "a probe file");  // not one of the packaged files
     bool cancel = false;
-    ASSERT_EQ(r.Run([&] { r.wizard.OnClose(cancel); }), std::nullopt);
-    r.folder.Remove();  // as the run's owner does once the window is gone
+    ASSERT_EQ(r.Run([&] { r.wizard().OnClose(cancel); }), std::nullopt);
+    r.run().End(std::nullopt);  // as the run does once the window is gone
     EXPECT_FALSE(cancel);
     EXPECT_EQ(r.f.fonts.restartQuestions, 0);
     EXPECT_TRUE(r.TempEmpty());
@@ -326,7 +350,7 @@ TEST(Wizard, SwitchesActAndStopWithTheirExitCodes) {
         EXPECT_EQ(stop, c.outcome == Wizard ? std::nullopt : std::optional<int>(0));
         EXPECT_EQ(r.f.files.Has("C:\\Program\\Sample.ttf"), c.outcome == Extract);
         EXPECT_EQ(r.Registered(), c.outcome == Install);
-        EXPECT_EQ(r.wizard.CurrentPage, c.outcome == Wizard ? Page::Licence : Page::None);
+        EXPECT_EQ(r.page(), c.outcome == Wizard ? Page::Licence : Page::None);
         if (c.outcome != Wizard) {
             EXPECT_TRUE(r.VisiblePanels().empty());
             EXPECT_TRUE(r.TempEmpty());
@@ -402,7 +426,7 @@ TEST(Wizard, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
         EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::NoFontsTitle);
         EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
         EXPECT_FALSE(r.Registered());
-        EXPECT_EQ(r.wizard.CurrentPage, Page::None);
+        EXPECT_EQ(r.page(), Page::None);
     }
 }
 
@@ -435,22 +459,16 @@ TEST(Wizard, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
     for (const bool granted : {true, false}) {
         SCOPED_TRACE(granted);
         Session r;
-        int asked = 0, held = 0;
-        struct Held : interfaces::HeldLock {
-            explicit Held(int& count) : count_(count) { ++count_; }
-            ~Held() override { --count_; }
-            int& count_;
-        };
-        r.wizard.SetTurnTaker([&]() -> std::unique_ptr<interfaces::HeldLock> {
-            ++asked;
-            if (!granted) return nullptr;
-            return std::make_unique<Held>(held);
-        });
+        // Refused, the lock stays another run's until the person stops waiting.
+        if (!granted) {
+            r.f.process.busyFor = 2;
+            r.f.toolkit.answers.push_back(mb::Cancel);
+        }
         r.OpenWizard({.licence = false, .readme = false});
-        EXPECT_EQ(asked, 0);  // the pages before the installation hold nobody up
-        const std::optional<int> code = r.Run([&] { r.wizard.OnNextClicked(); });
-        EXPECT_EQ(asked, 1);
-        EXPECT_EQ(held, 0);
+        EXPECT_TRUE(r.f.process.lockRequests.empty());  // the pages before the installation hold nobody up
+        const std::optional<int> code = r.Run([&] { r.wizard().OnNextClicked(); });
+        EXPECT_EQ(r.f.process.lockRequests.size(), 1u);
+        EXPECT_EQ(r.f.process.locksHeld, 0);
         EXPECT_EQ(code, granted ? std::nullopt : std::optional<int>(1618));
         EXPECT_EQ(r.Registered(), granted);
     }
@@ -458,9 +476,9 @@ TEST(Wizard, TheWizardTakesItsTurnToInstallOnlyWhileItInstalls) {
 
 TEST(Wizard, NextBeforeAPageIsChosenDoesNothing) {
     Session r;
-    ASSERT_EQ(r.Run([&] { r.wizard.OnNextClicked(); }), std::nullopt);
-    ASSERT_EQ(r.Run([&] { r.wizard.OnCloseClicked(); }), std::nullopt);
-    EXPECT_EQ(r.wizard.CurrentPage, Page::None);
+    ASSERT_EQ(r.Run([&] { r.wizard().OnNextClicked(); }), std::nullopt);
+    ASSERT_EQ(r.Run([&] { r.wizard().OnCloseClicked(); }), std::nullopt);
+    EXPECT_EQ(r.page(), Page::None);
     EXPECT_TRUE(r.f.window.log.empty());
 }
 
@@ -470,9 +488,9 @@ TEST(Wizard, EachButtonTakesItsHoverPictureAndTheBareSurfaceRestoresAllThree) {
         std::function<void()> move;
         Control button, hover;
     } cases[] = {
-        {[&] { r.wizard.OnNextHovered(); }, Control::NextButton, Control::NextHoverPicture},
-        {[&] { r.wizard.OnCloseHovered(); }, Control::CloseButton, Control::CloseHoverPicture},
-        {[&] { r.wizard.OnCancelHovered(); }, Control::CancelButton, Control::CancelHoverPicture},
+        {[&] { r.wizard().OnNextHovered(); }, Control::NextButton, Control::NextHoverPicture},
+        {[&] { r.wizard().OnCloseHovered(); }, Control::CloseButton, Control::CloseHoverPicture},
+        {[&] { r.wizard().OnCancelHovered(); }, Control::CancelButton, Control::CancelHoverPicture},
     };
     const std::vector<std::string> restore{Picture(Control::CancelButton, Control::CancelRestPicture),
                                            Picture(Control::CloseButton, Control::CloseRestPicture),
@@ -493,11 +511,11 @@ TEST(Wizard, EachButtonTakesItsHoverPictureAndTheBareSurfaceRestoresAllThree) {
         EXPECT_EQ(r.f.window[c.hover].picture, c.hover);
 
         r.f.window.log.clear();
-        r.wizard.OnSurfaceHovered();
+        r.wizard().OnSurfaceHovered();
         EXPECT_EQ(r.f.window.log, restore);
     }
     for (const Case& c : cases) c.move();
-    r.wizard.OnSurfaceHovered();
+    r.wizard().OnSurfaceHovered();
     EXPECT_EQ(r.f.window[Control::NextButton].picture, Control::NextRestPicture);
     EXPECT_EQ(r.f.window[Control::CloseButton].picture, Control::CloseRestPicture);
     EXPECT_EQ(r.f.window[Control::CancelButton].picture, Control::CancelRestPicture);
@@ -507,10 +525,10 @@ TEST(Wizard, PictureLinksOpenTheirAddressAndChangeNothingElse) {
     Session r;
     r.OpenWizard({});
     r.f.window.log.clear();
-    r.wizard.OnVendorLinkClicked();
-    r.wizard.OnMakerLinkClicked();
+    r.wizard().OnVendorLinkClicked();
+    r.wizard().OnMakerLinkClicked();
     EXPECT_EQ(r.f.shell.opened, (std::vector<std::string>{VendorUrl, MakerUrl}));
-    EXPECT_EQ(r.wizard.CurrentPage, Page::Licence);
+    EXPECT_EQ(r.page(), Page::Licence);
     EXPECT_TRUE(r.f.window.log.empty());
 }
 

@@ -8,17 +8,14 @@
 #include "fonts/name_table.h"
 #include "interfaces/sha256.h"
 #include "interfaces/texts.h"
-#include "interfaces/window_layout.h"
 #include "package/extracted_files.h"
 #include "package/file_compare.h"
 
 namespace typloom::fonts {
 namespace {
 
-using interfaces::Control;
 
-
-// A package this large shows its progress on the install page.
+// A package this large shows its progress.
 constexpr std::size_t ProgressFonts = 20;
 constexpr std::int64_t ProgressBytes = 50LL << 20;
 constexpr std::int64_t ProgressEveryMs = 50;
@@ -71,26 +68,25 @@ bool IsFileInUse(long error) {
     return error == 32 || error == 33 || error == 1224;
 }
 
-bool FontInstaller::InstallFonts(bool Silent) {
-    int InstallStage = 0;
+Outcome FontInstaller::InstallFonts(FontScope scope, const InstallChoices& choices, Questions& questions,
+                                    InstallProgress* progress) {
+    choices_ = choices;
+    questions_ = &questions;
+    progress_ = progress;
+    restartNeeded_ = false;
+    progressShownAt_ = -1;
+    InstallStage stage = InstallStage::None;
     std::vector<Work> works;
     std::string fontsFolder;
     std::optional<InstallRecord> record;
     try {
-        p_.window.SetEnabled(Control::NextButton, false);
-        p_.window.SetControlVisible(Control::CancelButton, false);
-        if (Silent) {
-            p_.window.SetVisible(false);
-        } else {
-            p_.window.Repaint();
-        }
-        place_ = PlaceOf(p_, Scope);
+        place_ = PlaceOf(p_, scope);
         fontsFolder = place_.folder;
         // Without it every copy would land in whatever the current folder happens to be.
         if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
         MakeFontsFolder(p_.files, place_);
 
-        InstallStage = 1;
+        stage = InstallStage::Copy;
         const std::vector<package::PackagedFont>& fonts = state_.packagedFonts;
         for (const package::PackagedFont& font : fonts) {
             package::RequireExtracted(state_, font.name);
@@ -131,7 +127,7 @@ bool FontInstaller::InstallFonts(bool Silent) {
             works[i].wroteRecord = true;
         }
 
-        showProgress_ = !Silent && LargePackage(p_.files, state_);
+        showProgress_ = progress_ && LargePackage(p_.files, state_);
         // A font nobody has installed is copied at once; its failure counts where the font stands
         // in the list, after the questions about the fonts before it.
         const std::vector<KeptFailure> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
@@ -147,10 +143,9 @@ bool FontInstaller::InstallFonts(bool Silent) {
             }
             Settle(works[i]);
         }
-        p_.window.CopyPicture(Control::CopyStage, Control::PassPicture);
-        p_.window.Repaint();
+        StageDone(InstallStage::Copy);
 
-        InstallStage = 2;
+        stage = InstallStage::Register;
         // A font not copied keeps its registration as it was.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             Work& work = works[i];
@@ -169,30 +164,20 @@ bool FontInstaller::InstallFonts(bool Silent) {
             works[i].wroteRecord = true;
         }
         p_.fonts.BroadcastFontChange();
-        p_.window.CopyPicture(Control::RegisterStage, Control::PassPicture);
-        p_.window.Repaint();
+        StageDone(InstallStage::Register);
 
-        InstallStage = 3;
-        p_.window.CopyPicture(Control::LinksStage, Control::PassPicture);
-        p_.window.Repaint();
+        stage = InstallStage::Links;
+        StageDone(InstallStage::Links);
 
-        if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
-        if (Silent) {
-            NeedRestart();
-            return true;
-        }
-        p_.window.SetText(Control::ResultText, RestartNeeded ? texts::InstalledRestart : texts::Installed);
-        p_.window.SetControlVisible(Control::NextButton, false);
-        p_.window.SetControlVisible(Control::CloseButton, true);
-        return true;
+        if (restartNeeded_) log_.Line(texts::LogRestartNeeded);
+        return Outcome{.failure = std::nullopt, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
     } catch (const Failure& f) {
         TakeBack(works, fontsFolder, record ? &*record : nullptr);
-        ReportFailure(Silent, InstallStage, f);
+        return Failed(stage, f);
     } catch (const std::bad_alloc&) {
         TakeBack(works, fontsFolder, record ? &*record : nullptr);
-        ReportFailure(Silent, InstallStage, OutOfMemory());
+        return Failed(stage, OutOfMemory());
     }
-    return false;
 }
 
 void FontInstaller::Plan(Work& work, const std::string& name, InstallRecord& record) {
@@ -256,7 +241,7 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
         // What a cut-off run of this package left.
         if (package::SameBytes(p_.files, source, target)) return FontOutcome::Installed;
         const FontOutcome outcome = Replace(work, name, source, target);
-        if (outcome != FontOutcome::Replaced) RestartNeeded = true;
+        if (outcome != FontOutcome::Replaced) restartNeeded_ = true;
         return outcome == FontOutcome::Replaced ? FontOutcome::Installed : outcome;
     }
     const bool elsewhere = !FileInFolder(work.value->file, place_.folder);
@@ -266,19 +251,19 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
     if (work.recorded && !work.recorded->done && SameValueName(work.recorded->file, work.file) && !elsewhere &&
         p_.files.FileExists(target) && digest::Sha256Hex(p_.files.ReadBytes(target)) != work.recorded->digest) {
         if (package::SameBytes(p_.files, source, target)) return FontOutcome::Unchanged;
-        RestartNeeded = true;
+        restartNeeded_ = true;
         intend();
         return Replace(work, name, source, target);
     }
-    if (Choices.keep) return FontOutcome::Kept;
+    if (choices_.keep) return FontOutcome::Kept;
     // Its value names a file in another folder, or one that is gone: ours is a new file.
     if (elsewhere || !p_.files.FileExists(target)) {
-        if (!Choices.quiet && !AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
+        if (!choices_.quiet && !questions_->AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
         intend();
         CopyToNewFile(work, source, target);
         if (!elsewhere) return FontOutcome::Installed;
         // The face's registration moves to this file; the system holds the other until the restart.
-        RestartNeeded = true;
+        restartNeeded_ = true;
         return FontOutcome::Replaced;
     }
     const bool same = package::SameBytes(p_.files, source, target);
@@ -288,7 +273,7 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
         installed = ReadFontVersion(p_.files.ReadBytes(target));
     }
     const bool versionsDiffer = packaged && installed && packaged->revision != installed->revision;
-    if (Choices.quiet) {
+    if (choices_.quiet) {
         if (same) return FontOutcome::Unchanged;
         // Never a downgrade unasked: an old installer run again after a new one keeps the new fonts.
         if (versionsDiffer && installed->revision > packaged->revision) {
@@ -299,10 +284,10 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
     } else {
         const std::string versions =
             versionsDiffer ? texts::Format(texts::OverwriteVersions, {installed->text, packaged->text}) : std::string();
-        if (!AskOverwrite(work.face.Name, versions)) return FontOutcome::Declined;
+        if (!questions_->AskOverwrite(work.face.Name, versions)) return FontOutcome::Declined;
         if (same) return FontOutcome::Unchanged;
     }
-    RestartNeeded = true;
+    restartNeeded_ = true;
     intend();
     return Replace(work, name, source, target);
 }
@@ -460,44 +445,17 @@ void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const s
     // Around midnight the clock starts again: that counts as time gone by.
     if (progressShownAt_ >= 0 && now >= progressShownAt_ && now - progressShownAt_ < ProgressEveryMs) return;
     progressShownAt_ = now;
-    p_.window.SetText(Control::ResultText, texts::Format(pattern, {std::to_string(index + 1),
-                                                                  std::to_string(state_.packagedFonts.size()), name}));
-    p_.window.Repaint();
+    progress_->Progress(
+        texts::Format(pattern, {std::to_string(index + 1), std::to_string(state_.packagedFonts.size()), name}));
 }
 
-bool FontInstaller::AskOverwrite(const std::string& faceName, const std::string& versions) {
-    return p_.toolkit.MessageBox(faceName + versions + texts::OverwriteQuestion, interfaces::mb::YesNoInformation,
-                                 texts::OverwriteTitle) == interfaces::mb::Yes;
+void FontInstaller::StageDone(InstallStage stage) {
+    if (progress_) progress_->StageDone(stage);
 }
 
-void FontInstaller::ReportFailure(bool Silent, int InstallStage, const Failure& f) {
+Outcome FontInstaller::Failed(InstallStage stage, const Failure& f) {
     log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
-    if (Silent) {
-        // The caller ends the run: no restart is asked for on this path.
-        p_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
-                              interfaces::mb::OkStop, texts::SilentFailedTitle);
-        return;
-    }
-    p_.window.SetControlVisible(Control::NextButton, false);
-    p_.window.SetControlVisible(Control::CloseButton, true);
-    p_.window.SetTextColor(Control::ResultText, interfaces::Red);
-    p_.window.SetText(Control::ResultText, texts::InstallFailed + std::to_string(f.Number) + " " + f.Description);
-    switch (InstallStage) {
-        case 1: p_.window.CopyPicture(Control::CopyStage, Control::FailPicture); break;
-        case 2: p_.window.CopyPicture(Control::RegisterStage, Control::FailPicture); break;
-        case 3: p_.window.CopyPicture(Control::LinksStage, Control::FailPicture); break;
-        default: break;
-    }
-}
-
-void FontInstaller::NeedRestart() {
-    if (!RestartNeeded) return;
-    RestartNeeded = false;
-    if (Choices.askRestart) {
-        p_.fonts.AskToRestart();
-    } else {
-        RestartUnasked = true;
-    }
+    return Outcome{.failure = f, .stage = stage, .restartNeeded = restartNeeded_};
 }
 
 }  // namespace typloom::fonts

@@ -31,9 +31,10 @@ std::string FontRemover::Extracted(const package::PackagedFont& font) {
     return p_.files.ReadBytes(state_.extractPath + font.name);
 }
 
-bool FontRemover::RemoveFonts() {
+Outcome FontRemover::RemoveFonts(FontScope scope) {
+    restartNeeded_ = false;
     try {
-        const FontPlace place = PlaceOf(p_, Scope);
+        const FontPlace place = PlaceOf(p_, scope);
         if (place.folder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
         InstallRecord record(p_.registry, place.root, state_.packageId);
         const std::vector<RecordedFont> recorded = record.Fonts();
@@ -46,20 +47,18 @@ bool FontRemover::RemoveFonts() {
         }
         record.RemoveIfEmpty();
         if (removed) p_.fonts.BroadcastFontChange();
-        if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
-        return true;
+        if (restartNeeded_) log_.Line(texts::LogRestartNeeded);
+        return Outcome{.failure = std::nullopt, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
     } catch (const Failure& f) {
-        ReportFailure(f);
+        return Failed(f);
     } catch (const std::bad_alloc&) {
-        ReportFailure(OutOfMemory());
+        return Failed(OutOfMemory());
     }
-    return false;
 }
 
-void FontRemover::ReportFailure(const Failure& f) {
+Outcome FontRemover::Failed(const Failure& f) {
     log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
-    p_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
-                          interfaces::mb::OkStop, texts::SilentFailedTitle);
+    return Outcome{.failure = f, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
 }
 
 FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const FontPlace& place) {
@@ -74,7 +73,7 @@ FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const
     // Only administrators may have the system delete files at the restart.
     if (place.fullPaths) return Deletion::Left;
     p_.files.MoveAtRestart(path, std::string());
-    RestartNeeded = true;
+    restartNeeded_ = true;
     return Deletion::AtRestart;
 }
 

@@ -22,6 +22,9 @@ struct PackageState {
     // The descriptor's readme and licence files, or their markers of none.
     std::string readmeFile;
     std::string licenseFile;
+    // Their texts as the pages show them (package_text.h): empty for none.
+    std::string readmeText;
+    std::string licenceText;
     // The package's identity (package_id.h): the one its descriptor gives, else the one derived
     // from its title and its fonts' names. The same for every version of a package that gives one.
     std::string packageId;
