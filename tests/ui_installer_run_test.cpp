@@ -11,7 +11,8 @@
 #include "ui/installer_run.h"
 #include "font_bytes.h"
 #include "pack/package_writer.h"
-#include "ui_fixture.h"
+#include "package/layout.h"
+#include "ui_session.h"
 
 namespace typloom::ui {
 namespace {
@@ -419,3 +420,138 @@ TEST(InstallerRun, AnotherInstallationInTheSamePlaceIsWaitedForOrEndsWith1618) {
 
 }  // namespace
 }  // namespace typloom::ui
+
+// The switches, run step by step with the wizard's window watched.
+namespace typloom {
+namespace {
+
+using interfaces::Control;
+namespace mb = interfaces::mb;
+using namespace ui::test;
+using ui::Page;
+
+TEST(InstallerRun, SwitchesActAndStopWithTheirExitCodes) {
+    enum Outcome { Wizard, Extract, Install, Options };
+    struct Case {
+        const char* tail;
+        Outcome outcome;
+    } cases[] = {
+        {"/E", Extract}, {"/e", Extract},    {"x/e", Extract}, {" /e  ", Extract}, {"/I/E", Extract},
+        {"/I", Install}, {"/E /I", Install}, {"/?", Options},  {"", Wizard},       {"   ", Wizard},
+        {"/", Wizard},   {"/X", Wizard},     {"\"/E\"", Wizard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tail [") + c.tail + "]");
+        Session r;
+        r.PutInstaller({});
+        std::optional<int> stop = r.Load(c.tail);
+
+        EXPECT_EQ(stop, c.outcome == Wizard ? std::nullopt : std::optional<int>(0));
+        EXPECT_EQ(r.f.files.Has("C:\\Program\\Sample.ttf"), c.outcome == Extract);
+        EXPECT_EQ(r.Registered(), c.outcome == Install);
+        EXPECT_EQ(r.page(), c.outcome == Wizard ? Page::Licence : Page::None);
+        if (c.outcome != Wizard) {
+            EXPECT_TRUE(r.VisiblePanels().empty());
+            EXPECT_TRUE(r.TempEmpty());
+            const auto& log = r.f.window.log;
+            EXPECT_EQ(std::count(log.begin(), log.end(), "visible 1"), 0);  // the wizard never showed
+        }
+        if (c.outcome == Extract) {
+            EXPECT_EQ(r.f.files.Get("C:\\Program\\License.txt"), "Use it kindly.\r\nThat is all.");
+            EXPECT_EQ(r.f.files.Get("C:\\Program\\Readme.txt"), "Read me first.\r\n");
+            EXPECT_FALSE(r.f.files.Has("C:\\Program\\kernbox.dat"));
+        }
+        if (c.outcome == Install) {
+            EXPECT_FALSE(r.f.window.windowVisible);
+            EXPECT_EQ(r.f.fonts.broadcasts, 1);
+        }
+        if (c.outcome == Options) {
+            ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+            EXPECT_EQ(r.f.toolkit.boxes[0].text, texts::Options);
+            EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkInformation);
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OptionsTitle);
+        } else {
+            EXPECT_TRUE(r.f.toolkit.boxes.empty());
+        }
+    }
+}
+
+TEST(InstallerRun, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
+    Session r;
+    r.f.files.failMove.insert("C:\\Program\\Readme.txt");
+    r.f.files.failCopy.insert("C:\\Program\\Readme.txt");
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/E"), 1);
+    EXPECT_TRUE(r.f.files.Has("C:\\Program\\Sample.ttf"));
+    EXPECT_TRUE(r.f.files.Has("C:\\Program\\License.txt"));
+    EXPECT_FALSE(r.f.files.Has("C:\\Program\\Readme.txt"));
+    EXPECT_TRUE(r.f.toolkit.boxes.empty());
+}
+
+TEST(InstallerRun, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
+    Session r;
+    r.f.files.failMove.insert("C:\\Windows\\Fonts\\Sample.ttf");
+    r.AlreadyInstalled(mb::Yes);  // a confirmed overwrite, yet no restart on this path
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/I"), 1);
+    ASSERT_EQ(r.f.toolkit.boxes.size(), 2u);
+    EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OverwriteTitle);
+    EXPECT_EQ(r.f.toolkit.boxes[1].title, texts::SilentFailedTitle);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 0);
+    EXPECT_TRUE(r.TempEmpty());
+}
+
+TEST(InstallerRun, SilentInstallRequestsANeededRestartBeforeItStops) {
+    Session r;
+    r.AlreadyInstalled(mb::Yes);
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/I"), 0);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 1);
+    EXPECT_TRUE(r.TempEmpty());
+}
+
+TEST(InstallerRun, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
+    for (const char* tail : {"", "/E", "/I", "/?"}) {
+        SCOPED_TRACE(std::string("tail [") + tail + "]");
+        Session r;
+        std::string damaged = "MZ" + Package({});
+        damaged.replace(damaged.size() - package::layout::SizeBack, package::layout::SizeLength, "size?size?");
+        r.f.files.Put(Exe, damaged);
+
+        EXPECT_EQ(r.Load(tail), 1);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+        EXPECT_EQ(r.f.toolkit.boxes[0].text.rfind(texts::NoFonts + std::string("\r\n\r\nThe package is damaged: "), 0), 0u);
+        EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkExclamation);
+        EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::NoFontsTitle);
+        EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
+        EXPECT_FALSE(r.Registered());
+        EXPECT_EQ(r.page(), Page::None);
+    }
+}
+
+// Installing nothing would pass as done; extracting or listing the options of such a package is
+// still what was asked for.
+TEST(InstallerRun, APackageWithoutFontsFailsAnInstallationOnly) {
+    struct Case {
+        const char* tail;
+        int exitCode;
+        const char* boxTitle;
+    } cases[] = {{"", 1, texts::NoFontsTitle}, {"/I", 1, texts::NoFontsTitle}, {"/?", 0, texts::OptionsTitle},
+                 {"/E", 0, nullptr}, {"/U", 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tail [") + c.tail + "]");
+        Session r;
+        pack::PackageContents contents;
+        contents.Title = "Nothing";
+        r.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
+        EXPECT_EQ(r.Load(c.tail), c.exitCode);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), c.boxTitle ? 1u : 0u);
+        if (c.boxTitle) {
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, c.boxTitle);
+        }
+        EXPECT_TRUE(r.TempEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace typloom
