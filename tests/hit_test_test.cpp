@@ -24,7 +24,7 @@ struct Case {
 };
 
 const Raised None{};
-const Raised Form{K::Form};
+const Raised Surface{K::Surface};
 Raised On(C c) { return {K::Control, c}; }
 
 void Check(const LiveControls& live, const std::vector<Case>& cases) {
@@ -36,15 +36,15 @@ void Check(const LiveControls& live, const std::vector<Case>& cases) {
 
 TEST(HitTest, AsTheWindowIsCreated) {
     Check(InitialControls(), {
-        {"bare button row between Cancel and Next", C::WizardWindow, 300, 270, Form, None},
-        {"bare row left of the vendor link", C::WizardWindow, 2, 270, Form, None},
-        {"bare row above the buttons", C::WizardWindow, 350, 252, Form, None},
+        {"bare button row between Cancel and Next", C::WizardWindow, 300, 270, Surface, None},
+        {"bare row left of the vendor link", C::WizardWindow, 2, 270, Surface, None},
+        {"bare row above the buttons", C::WizardWindow, 350, 252, Surface, None},
         {"Next", C::WizardWindow, 340, 260, On(C::NextButton), On(C::NextButton)},
         {"Next, last pixel", C::WizardWindow, 435, 285, On(C::NextButton), On(C::NextButton)},
-        {"just right of Next", C::WizardWindow, 436, 285, Form, None},
+        {"just right of Next", C::WizardWindow, 436, 285, Surface, None},
         {"Cancel, first pixel", C::WizardWindow, 160, 256, On(C::CancelButton), On(C::CancelButton)},
         {"vendor link: clicks, no hover", C::WizardWindow, 100, 270, None, On(C::VendorLink)},
-        {"between the vendor link and Cancel", C::WizardWindow, 159, 270, Form, None},
+        {"between the vendor link and Cancel", C::WizardWindow, 159, 270, Surface, None},
         {"side banner", C::WizardWindow, 10, 10, None, None},
         {"header strip", C::WizardWindow, 200, 10, None, None},
         {"maker link in front of lblInstall", C::InstallPage, 240, 194, None, On(C::MakerLink)},
@@ -54,7 +54,7 @@ TEST(HitTest, AsTheWindowIsCreated) {
         {"left of the window (pointer captured)", C::WizardWindow, -1, 270, None, None},
         {"below the window", C::WizardWindow, 300, 297, None, None},
         {"right of the window", C::WizardWindow, 441, 270, None, None},
-        {"last pixel of the window", C::WizardWindow, 440, 296, Form, None},
+        {"last pixel of the window", C::WizardWindow, 440, 296, Surface, None},
     });
 }
 
@@ -65,7 +65,7 @@ TEST(HitTest, AfterTheInstallationCloseTakesNextsPlace) {
     At(live, C::CloseButton).visible = true;
     Check(live, {
         {"Close", C::WizardWindow, 340, 260, On(C::CloseButton), On(C::CloseButton)},
-        {"where Cancel was", C::WizardWindow, 200, 270, Form, None},
+        {"where Cancel was", C::WizardWindow, 200, 270, Surface, None},
     });
 }
 
@@ -78,7 +78,7 @@ TEST(HitTest, DisabledImageRaisesNothing) {
 TEST(HitTest, PanelsAreNoDrawnControlsOfTheWindow) {
     // Panels are system windows: the window never sees the pointer over a visible one, and a
     // drawn control of the window never lies under one.
-    Check(InitialControls(), {{"page area", C::WizardWindow, 200, 100, Form, None}});
+    Check(InitialControls(), {{"page area", C::WizardWindow, 200, 100, Surface, None}});
 }
 
 using Recorder = doubles::RecordingEvents;
@@ -90,8 +90,8 @@ TEST(HitTest, RaiseCallsTheNamedHandler) {
         const char* call;  // null: none
     };
     const Case cases[] = {
-        {Form, Pointer::Move, "OnSurfaceHovered"},
-        {Form, Pointer::Click, nullptr},
+        {Surface, Pointer::Move, "OnSurfaceHovered"},
+        {Surface, Pointer::Click, nullptr},
         {None, Pointer::Move, nullptr},
         {On(C::NextButton), Pointer::Move, "OnNextHovered"},
         {On(C::NextButton), Pointer::Click, "OnNextClicked"},

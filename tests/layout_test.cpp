@@ -106,7 +106,7 @@ TEST(Layout, CloseSharesNextsPlace) {
     EXPECT_EQ(close.height, next.height);
     EXPECT_FALSE(Record(C::CloseButton).visible);
     EXPECT_TRUE(Record(C::NextButton).visible);
-    // Image1 ends 10 twips left of Cancel: less than a pixel, but no overlap.
+    // The vendor's link ends 10 twips left of Cancel: less than a pixel, but no overlap.
     EXPECT_EQ(Record(C::CancelButton).place.left - (Record(C::VendorLink).place.left + Record(C::VendorLink).place.width), 10);
 }
 
@@ -257,7 +257,7 @@ TEST(Layout, EventsAndKeys) {
     EXPECT_LT(Record(C::LicenceText).tabIndex, Record(C::AcceptOption).tabIndex);
 }
 
-// The result text is a system window, drawn over the panel: it must leave Image3 and the stage
+// The result text is a system window, drawn over the panel: it must leave the maker's link and the stage
 // rows free, and it takes the panel's height below them.
 TEST(Layout, TheResultBoxFillsTheFreeHeightBesideTheMakersLink) {
     const ControlRecord& result = Record(C::ResultText);
@@ -277,7 +277,7 @@ TEST(Layout, TheResultBoxFillsTheFreeHeightBesideTheMakersLink) {
     }
 }
 
-// The two option buttons overlap by 5 px; the one in front (optDecline) must also come first
+// The two option buttons overlap by 5 px; the one in front (DeclineOption) must also come first
 // among the system windows, which stack in focus order.
 TEST(Layout, OverlappingOptionButtonsStackInFocusOrder) {
     PixelRect decline = Record(C::DeclineOption).place.Pixels();

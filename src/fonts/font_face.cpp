@@ -14,7 +14,7 @@ FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, packag
     if (kind == package::FontKind::TrueType) probeName = GetFontFaceName(p, fontPath, worker);
     try {
         FontNames names = ReadFontNames(p.files.ReadBytes(fontPath));
-        return FontFace{std::move(names.FullName), TypeOf(names), std::move(probeName)};
+        return FontFace{std::move(names.fullName), TypeOf(names), std::move(probeName)};
     } catch (const Failure& f) {
         throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
     }

@@ -258,7 +258,7 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
     if (choices_.keep) return FontOutcome::Kept;
     // Its value names a file in another folder, or one that is gone: ours is a new file.
     if (elsewhere || !p_.files.FileExists(target)) {
-        if (!choices_.quiet && !questions_->AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
+        if (!choices_.quiet && !questions_->AskOverwrite(work.face.name, std::string())) return FontOutcome::Declined;
         intend();
         CopyToNewFile(work, source, target);
         if (!elsewhere) return FontOutcome::Installed;
@@ -284,7 +284,7 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
     } else {
         const std::string versions =
             versionsDiffer ? texts::Format(texts::OverwriteVersions, {installed->text, packaged->text}) : std::string();
-        if (!questions_->AskOverwrite(work.face.Name, versions)) return FontOutcome::Declined;
+        if (!questions_->AskOverwrite(work.face.name, versions)) return FontOutcome::Declined;
         if (same) return FontOutcome::Unchanged;
     }
     restartNeeded_ = true;

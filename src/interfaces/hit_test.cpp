@@ -38,7 +38,7 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
     if (!ClientOf(parent).Contains(x, y)) return {};
     std::optional<Control> hit = DrawnControlAt(live, parent, x, y);
     if (!hit) {
-        if (parent == Control::WizardWindow && pointer == Pointer::Move) return {Raised::Kind::Form};
+        if (parent == Control::WizardWindow && pointer == Pointer::Move) return {Raised::Kind::Surface};
         return {};
     }
     const ControlRecord& record = Record(*hit);
@@ -60,7 +60,7 @@ Raised ClickMatch::Release(Control surface, Raised at) {
 }
 
 void Raise(interfaces::WindowEvents& events, Raised raised, Pointer pointer) {
-    if (raised.kind == Raised::Kind::Form) {
+    if (raised.kind == Raised::Kind::Surface) {
         if (pointer == Pointer::Move) events.OnSurfaceHovered();
         return;
     }

@@ -7,7 +7,7 @@
 
 namespace typloom::interfaces {
 
-// The wizard window Wizard and its controls, as the program's logic sees them.
+// The wizard window and its controls, as the program's logic sees them.
 class MainWindow {
 public:
     virtual ~MainWindow() = default;

@@ -2,7 +2,7 @@
 
 namespace typloom::interfaces {
 
-// What the toolkit raises on the main window; the window's logic handles them.
+// What the toolkit raises on the wizard window; the wizard handles them.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;

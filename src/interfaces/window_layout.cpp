@@ -46,7 +46,7 @@ constexpr ControlRecord Box(const char* name, C c, C parent, TwipRect place, int
 }
 
 // The install panel's result: it fills the panel's free height below the stage rows, left of
-// Image3, and scrolls when the text is longer than that, so that a failure's number and
+// the maker's link, and scrolls when the text is longer than that, so that a failure's number and
 // description can always be read (and copied).
 constexpr ControlRecord ResultBox(const char* name, C c, C parent, TwipRect place, const char* text, int tabIndex) {
     return {.name = name, .control = c, .kind = Kind::TextBox, .parent = parent, .place = place,
@@ -69,7 +69,7 @@ constexpr TwipRect ButtonSize{0, 0, 1500, 450};
 constexpr TwipRect StageSize{0, 0, 480, 480};
 
 constexpr std::array AllControls{
-    // Wizard
+    // the wizard window
     List("packagedFiles"),
     List("packagedFonts"),
     Panel("picInstall", C::InstallPage),
@@ -82,17 +82,17 @@ constexpr std::array AllControls{
     Button("cmdNext", C::NextButton, {5040, 3840, 1500, 450}, "NEXTSMALL", true),
     Picture("Image2", C::Banner, C::WizardWindow, {1980, 0, 4635, 570}, "IMAGE2"),
     Picture("imgSide", C::SideStrip, C::WizardWindow, {0, 0, 1980, 3750}, "IMGSIDE"),
-    // picLicense
+    // the licence page
     Option("optDecline", C::DeclineOption, {120, 2880, 3615, 315}, texts::Decline, 'D', true, 1),
     Option("optAccept", C::AcceptOption, {120, 2520, 3600, 435}, texts::Accept, 'A', false, 2),
     Box("txtLicense", C::LicenceText, C::LicencePage, {120, 600, 4410, 1905}, 0),
     Text("lblLicense", C::LicenceHeading, C::LicencePage, {120, 75, 4455, 450}, ArialSmall,
          texts::LicenseHeadingAtStart, false),
-    // picReadme
+    // the readme page
     Box("txtReadme", C::ReadmeText, C::ReadmePage, {120, 600, 4410, 2490}, 3),
     Text("lblReadMe", C::ReadmeHeading, C::ReadmePage, {120, 70, 4365, 480}, ArialSmall,
          texts::ReadmeHeadingAtStart, false),
-    // picReady
+    // the ready page
     Picture("imgCloseBig", C::CloseHoverPicture, C::ReadyPage, ButtonSize, "CLOSEBIG", false),
     Picture("imgCloseSmall", C::CloseRestPicture, C::ReadyPage, ButtonSize, "CLOSESMALL", false),
     Picture("imgNextBig", C::NextHoverPicture, C::ReadyPage, ButtonSize, "NEXTBIG", false),
@@ -102,7 +102,7 @@ constexpr std::array AllControls{
     Text("Label5", C::ReadyPrompt, C::ReadyPage, {120, 480, 4275, 930}, ArialSmall,
          texts::ReadyPrompt, false),
     Text("lblReady", C::ReadyHeading, C::ReadyPage, {120, 0, 1980, 375}, NarrowLarge, texts::ReadyHeadingAtStart, true),
-    // picInstall
+    // the install page
     ResultBox("lblInstall", C::ResultText, C::InstallPage, {120, 2520, 3300, 660}, texts::InstallResultAtStart, 4),
     Link("Image3", C::MakerLink, C::InstallPage, {3480, 2880, 1110, 210}, "IMAGE3"),
     Picture("imgFail", C::FailPicture, C::InstallPage, StageSize, "FAIL", false),

@@ -21,7 +21,7 @@ const char* KindText(std::optional<FontKind> kind) {
 
 std::string InstalledValueName(std::string_view bytes) {
     fonts::FontNames names = fonts::ReadFontNames(bytes);
-    return names.FullName + " (" + fonts::TypeOf(names) + ")";
+    return names.fullName + " (" + fonts::TypeOf(names) + ")";
 }
 
 namespace {
@@ -36,11 +36,11 @@ std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
     } catch (const Failure& f) {
         throw Failure(Refused, Shown(file.Name) + " cannot be installed: " + f.Description);
     }
-    if (kind == FontKind::OpenType && names.Collection)
+    if (kind == FontKind::OpenType && names.collection)
         throw Failure(Refused, Shown(file.Name) + " is a font collection, not an OpenType font: name it .ttc or .otc");
-    if (kind == FontKind::Collection && !names.Collection)
+    if (kind == FontKind::Collection && !names.collection)
         throw Failure(Refused, Shown(file.Name) + " is a single font, not a collection: name it .otf");
-    return fonts::FontFace{names.FullName, fonts::TypeOf(names)};
+    return fonts::FontFace{names.fullName, fonts::TypeOf(names)};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace typloom::win32 {
 
-// Wizard as a Win32 window: the four panels and their text boxes and option buttons are
+// The wizard window as a Win32 window: the four panels and their text boxes and option buttons are
 // system windows; images and labels are drawn and hit-tested by the window or panel they lie on.
 class Win32MainWindow : public interfaces::MainWindow {
 public:
