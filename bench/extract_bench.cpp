@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "pack/package_writer.h"
-#include "package/self_extract.h"
+#include "package/package_reader.h"
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
 
@@ -139,7 +139,7 @@ bool Run(const Case& c) {
 
     package::RunFolder folder(fake.files, fake.process);
     doubles::RecordingLog log;
-    modSelfExtract self(fake.platform, folder, log);
+    PackageReader self(fake.platform, folder, log);
     std::vector<std::string> lstFiles;
     self.ScanPackage(fake.process.ExePath(), lstFiles);
     self.MakeExtractFolder();

@@ -17,12 +17,11 @@ namespace mb = interfaces::mb;
 
 // Two packaged fonts over the doubles, run as a deployment tool runs them.
 struct Deployment : FontBench {
-    FontInstaller installer{p, state, log};
-    FontRemover remover{p, state, log};
+    Deploy run{p, state, log, false};
     Deployment() {
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");
-        installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
+        run.choices = {.quiet = true, .keep = false};
     }
     // Both fonts installed from these very bytes, as an earlier run left them.
     void InstalledAlike() {
@@ -44,11 +43,11 @@ struct Deployment : FontBench {
 TEST(QuietInstall, AgainOverTheSameFontsChangesNothing) {
     Deployment d;
     d.InstalledAlike();
-    ASSERT_TRUE(d.installer.InstallFonts(true));
-    d.installer.NeedRestart();
+    ASSERT_TRUE(d.run.Install());
+    d.run.restart.Settle();
     EXPECT_EQ(d.Writes(), 0);
     EXPECT_TRUE(d.fake.toolkit.boxes.empty());
-    EXPECT_FALSE(d.installer.RestartUnasked);
+    EXPECT_FALSE(d.run.restart.leftUnasked());
     EXPECT_TRUE(d.fake.fonts.added.empty());
     EXPECT_TRUE(d.Logged("a.ttf", "Alpha (TrueType)", texts::LogUnchanged));
     EXPECT_TRUE(d.Logged("b.ttf", "Beta (TrueType)", texts::LogUnchanged));
@@ -78,17 +77,17 @@ TEST(QuietInstall, InstalledFontsAreReplacedKeptOrLeftAsTheyAre) {
     };
     for (const Case& c : cases) {
         Deployment d;
-        d.installer.Choices = {.quiet = c.quiet, .keep = c.keep, .askRestart = false};
+        d.run.choices = {.quiet = c.quiet, .keep = c.keep};
         const std::string before = c.sameBytes ? d.Extracted("a.ttf") : "older bytes";
         d.fake.files.Put(FontsFolder + "a.ttf", before);
         d.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", c.valueNamesOther ? "alpha1.ttf" : "A.TTF");
         if (c.answer) d.fake.toolkit.answers.push_back(c.answer);
-        ASSERT_TRUE(d.installer.InstallFonts(true)) << c.what;
-        d.installer.NeedRestart();
+        ASSERT_TRUE(d.run.Install()) << c.what;
+        d.run.restart.Settle();
         EXPECT_EQ(static_cast<int>(d.fake.toolkit.boxes.size()), c.questions) << c.what;
         EXPECT_EQ(d.fake.files.Get(FontsFolder + "a.ttf"), c.replaced ? d.Extracted("a.ttf") : before) << c.what;
         EXPECT_TRUE(d.Logged("a.ttf", "Alpha (TrueType)", c.outcome)) << c.what;
-        EXPECT_EQ(d.installer.RestartUnasked, c.restart) << c.what;
+        EXPECT_EQ(d.run.restart.leftUnasked(), c.restart) << c.what;
         EXPECT_EQ(d.fake.fonts.restartQuestions, 0) << c.what;
         // The font is released before its file is replaced, and taken in again when registered.
         const auto& log = d.fake.fonts.log;
@@ -120,8 +119,8 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
         if (c.inUse) d.fake.files.held.insert(FontsFolder + "a.ttf");
         if (c.denied) d.fake.files.failMove.insert(FontsFolder + "a.ttf");
         d.fake.files.failAtRestart = c.unscheduled;
-        EXPECT_EQ(d.installer.InstallFonts(true), c.ok) << c.what;
-        d.installer.NeedRestart();
+        EXPECT_EQ(d.run.Install(), c.ok) << c.what;
+        d.run.restart.Settle();
         EXPECT_EQ(d.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
         if (c.ok) {
             const std::string pending = FontsFolder + "a.ttf.pending";
@@ -129,7 +128,7 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
             EXPECT_EQ(d.fake.files.atRestart,
                       (std::vector<std::pair<std::string, std::string>>{{pending, FontsFolder + "a.ttf"}}));
             EXPECT_TRUE(d.HasValue("Alpha (TrueType)"));
-            EXPECT_TRUE(d.installer.RestartUnasked);
+            EXPECT_TRUE(d.run.restart.leftUnasked());
             EXPECT_TRUE(d.Logged("a.ttf", "Alpha (TrueType)", c.outcome));
         } else {
             // Never a move scheduled to hide a failure a restart would not mend.
@@ -144,13 +143,13 @@ TEST(QuietInstall, AFileInUseIsReplacedAtTheNextRestartAndOnlyThen) {
 TEST(QuietInstall, RepairsWhatACutOffRunLeftWithoutAsking) {
     Deployment d;
     // What the run had written down before its copies.
-    InstallRecord record(d.fake.registry, interfaces::RegistryRoot::LocalMachine, d.state.PackageId);
+    InstallRecord record(d.fake.registry, interfaces::RegistryRoot::LocalMachine, d.state.packageId);
     for (const char* name : {"a.ttf", "b.ttf"})
         record.Write({.font = name, .file = name, .valueName = "", .found = FoundBefore::Nothing});
     d.fake.files.Put(FontsFolder + "a.ttf", d.Extracted("a.ttf"));
     d.fake.files.Put(FontsFolder + "b.ttf", "half of b");
-    d.installer.Choices.quiet = false;  // not even the wizard asks about a font it does not know as installed
-    ASSERT_TRUE(d.installer.InstallFonts(true));
+    d.run.choices.quiet = false;  // not even the wizard asks about a font it does not know as installed
+    ASSERT_TRUE(d.run.Install());
     EXPECT_TRUE(d.fake.toolkit.boxes.empty());
     EXPECT_EQ(d.fake.files.Get(FontsFolder + "b.ttf"), d.Extracted("b.ttf"));
     EXPECT_EQ(std::count(d.fake.files.log.begin(), d.fake.files.log.end(),
@@ -158,7 +157,7 @@ TEST(QuietInstall, RepairsWhatACutOffRunLeftWithoutAsking) {
               0);
     EXPECT_TRUE(d.HasValue("Alpha (TrueType)"));
     EXPECT_TRUE(d.HasValue("Beta (TrueType)"));
-    EXPECT_FALSE(d.installer.RestartNeeded);
+    EXPECT_FALSE(d.run.installed.restartNeeded);
 }
 
 TEST(QuietInstall, AFailureTakesBackWhatTheRunAddedAndKeepsWhatItReplaced) {
@@ -173,9 +172,9 @@ TEST(QuietInstall, AFailureTakesBackWhatTheRunAddedAndKeepsWhatItReplaced) {
         Deployment d;
         d.AddFont("c.ttf", "Gamma");
         d.Installed("Gamma", "c.ttf");  // replaced before the failure, or after it in the list
-        std::swap(d.state.lstFonts[1], d.state.lstFonts[2]);  // a, c, b
+        std::swap(d.state.packagedFonts[1], d.state.packagedFonts[2]);  // a, c, b
         c.fault(d);
-        EXPECT_FALSE(d.installer.InstallFonts(true)) << c.what;
+        EXPECT_FALSE(d.run.Install()) << c.what;
         for (const char* name : {"a.ttf", "b.ttf"}) EXPECT_FALSE(d.fake.files.Has(FontsFolder + name)) << c.what;
         EXPECT_FALSE(d.HasValue("Alpha (TrueType)")) << c.what;
         EXPECT_FALSE(d.HasValue("Beta (TrueType)")) << c.what;
@@ -198,7 +197,7 @@ TEST(QuietInstall, AFailureTakesBackWhatTheRunAddedAndKeepsWhatItReplaced) {
 TEST(QuietInstall, AFontTheSystemCannotReadFailsTheRunBeforeAnyCopy) {
     Deployment d;
     d.AddFile("emoji.ttf", "not a font at all");
-    EXPECT_FALSE(d.installer.InstallFonts(true));
+    EXPECT_FALSE(d.run.Install());
     EXPECT_EQ(d.Writes(), 0);
     EXPECT_FALSE(d.HasValue("Alpha (TrueType)"));
     EXPECT_TRUE(d.log.Has("emoji.ttf"));
@@ -216,7 +215,7 @@ TEST(Uninstall, RemovesWhatThePackageInstalledAndLeavesTheRest) {
     d.fake.files.held.insert(FontsFolder + "b.ttf");
     d.fake.fonts.log.clear();
 
-    ASSERT_TRUE(d.remover.RemoveFonts());
+    ASSERT_TRUE(d.run.Remove());
     EXPECT_FALSE(d.fake.files.Has(FontsFolder + "a.ttf"));
     EXPECT_FALSE(d.fake.files.Has(FontsFolder + "d.ttf"));
     EXPECT_FALSE(d.fake.files.Has(FontsFolder + "d.ttf.pending"));
@@ -224,7 +223,7 @@ TEST(Uninstall, RemovesWhatThePackageInstalledAndLeavesTheRest) {
     for (const char* value : {"Alpha (TrueType)", "Beta (TrueType)", "Delta Old (TrueType)"})
         EXPECT_FALSE(d.HasValue(value)) << value;
     EXPECT_TRUE(d.HasValue("Gamma (TrueType)"));
-    EXPECT_TRUE(d.remover.RestartNeeded);
+    EXPECT_TRUE(d.run.removed.restartNeeded);
     EXPECT_TRUE(d.Logged("b.ttf", "Beta (TrueType)", texts::LogRemovedAtRestart));
     EXPECT_TRUE(d.Logged("c.ttf", "Gamma (TrueType)", texts::Format(texts::LogOtherFile, {"C:\\Other\\gamma.ttf"}).c_str()));
     EXPECT_EQ(d.fake.fonts.log, (std::vector<std::string>{"probe " + ExtractPath + "a.ttf", "remove " + FontsFolder + "a.ttf",
@@ -236,20 +235,22 @@ TEST(Uninstall, RemovesWhatThePackageInstalledAndLeavesTheRest) {
     // Again: nothing is installed, which is no failure.
     d.fake.fonts.log.clear();
     Deployment again;
-    ASSERT_TRUE(again.remover.RemoveFonts());
+    ASSERT_TRUE(again.run.Remove());
     EXPECT_TRUE(again.Logged("a.ttf", "Alpha (TrueType)", texts::LogNotInstalled));
     EXPECT_EQ(again.fake.fonts.broadcasts, 0);
-    EXPECT_FALSE(again.remover.RestartNeeded);
+    EXPECT_FALSE(again.run.removed.restartNeeded);
 }
 
-TEST(Uninstall, AFailureIsReportedInTheErrorBox) {
+// The run reports it in the "Error" box (ui_installer_run_test.cpp).
+TEST(Uninstall, AFailureIsTheOutcomeAndGoesToTheLog) {
     Deployment d;
     d.InstalledAlike();
     d.fake.registry.refuseWrite = 5;
-    EXPECT_FALSE(d.remover.RemoveFonts());
-    ASSERT_EQ(d.fake.toolkit.boxes.size(), 1u);
-    EXPECT_TRUE(d.fake.toolkit.boxes[0].text.starts_with(texts::UninstallFailed));
-    EXPECT_EQ(d.fake.toolkit.boxes[0].title, texts::SilentFailedTitle);
+    EXPECT_FALSE(d.run.Remove());
+    ASSERT_TRUE(d.run.removed.failure);
+    EXPECT_EQ(d.run.removed.failure->Number, 5);
+    EXPECT_TRUE(d.run.removed.failure->Description.starts_with("Deleting the registry value \"Alpha (TrueType)\""));
+    EXPECT_TRUE(d.fake.toolkit.boxes.empty());
     EXPECT_TRUE(d.log.Has("Failed: error 5: Deleting the registry value \"Alpha (TrueType)\""));
 }
 
@@ -265,7 +266,7 @@ const std::string UserKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fo
 const std::string UserFonts = "C:\\Users\\tester\\AppData\\Local\\Microsoft\\Windows\\Fonts\\";
 
 TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
-    using modGetFontFilename::NamesFontFile;
+    using fonts::NamesFontFile;
     const std::string folder = "C:\\Fonts\\";
     struct Case {
         const char* data;
@@ -277,20 +278,19 @@ TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
         {"C:\\Fonts\\", false},    {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(NamesFontFile(c.data, folder, "a.ttf"), c.names) << c.data;
-    EXPECT_EQ(modGetFontFilename::BesideName("Alpha Sans.ttf", 2), "Alpha Sans~2.ttf");
-    EXPECT_EQ(modGetFontFilename::BesideName("noext", 3), "noext~3");
+    EXPECT_EQ(BesideName("Alpha Sans.ttf", 2), "Alpha Sans~2.ttf");
+    EXPECT_EQ(BesideName("noext", 3), "noext~3");
 }
 
 TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
     FontBench b;
-    FontInstaller installer{b.p, b.state, b.log};
-    FontRemover remover{b.p, b.state, b.log};
+    Deploy run{b.p, b.state, b.log};
     b.AddFont("a.ttf", "Alpha");
     std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
-    installer.Scope = remover.Scope = FontScope::CurrentUser;
-    installer.Choices.quiet = true;
+    run.scope = FontScope::CurrentUser;
+    run.choices.quiet = true;
 
-    ASSERT_TRUE(installer.InstallFonts(true));
+    ASSERT_TRUE(run.Install());
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), b.Extracted("a.ttf"));
     const auto* value = b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser);
     ASSERT_NE(value, nullptr);
@@ -301,10 +301,10 @@ TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
 
     // Installed for the user: the same again changes nothing.
     b.fake.files.log.clear();
-    ASSERT_TRUE(installer.InstallFonts(true));
+    ASSERT_TRUE(run.Install());
     EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogUnchanged})));
 
-    ASSERT_TRUE(remover.RemoveFonts());
+    ASSERT_TRUE(run.Remove());
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
     EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
 }
@@ -313,20 +313,19 @@ TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
 // a user's font in use is replaced by a new file beside it, which its value then names.
 TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
     FontBench b;
-    FontInstaller installer{b.p, b.state, b.log};
-    FontRemover remover{b.p, b.state, b.log};
+    Deploy run{b.p, b.state, b.log, false};
     b.AddFont("a.ttf", "Alpha");
     std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
-    installer.Scope = remover.Scope = FontScope::CurrentUser;
-    installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
-    ASSERT_TRUE(installer.InstallFonts(true));
+    run.scope = FontScope::CurrentUser;
+    run.choices = {.quiet = true, .keep = false};
+    ASSERT_TRUE(run.Install());
     const std::string first = b.Extracted("a.ttf");
     b.fake.files.Put(ExtractPath + "a.ttf", first + "a newer version");
     b.fake.files.Put(UserFonts + "a~2.ttf", "someone else's");
     b.fake.files.held.insert(UserFonts + "a.ttf");
 
-    ASSERT_TRUE(installer.InstallFonts(true));
-    installer.NeedRestart();
+    ASSERT_TRUE(run.Install());
+    run.restart.Settle();
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), first);
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a~2.ttf"), "someone else's");
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a~3.ttf"), b.Extracted("a.ttf"));
@@ -334,25 +333,25 @@ TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
     const auto* value = b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->data, UserFonts + "a~3.ttf" + '\0');
-    EXPECT_TRUE(installer.RestartUnasked);  // the new file counts from the next sign-in
+    EXPECT_TRUE(run.restart.leftUnasked());  // the new file counts from the next sign-in
     EXPECT_TRUE(b.log.Has("a.ttf as \"Alpha (TrueType)\": in use: replaced by \"a~3.ttf\" beside it"));
 
     // The same installer again finds its font unchanged, in the file beside; the old file, still
     // held, waits.
-    ASSERT_TRUE(installer.InstallFonts(true));
+    ASSERT_TRUE(run.Install());
     EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogUnchanged})));
     EXPECT_TRUE(b.fake.files.Has(UserFonts + "a.ttf"));
 
     // A newer one again replaces the file its value names, not the first one.
     b.fake.files.held.clear();
     b.fake.files.Put(ExtractPath + "a.ttf", first + "newer still");
-    ASSERT_TRUE(installer.InstallFonts(true));
+    ASSERT_TRUE(run.Install());
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a~3.ttf"), b.Extracted("a.ttf"));
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));  // once nothing holds it, it goes
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a~4.ttf"));
 
     // Removed with every file of the font, not the stranger's.
-    ASSERT_TRUE(remover.RemoveFonts());
+    ASSERT_TRUE(run.Remove());
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a~3.ttf"));
     EXPECT_TRUE(b.fake.files.Has(UserFonts + "a~2.ttf"));
     EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
@@ -362,36 +361,35 @@ TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
 // value at once, and its file goes with the next run that finds it free.
 TEST(UserFonts, AFontInUseIsUnregisteredAndItsFileDeletedByALaterRun) {
     FontBench b;
-    FontInstaller installer{b.p, b.state, b.log};
-    FontRemover remover{b.p, b.state, b.log};
+    Deploy run{b.p, b.state, b.log};
     b.AddFont("a.ttf", "Alpha");
     std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
-    installer.Scope = remover.Scope = FontScope::CurrentUser;
-    installer.Choices.quiet = true;
-    ASSERT_TRUE(installer.InstallFonts(true));
+    run.scope = FontScope::CurrentUser;
+    run.choices.quiet = true;
+    ASSERT_TRUE(run.Install());
     b.fake.files.held.insert(UserFonts + "a.ttf");
     b.fake.files.failAtRestart = true;  // as for a user who is no administrator
 
-    ASSERT_TRUE(remover.RemoveFonts());
+    ASSERT_TRUE(run.Remove());
     EXPECT_EQ(b.fake.registry.Find(UserKey, "Alpha (TrueType)", interfaces::RegistryRoot::CurrentUser), nullptr);
     EXPECT_TRUE(b.fake.files.Has(UserFonts + "a.ttf"));
-    EXPECT_FALSE(remover.RestartNeeded);
+    EXPECT_FALSE(run.removed.restartNeeded);
     EXPECT_TRUE(b.log.Has(texts::Format(texts::LogFont, {"a.ttf", "Alpha (TrueType)", texts::LogRemovedLater})));
 
     b.fake.files.held.clear();
-    ASSERT_TRUE(remover.RemoveFonts());
+    ASSERT_TRUE(run.Remove());
     EXPECT_FALSE(b.fake.files.Has(UserFonts + "a.ttf"));
-    EXPECT_TRUE(InstallRecord(b.fake.registry, interfaces::RegistryRoot::CurrentUser, b.state.PackageId).Fonts().empty());
+    EXPECT_TRUE(InstallRecord(b.fake.registry, interfaces::RegistryRoot::CurrentUser, b.state.packageId).Fonts().empty());
 }
 
 TEST(UserFonts, AFontsFolderThatCannotBeMadeFailsBeforeAnyCopy) {
     FontBench b;
-    FontInstaller installer{b.p, b.state, b.log};
+    Deploy run{b.p, b.state, b.log};
     b.AddFont("a.ttf", "Alpha");
-    installer.Scope = FontScope::CurrentUser;
-    installer.Choices.quiet = true;
+    run.scope = FontScope::CurrentUser;
+    run.choices.quiet = true;
     b.fake.shell.localAppData = "C:\\Missing\\";  // no such folder to make it in
-    EXPECT_FALSE(installer.InstallFonts(true));
+    EXPECT_FALSE(run.Install());
     EXPECT_TRUE(b.log.Has("Failed: error "));
     EXPECT_TRUE(b.fake.registry.keys.empty());
 }

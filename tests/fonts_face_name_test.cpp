@@ -5,7 +5,7 @@
 #include "fonts/font_face.h"
 #include "fonts_fixture.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 using namespace std::string_view_literals;
 using namespace fonts::test;
@@ -127,10 +127,10 @@ TEST(FaceOfFont, TheNameTableNamesTheFontAndATrueTypeFontIsProbedFirst) {
         FontBench b;
         b.AddFile(c.file, c.bytes);
         if (c.probe) b.fake.fonts.faces[ExtractPath + c.file] = *c.probe;
-        const FontFace face = FaceOfFont(b.p, ExtractPath + c.file, b.state.lstFonts[0].kind);
-        EXPECT_EQ(face.Name, c.face.Name) << c.what;
-        EXPECT_STREQ(face.Type, c.face.Type) << c.what;
-        EXPECT_EQ(face.ProbeName, c.face.ProbeName) << c.what;
+        const FontFace face = FaceOfFont(b.p, ExtractPath + c.file, b.state.packagedFonts[0].kind);
+        EXPECT_EQ(face.name, c.face.name) << c.what;
+        EXPECT_STREQ(face.type, c.face.type) << c.what;
+        EXPECT_EQ(face.probeName, c.face.probeName) << c.what;
         EXPECT_EQ(b.fake.fonts.probeFiles.size(), c.probe ? 1u : 0u) << c.what;
         EXPECT_FALSE(b.fake.files.Has(Probe)) << c.what;
     }
@@ -169,4 +169,4 @@ TEST(FaceOfFont, ATrueTypeFontFailsWhenItsProbeOrItsTablesFail) {
 }
 
 }  // namespace
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -7,12 +7,16 @@
 #include <string>
 
 #include "fonts/font_place.h"
+#include "fonts/install_fonts.h"
+#include "fonts/uninstall_fonts.h"
 #include "package/package_state.h"
 #include "failure_of.h"
 #include "font_bytes.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
+#include "ui/install_page.h"
+#include "ui/run_answers.h"
 
 namespace typloom::fonts::test {
 
@@ -29,7 +33,7 @@ public:
     std::optional<interfaces::Control> failOn;
     bool outOfMemory = false;
     void CopyPicture(interfaces::Control target, interfaces::Control source) override {
-        if (failOn == target && source == interfaces::Control::imgPass) {
+        if (failOn == target && source == interfaces::Control::PassPicture) {
             if (outOfMemory) throw std::bad_alloc();
             throw Failure(999, "The window could not be drawn");
         }
@@ -48,13 +52,13 @@ struct FontBench {
 
     FontBench() {
         std::filesystem::create_directories(fake.files.Map(FontsFolder));
-        state.ExtractPath = ExtractPath;
-        state.PackageId = "Test.Fonts";
+        state.extractPath = ExtractPath;
+        state.packageId = "Test.Fonts";
     }
     // A packaged TrueType font, extracted, whose name table gives `face` as its full name, and
     // whose probe gives `probe` (unless told, `face`).
     void AddFont(const std::string& name, const std::string& face, std::optional<std::string> probe = {}) {
-        state.lstFonts.push_back({name, package::FontKind::TrueType});
+        state.packagedFonts.push_back({name, package::FontKind::TrueType});
         PutFont(name, face, probe);
     }
     // The extracted bytes of the font `name` replaced by a font of that face and probe.
@@ -64,7 +68,7 @@ struct FontBench {
     }
     // A packaged font, extracted, of the given bytes, of the kind its name gives.
     void AddFile(const std::string& name, const std::string& bytes) {
-        state.lstFonts.push_back({name, *package::FontKindOf(name)});
+        state.packagedFonts.push_back({name, *package::FontKindOf(name)});
         fake.files.Put(ExtractPath + name, bytes);
     }
     // The values under the Fonts key of the machine.
@@ -80,6 +84,41 @@ struct FontBench {
         fake.registry.SetString(NtFontsKey, face + " (TrueType)", file);
         fake.files.Put(FontsFolder + file, "old " + file);
     }
+};
+
+// The installation and the removal as the run drives them: its "Overwrite" boxes, its restart,
+// and the install page when the installation is shown.
+struct Deploy {
+    Deploy(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log, bool askRestart = true)
+        : installer(p, state, log), remover(p, state, log), questions(p.toolkit), restart(p.fonts, askRestart),
+          page(p.window) {}
+
+    // Silent: a needed restart settled after a success. On the page: the page begun, and the
+    // outcome shown. True when every font was installed.
+    bool Install(bool onPage = false) {
+        if (onPage) page.Begin();
+        installed = installer.InstallFonts(scope, choices, questions, onPage ? &page : nullptr);
+        if (installed.restartNeeded) restart.Need();
+        if (onPage) {
+            page.Show(installed);
+        } else if (installed.done()) {
+            restart.Settle();
+        }
+        return installed.done();
+    }
+    bool Remove() {
+        removed = remover.RemoveFonts(scope);
+        return removed.done();
+    }
+
+    FontInstaller installer;
+    FontRemover remover;
+    ui::OverwriteBoxes questions;
+    ui::PendingRestart restart;
+    ui::InstallPage page;
+    InstallChoices choices;
+    FontScope scope = FontScope::AllUsers;
+    Outcome installed, removed;
 };
 
 using typloom::test::FailureOf;

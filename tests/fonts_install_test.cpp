@@ -24,11 +24,11 @@ constexpr std::uint32_t Black = 0x000000, Red = 0xFF0000;
 
 // Two packaged fonts, neither installed; the label's colour made black to see it turn red.
 struct InstallBench : FontBench {
-    FontInstaller installer{p, state, log};
+    Deploy run{p, state, log};
     InstallBench() {
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");
-        window[Control::lblInstall].color = Black;
+        window[Control::ResultText].color = Black;
     }
     int Count(const std::vector<std::string>& log, const std::string& entry) const {
         return static_cast<int>(std::count(log.begin(), log.end(), entry));
@@ -37,7 +37,7 @@ struct InstallBench : FontBench {
 
 TEST(InstallFonts, WizardOutcomes) {
     using P = std::optional<Control>;
-    const P pass = Control::imgPass, fail = Control::imgFail, none;
+    const P pass = Control::PassPicture, fail = Control::FailPicture, none;
     struct Case {
         const char* what;
         std::function<void(InstallBench&)> setup;
@@ -66,38 +66,38 @@ TEST(InstallFonts, WizardOutcomes) {
         {"stage 2", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "a.ttf"); }, pass, fail, none,
          "Registering the font \"a.ttf\" failed: the system did not add \"" + FontsFolder + "a.ttf\" to its font table",
          failure::FontNotAdded},
-        {"stage 3", [](InstallBench& b) { b.window.failOn = Control::imgLinks; }, pass, pass, fail,
+        {"stage 3", [](InstallBench& b) { b.window.failOn = Control::LinksStage; }, pass, pass, fail,
          "The window could not be drawn", 999},
     };
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         auto& w = b.window;
-        EXPECT_EQ(w[Control::imgCopy].picture, c.copy) << c.what;
-        EXPECT_EQ(w[Control::imgRegister].picture, c.registered) << c.what;
-        EXPECT_EQ(w[Control::imgLinks].picture, c.links) << c.what;
+        EXPECT_EQ(w[Control::CopyStage].picture, c.copy) << c.what;
+        EXPECT_EQ(w[Control::RegisterStage].picture, c.registered) << c.what;
+        EXPECT_EQ(w[Control::LinksStage].picture, c.links) << c.what;
         std::string label = c.number ? ErrorText + std::to_string(c.number) + " " + c.label : c.label;
-        EXPECT_EQ(w[Control::lblInstall].text, label) << c.what;
-        EXPECT_EQ(w[Control::lblInstall].color, c.number ? Red : Black) << c.what;
-        EXPECT_TRUE(w[Control::cmdClose].visible) << c.what;
-        EXPECT_FALSE(w[Control::cmdNext].visible) << c.what;
-        EXPECT_FALSE(w[Control::cmdNext].enabled) << c.what;
-        EXPECT_FALSE(w[Control::cmdCancel].visible) << c.what;
+        EXPECT_EQ(w[Control::ResultText].text, label) << c.what;
+        EXPECT_EQ(w[Control::ResultText].color, c.number ? Red : Black) << c.what;
+        EXPECT_TRUE(w[Control::CloseButton].visible) << c.what;
+        EXPECT_FALSE(w[Control::NextButton].visible) << c.what;
+        EXPECT_FALSE(w[Control::NextButton].enabled) << c.what;
+        EXPECT_FALSE(w[Control::CancelButton].visible) << c.what;
         EXPECT_EQ(b.fake.fonts.restartQuestions, 0) << c.what;
     }
 }
 
 TEST(InstallFonts, WizardCopiesRegistersAndRepaintsAtEachStage) {
     InstallBench b;
-    b.installer.InstallFonts(false);
+    b.run.Install(true);
     EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), b.Extracted("a.ttf"));
     EXPECT_EQ(b.fake.files.Get(FontsFolder + "b.ttf"), b.Extracted("b.ttf"));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Alpha (TrueType)")->data, std::string("a.ttf", 6));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)")->data, std::string("b.ttf", 6));
     EXPECT_EQ(b.fake.fonts.added, (std::vector<std::string>{FontsFolder + "a.ttf", FontsFolder + "b.ttf"}));
     EXPECT_TRUE(b.fake.toolkit.boxes.empty());
-    EXPECT_FALSE(b.installer.RestartNeeded);
+    EXPECT_FALSE(b.run.installed.restartNeeded);
     EXPECT_EQ(b.window.repaints, 4);
     EXPECT_EQ(b.Count(b.window.log, "visible 0"), 0);
     EXPECT_FALSE(b.fake.files.Has(Probe));
@@ -119,7 +119,7 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         b.PutFont("a.ttf", "  Alpha ");
         b.Installed("Alpha", "a.ttf");
         b.fake.toolkit.answers.push_back(c.answer);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
 
         ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
         const auto& box = b.fake.toolkit.boxes[0];
@@ -128,8 +128,8 @@ TEST(InstallFonts, OverwriteQuestionAndAnswers) {
         EXPECT_EQ(box.title, texts::OverwriteTitle);
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), c.replaced ? b.Extracted("a.ttf") : "old a.ttf")
             << c.answer;
-        EXPECT_EQ(b.window[Control::lblInstall].text, c.label) << c.answer;
-        EXPECT_EQ(b.installer.RestartNeeded, c.restartNeeded) << c.answer;
+        EXPECT_EQ(b.window[Control::ResultText].text, c.label) << c.answer;
+        EXPECT_EQ(b.run.installed.restartNeeded, c.restartNeeded) << c.answer;
         // A declined font is neither registered again nor added: its old file stays in place.
         EXPECT_EQ(b.Count(b.fake.fonts.added, FontsFolder + "a.ttf"), c.registeredAgain ? 1 : 0) << c.answer;
         EXPECT_EQ(b.Count(b.fake.registry.log, "write " + NtFontsKey + " Alpha (TrueType)=a.ttf"),
@@ -162,7 +162,7 @@ TEST(InstallFonts, ATrueTypeFontIsRegisteredUnderItsFullNameWhateverTheProbeSays
             b.fake.files.Put(FontsFolder + "a.ttf", "old a.ttf");
             b.fake.toolkit.answers.push_back(mb::Yes);
         }
-        EXPECT_TRUE(b.installer.InstallFonts(false)) << c.what;
+        EXPECT_TRUE(b.run.Install(true)) << c.what;
         ASSERT_EQ(b.fake.toolkit.boxes.size(), c.installedAs ? 1u : 0u) << c.what;
         if (c.installedAs) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].text, c.face + texts::OverwriteQuestion) << c.what;
@@ -202,14 +202,14 @@ TEST(InstallFonts, TwoFontsOfOneValueNameFailBeforeAnythingIsCopied) {
         c.add(b);
         b.Installed("Beta", "b.ttf");  // not asked about before the failure
         b.fake.toolkit.answers.push_back(mb::Yes);
-        const bool installed = b.installer.InstallFonts(false);
+        const bool installed = b.run.Install(true);
         EXPECT_EQ(installed, c.named.empty()) << c.what;
         if (c.named.empty()) continue;
-        EXPECT_EQ(b.window[Control::lblInstall].text,
+        EXPECT_EQ(b.window[Control::ResultText].text,
                   ErrorText + std::to_string(failure::SharedValueName) + " " +
                       texts::Format(texts::SharedValueName, {c.named[0], c.named[1], c.named[2]}))
             << c.what;
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
         for (const std::string& entry : b.fake.files.log)
             EXPECT_EQ(entry.rfind("copy ", 0), std::string::npos) << entry;
@@ -221,17 +221,17 @@ TEST(InstallFonts, BroadcastsOnceAfterTheLastRegistration) {
     const std::vector<std::string> lists[] = {{}, {"a.ttf"}, {"a.ttf", "b.ttf"}, {"a.ttf", "b.ttf", "c.ttf", "d.ttf"}};
     for (const auto& fonts : lists) {
         InstallBench b;
-        b.state.lstFonts.clear();
+        b.state.packagedFonts.clear();
         for (const std::string& name : fonts) b.AddFont(name, "Face of " + name);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         EXPECT_EQ(b.fake.fonts.broadcasts, 1) << fonts.size();
         ASSERT_FALSE(b.fake.fonts.log.empty());
         EXPECT_EQ(b.fake.fonts.log.back(), "broadcast") << fonts.size();
         EXPECT_EQ(b.fake.fonts.added.size(), fonts.size());
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgPass);
-        EXPECT_EQ(b.window[Control::imgRegister].picture, Control::imgPass);
-        EXPECT_EQ(b.window[Control::imgLinks].picture, Control::imgPass);
-        EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::PassPicture);
+        EXPECT_EQ(b.window[Control::RegisterStage].picture, Control::PassPicture);
+        EXPECT_EQ(b.window[Control::LinksStage].picture, Control::PassPicture);
+        EXPECT_EQ(b.window[Control::ResultText].text, ReadyText);
         EXPECT_TRUE(b.fake.toolkit.boxes.empty());
     }
 }
@@ -251,11 +251,11 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(false);
-        const std::string& label = b.window[Control::lblInstall].text;
+        b.run.Install(true);
+        const std::string& label = b.window[Control::ResultText].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
         EXPECT_NE(label.find(c.detail), std::string::npos) << label;
-        EXPECT_EQ(b.window[Control::imgRegister].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::RegisterStage].picture, Control::FailPicture) << c.what;
         EXPECT_EQ(b.fake.fonts.broadcasts, 0) << c.what;
         EXPECT_EQ(b.fake.registry.Find(NtFontsKey, " (TrueType)"), nullptr) << c.what;
     }
@@ -265,11 +265,11 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     InstallBench b;
     b.fake.fonts.probeBytes[ExtractPath + "b.ttf"] = "FONTRES:Beta";
     b.fake.files.Put(Probe, "left by an earlier run");
-    b.installer.InstallFonts(false);
-    const std::string& label = b.window[Control::lblInstall].text;
+    b.run.Install(true);
+    const std::string& label = b.window[Control::ResultText].text;
     EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
-    EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail);
+    EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture);
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf"));  // every face is read before anything is copied
     EXPECT_FALSE(b.fake.files.Has(Probe));
 }
@@ -292,10 +292,10 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
         InstallBench b;
         b.Installed("Alpha", "a.ttf");
         c.breakProbe(b);
-        EXPECT_FALSE(b.installer.InstallFonts(false)) << c.what;
-        const std::string& label = b.window[Control::lblInstall].text;
+        EXPECT_FALSE(b.run.Install(true)) << c.what;
+        const std::string& label = b.window[Control::ResultText].text;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
     }
@@ -310,8 +310,8 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
     b.fake.process.lastFirst = true;
     b.fake.fonts.faces.erase(ExtractPath + "b.ttf");
     b.fake.fonts.faces.erase(ExtractPath + "d.ttf");
-    EXPECT_FALSE(b.installer.InstallFonts(false));
-    const std::string& probeFailure = b.window[Control::lblInstall].text;
+    EXPECT_FALSE(b.run.Install(true));
+    const std::string& probeFailure = b.window[Control::ResultText].text;
     EXPECT_NE(probeFailure.find("\\b.ttf\""), std::string::npos) << probeFailure;
     EXPECT_EQ(probeFailure.find("\\d.ttf\""), std::string::npos) << probeFailure;
 
@@ -322,9 +322,9 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
     c.Installed("Alpha", "a.ttf");
     c.fake.toolkit.answers.push_back(mb::Yes);
     c.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    EXPECT_FALSE(c.installer.InstallFonts(false));
+    EXPECT_FALSE(c.run.Install(true));
     EXPECT_EQ(c.fake.toolkit.boxes.size(), 1u);  // the question about the font before it
-    const std::string& copyFailure = c.window[Control::lblInstall].text;
+    const std::string& copyFailure = c.window[Control::ResultText].text;
     EXPECT_NE(copyFailure.find("b.ttf"), std::string::npos) << copyFailure;
     EXPECT_EQ(c.fake.files.Get(FontsFolder + "a.ttf"), c.Extracted("a.ttf"));  // replaced, as answered
     for (const char* copied : {"b.ttf", "c.ttf", "d.ttf"}) EXPECT_FALSE(c.fake.files.Has(FontsFolder + copied)) << copied;
@@ -336,16 +336,17 @@ TEST(InstallFonts, FontsWorkedOnAtOnceFailInTheListsOrder) {
 TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
     InstallBench b;
     b.fake.files.DeleteFile(ExtractPath + "b.ttf");
-    b.state.ExtractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
+    b.state.extractFailures.Note("b.ttf", Failure(112, "Writing \"" + ExtractPath + "b.ttf\": There is not "
                                                           "enough space on the disk."));
-    EXPECT_FALSE(b.installer.InstallFonts(true));
-    ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);
-    EXPECT_NE(b.fake.toolkit.boxes[0].text.find("There is not enough space on the disk."), std::string::npos)
-        << b.fake.toolkit.boxes[0].text;
+    EXPECT_FALSE(b.run.Install());
+    ASSERT_TRUE(b.run.installed.failure);
+    const std::string& description = b.run.installed.failure->Description;
+    EXPECT_NE(description.find("There is not enough space on the disk."), std::string::npos) << description;
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "b.ttf"));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
 }
 
+// Whether the window shows is the run's: a silent installation does not touch it.
 TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
     struct Case {
         bool installed;
@@ -357,51 +358,49 @@ TEST(InstallFonts, SilentSuccessReturnsTrueAfterTheRestartQuestion) {
             b.Installed("Alpha", "a.ttf");
             b.fake.toolkit.answers.push_back(mb::Yes);
         }
-        EXPECT_TRUE(b.installer.InstallFonts(true));
-        EXPECT_FALSE(b.window.windowVisible);
-        EXPECT_EQ(b.Count(b.window.log, "visible 0"), 1);
+        EXPECT_TRUE(b.run.Install());
+        EXPECT_TRUE(b.window.log.empty());
         EXPECT_EQ(b.fake.toolkit.boxes.size(), c.installed ? 1u : 0u);
         if (c.installed) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].title, texts::OverwriteTitle);
         }
         EXPECT_EQ(b.fake.fonts.restartQuestions, c.restarts);
-        EXPECT_FALSE(b.installer.RestartNeeded);
+        EXPECT_EQ(b.run.installed.restartNeeded, c.installed);
+        EXPECT_FALSE(b.run.restart.needed());  // asked, and so no more
         EXPECT_EQ(b.fake.fonts.broadcasts, 1);
     }
 }
 
-TEST(InstallFonts, SilentFailureShowsTheErrorBoxAndReturnsWithoutRestart) {
+// The run shows the failure in the "Error" box (ui_installer_run_test.cpp).
+TEST(InstallFonts, SilentFailureIsTheOutcomeAndAsksNoRestart) {
     InstallBench b;
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
     b.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    EXPECT_FALSE(b.installer.InstallFonts(true));
+    EXPECT_FALSE(b.run.Install());
 
-    ASSERT_EQ(b.fake.toolkit.boxes.size(), 2u);
-    const auto& box = b.fake.toolkit.boxes[1];
-    EXPECT_EQ(box.text, texts::SilentFailed + ("Copying to \"" + FontsFolder + "b.ttf\" failed\r\n") +
-                            texts::SilentFailedAdvice);
-    EXPECT_EQ(box.style, mb::OkStop);
-    EXPECT_EQ(box.title, texts::SilentFailedTitle);
+    ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);  // the question only
+    ASSERT_TRUE(b.run.installed.failure);
+    EXPECT_EQ(b.run.installed.failure->Description, "Copying to \"" + FontsFolder + "b.ttf\" failed");
+    EXPECT_EQ(b.run.installed.stage, InstallStage::Copy);
     EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
-    EXPECT_TRUE(b.installer.RestartNeeded);
-    EXPECT_EQ(b.window[Control::imgCopy].picture, std::nullopt);
-    EXPECT_EQ(b.window[Control::lblInstall].color, Black);
+    EXPECT_TRUE(b.run.installed.restartNeeded);
+    EXPECT_EQ(b.window[Control::CopyStage].picture, std::nullopt);
+    EXPECT_EQ(b.window[Control::ResultText].color, Black);
 }
 
 // Running out of memory is the failure of the step that ran out, reported as any other.
 TEST(InstallFonts, RunningOutOfMemoryFailsItsStage) {
-    for (bool silent : {false, true}) {
-        InstallBench b;
-        b.window.failOn = Control::imgLinks;
-        b.window.outOfMemory = true;
-        EXPECT_FALSE(b.installer.InstallFonts(silent)) << silent;
-        const std::string& shown = silent ? b.fake.toolkit.boxes.at(0).text : b.window[Control::lblInstall].text;
-        EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
-        if (!silent) {
-            EXPECT_EQ(b.window[Control::imgLinks].picture, Control::imgFail);
-        }
-    }
+    InstallBench b;
+    b.window.failOn = Control::LinksStage;
+    b.window.outOfMemory = true;
+    EXPECT_FALSE(b.run.Install(true));
+    const std::string& shown = b.window[Control::ResultText].text;
+    EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
+    EXPECT_EQ(b.window[Control::LinksStage].picture, Control::FailPicture);
+    ASSERT_TRUE(b.run.installed.failure);
+    EXPECT_EQ(b.run.installed.failure->Description, OutOfMemory().Description);
+    EXPECT_EQ(b.run.installed.stage, InstallStage::Links);
 }
 
 // A font's bytes do not change while the installer runs: the system is asked for its face, and
@@ -410,7 +409,7 @@ TEST(InstallFonts, ProbesEachFontOnceAndFindsTheFontsFolderOnce) {
     InstallBench b;
     b.Installed("Alpha", "a.ttf");
     b.fake.toolkit.answers.push_back(mb::Yes);
-    ASSERT_TRUE(b.installer.InstallFonts(false));
+    ASSERT_TRUE(b.run.Install(true));
     EXPECT_EQ(b.fake.fonts.probeFiles.size(), 2u);
     EXPECT_EQ(b.Count(b.fake.fonts.log, "probe " + ExtractPath + "a.ttf"), 1);
     EXPECT_EQ(b.fake.shell.folderQuestions, 1);
@@ -431,8 +430,8 @@ struct OpenTypeBench : InstallBench {
 
 TEST(InstallFonts, OpenTypeFontsAndCollectionsAreRegisteredUnderTheirFullNames) {
     OpenTypeBench b;
-    b.installer.InstallFonts(false);
-    EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText);
+    b.run.Install(true);
+    EXPECT_EQ(b.window[Control::ResultText].text, ReadyText);
     const std::pair<const char*, const char*> values[] = {
         {"Alpha (TrueType)", "a.ttf"},          {"Beta (TrueType)", "b.ttf"}, {"Gamma Serif (OpenType)", "c.otf"},
         {"Delta (TrueType)", "D.OTF"}, {"Epsilon & Zeta Bold (TrueType)", "e.ttc"},
@@ -460,14 +459,14 @@ TEST(InstallFonts, AnInstalledOpenTypeFontIsAskedAboutByItsFullNameAndItsType) {
         b.fake.registry.SetString(NtFontsKey, c.registered, "c.otf");
         b.fake.files.Put(FontsFolder + "c.otf", "old c.otf");
         b.fake.toolkit.answers.push_back(mb::No);
-        b.installer.InstallFonts(false);
+        b.run.Install(true);
         ASSERT_EQ(b.fake.toolkit.boxes.size(), c.asked ? 1u : 0u) << c.registered;
         if (c.asked) {
             EXPECT_EQ(b.fake.toolkit.boxes[0].text,
                       "Gamma Serif" + std::string(texts::OverwriteQuestion));
             EXPECT_EQ(b.fake.files.Get(FontsFolder + "c.otf"), "old c.otf");
         }
-        EXPECT_EQ(b.window[Control::lblInstall].text, ReadyText) << c.registered;
+        EXPECT_EQ(b.window[Control::ResultText].text, ReadyText) << c.registered;
     }
 }
 
@@ -496,30 +495,31 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
     for (const Case& c : cases) {
         InstallBench b;
         c.setup(b);
-        b.installer.InstallFonts(false);
-        const std::string& label = b.window[Control::lblInstall].text;
-        const std::string font = ExtractPath + b.state.lstFonts.back().name;
+        b.run.Install(true);
+        const std::string& label = b.window[Control::ResultText].text;
+        const std::string font = ExtractPath + b.state.packagedFonts.back().name;
         EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " Reading the face name of the font \"" + font +
                                   "\" failed: ",
                               0),
                   0u)
             << label;
         EXPECT_NE(label.find(c.cause), std::string::npos) << label;
-        EXPECT_EQ(b.window[Control::imgCopy].picture, Control::imgFail) << c.what;
+        EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf")) << c.what;  // every face is read before any copy
         EXPECT_TRUE(b.FontsValues().empty()) << c.what;
     }
 }
 
-TEST(InstallFonts, NeedRestartAsksOnceAndClearsTheMark) {
+TEST(PendingRestart, AsksOnceAndClearsTheMark) {
     InstallBench b;
-    b.installer.NeedRestart();
+    b.run.restart.Settle();
     EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
-    b.installer.RestartNeeded = true;
-    b.installer.NeedRestart();
-    b.installer.NeedRestart();
+    b.run.restart.Need();
+    b.run.restart.Settle();
+    b.run.restart.Settle();
     EXPECT_EQ(b.fake.fonts.log, std::vector<std::string>{"restart"});
-    EXPECT_FALSE(b.installer.RestartNeeded);
+    EXPECT_FALSE(b.run.restart.needed());
+    EXPECT_FALSE(b.run.restart.leftUnasked());
 }
 
 }  // namespace
@@ -545,7 +545,7 @@ TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
     struct TextWindow : BreakableWindow {
         std::vector<std::string> results;
         void SetText(Control c, const std::string& text) override {
-            if (c == Control::lblInstall) results.push_back(text);
+            if (c == Control::ResultText) results.push_back(text);
             BreakableWindow::SetText(c, text);
         }
     };
@@ -560,8 +560,8 @@ TEST(InstallFonts, ALargePackageShowsItsProgressAtMostEvery50Ms) {
             const std::string n = std::to_string(i);
             b.AddFont(std::string("f").append(n).append(".ttf"), std::string("Face ").append(n));
         }
-        FontInstaller installer{p, b.state, b.log};
-        ASSERT_TRUE(installer.InstallFonts(false));
+        Deploy run{p, b.state, b.log};
+        ASSERT_TRUE(run.Install(true));
         EXPECT_EQ(window.results.back(), texts::Installed);
         if (count == 20) {
             EXPECT_EQ(window.results.size(), 1u);  // no progress for a small package

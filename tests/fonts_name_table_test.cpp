@@ -6,7 +6,7 @@
 #include "fonts/name_table.h"
 #include "fonts_fixture.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 using namespace font_bytes;
 using fonts::test::FailureOf;
@@ -42,9 +42,9 @@ TEST(NameTable, ReadsTheFullNameOfAFontOrOfEachFontOfACollection) {
     };
     for (const Case& c : cases) {
         FontNames names = ReadFontNames(c.bytes);
-        EXPECT_EQ(names.Collection, c.names.Collection) << c.what;
-        EXPECT_EQ(names.PostScript, c.names.PostScript) << c.what;
-        EXPECT_EQ(names.FullName, c.names.FullName) << c.what;
+        EXPECT_EQ(names.collection, c.names.collection) << c.what;
+        EXPECT_EQ(names.postScript, c.names.postScript) << c.what;
+        EXPECT_EQ(names.fullName, c.names.fullName) << c.what;
         EXPECT_STREQ(TypeOf(names), c.type) << c.what;
     }
 }
@@ -96,7 +96,7 @@ TEST(NameTable, ChoosesTheFullNameRecord) {
          "Full"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadFontNames(Font(TrueTypeFont(c.records))).FullName, c.name) << c.what;
+        EXPECT_EQ(ReadFontNames(Font(TrueTypeFont(c.records))).fullName, c.name) << c.what;
 }
 
 TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
@@ -176,7 +176,7 @@ TEST(NameTable, EveryCutShortOfTheLastNameFails) {
         ASSERT_TRUE(f) << length;
         EXPECT_EQ(f->Number, failure::FontTablesUnreadable) << length;
     }
-    EXPECT_EQ(ReadFontNames(std::string_view(bytes).substr(0, end)).FullName, "Alpha & Beta");
+    EXPECT_EQ(ReadFontNames(std::string_view(bytes).substr(0, end)).fullName, "Alpha & Beta");
 }
 
 NameRecord VersionName(std::u16string_view text, std::uint16_t language = 0x0409) {
@@ -278,4 +278,4 @@ TEST(FontVersion, EveryCutGivesAVersionOrNoneWithoutThrowing) {
 }
 
 }  // namespace
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

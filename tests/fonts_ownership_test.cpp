@@ -21,13 +21,12 @@ const std::string RecordFonts = "Software\\Typloom\\Test.Fonts\\Fonts";
 
 // A package of two fonts over the doubles, installed and removed as deployment tools do.
 struct Ownership : FontBench {
-    FontInstaller installer{p, state, log};
-    FontRemover remover{p, state, log};
+    Deploy run{p, state, log, false};
     Ownership() {
-        state.PackageId = "Test.Fonts";
+        state.packageId = "Test.Fonts";
         AddFont("a.ttf", "Alpha");
         AddFont("b.ttf", "Beta");
-        installer.Choices = {.quiet = true, .keep = false, .askRestart = false};
+        run.choices = {.quiet = true, .keep = false};
     }
     // The extracted font `name` of the face and the `head` table's revision.
     void PutVersion(const std::string& name, const std::string& face, std::uint32_t revision) {
@@ -47,7 +46,7 @@ struct Ownership : FontBench {
         return log.Has(texts::Format(texts::LogFont, {file, value, what}));
     }
     std::vector<RecordedFont> Record() {
-        return InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.PackageId).Fonts();
+        return InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.packageId).Fonts();
     }
     std::optional<RecordedFont> Recorded(const std::string& font) {
         for (const RecordedFont& r : Record())
@@ -56,7 +55,7 @@ struct Ownership : FontBench {
     }
     // The record's entry of `font` as a run cut off before registering it leaves it.
     void RecordIntent(const std::string& font) {
-        InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.PackageId)
+        InstallRecord(fake.registry, RegistryRoot::LocalMachine, state.packageId)
             .Write({.font = font, .file = font, .valueName = "", .found = FoundBefore::Nothing,
                     .digest = digest::Sha256Hex(Extracted(font))});
     }
@@ -83,7 +82,7 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
              EXPECT_EQ(o.File("a_1.ttf"), o.Extracted("a.ttf"));
              EXPECT_EQ(o.Value("Alpha (TrueType)"), "a_1.ttf");
              EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::Format(texts::LogInstalledFreeName, {"a_1.ttf"})));
-             EXPECT_FALSE(o.installer.RestartUnasked);
+             EXPECT_FALSE(o.run.restart.leftUnasked());
          }},
         {"a file of the packaged name that no value and no record claims, a free name taken too",
          [](Ownership& o) {
@@ -108,7 +107,7 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
              EXPECT_EQ(o.Value("Alpha (TrueType)"), "alpha.ttf");
              EXPECT_EQ(o.File("alpha.ttf"), "the regular");
              EXPECT_TRUE(o.Logged("a.ttf", "Alpha Bold (TrueType)", texts::LogInstalled));
-             EXPECT_FALSE(o.installer.RestartNeeded);
+             EXPECT_FALSE(o.run.installed.restartNeeded);
          }},
         {"the probe's value naming the packaged file still counts",
          [](Ownership& o) {
@@ -124,7 +123,7 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
              EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
              EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
              EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplaced));
-             EXPECT_TRUE(o.installer.RestartUnasked);
+             EXPECT_TRUE(o.run.restart.leftUnasked());
              EXPECT_EQ(o.Recorded("a.ttf")->found, FoundBefore::Nothing);
          }},
         {"quiet over a newer version: kept, both versions logged",
@@ -137,7 +136,7 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
          [](Ownership& o) {
              EXPECT_EQ(o.File("a.ttf"), font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
              EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::Format(texts::LogKeptNewer, {"2.000", "1.000"})));
-             EXPECT_FALSE(o.installer.RestartUnasked);
+             EXPECT_FALSE(o.run.restart.leftUnasked());
          }},
         {"quiet over an older version: replaced",
          [](Ownership& o) {
@@ -168,10 +167,10 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Ownership o;
-        o.installer.Choices.quiet = c.quiet;
+        o.run.choices.quiet = c.quiet;
         c.before(o);
         if (c.answer) o.fake.toolkit.answers.push_back(c.answer);
-        ASSERT_TRUE(o.installer.InstallFonts(true));
+        ASSERT_TRUE(o.run.Install());
         if (!c.answer) {
             EXPECT_TRUE(o.fake.toolkit.boxes.empty());
         }
@@ -184,7 +183,7 @@ TEST(Ownership, TheRecordSaysWhatEachFontWasAndTheRunCompletesIt) {
     Ownership o;
     o.fake.files.Put(FontsFolder + "b.ttf", o.Extracted("b.ttf"));
     o.fake.registry.SetString(NtFontsKey, "Beta (TrueType)", "b.ttf");  // another product's, the same bytes
-    ASSERT_TRUE(o.installer.InstallFonts(true));
+    ASSERT_TRUE(o.run.Install());
     EXPECT_TRUE(o.Logged("b.ttf", "Beta (TrueType)", texts::LogUnchanged));
     const std::optional<RecordedFont> a = o.Recorded("a.ttf"), b = o.Recorded("b.ttf");
     ASSERT_TRUE(a && b);
@@ -205,7 +204,7 @@ TEST(Ownership, TheRecordSaysWhatEachFontWasAndTheRunCompletesIt) {
               events.end());
 
     // Again: the font it put there stays its own, the other product's stays theirs.
-    ASSERT_TRUE(o.installer.InstallFonts(true));
+    ASSERT_TRUE(o.run.Install());
     EXPECT_EQ(o.Recorded("a.ttf")->found, FoundBefore::Nothing);
     EXPECT_EQ(o.Recorded("b.ttf")->found, FoundBefore::Before);
 }
@@ -227,32 +226,32 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
         bool removed;                            // Alpha's file and value are gone
         std::string logged;
     } cases[] = {
-        {"installed by this package", [](Ownership& o) { ASSERT_TRUE(o.installer.InstallFonts(true)); }, true,
+        {"installed by this package", [](Ownership& o) { ASSERT_TRUE(o.run.Install()); }, true,
          texts::LogRemoved},
         {"the same bytes there before, from another product",
          [](Ownership& o) {
              o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
              o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-             ASSERT_TRUE(o.installer.InstallFonts(true));
+             ASSERT_TRUE(o.run.Install());
          },
          false, texts::LogLeftThereBefore},
         {"changed by someone after the installation",
          [](Ownership& o) {
-             ASSERT_TRUE(o.installer.InstallFonts(true));
+             ASSERT_TRUE(o.run.Install());
              o.fake.files.Put(FontsFolder + "a.ttf", "someone's own edit");
          },
          false, texts::Format(texts::LogLeftChanged, {"a.ttf"})},
         {"held by another package too",
          [](Ownership& o) {
-             o.state.PackageId = "Other.Fonts";
-             ASSERT_TRUE(o.installer.InstallFonts(true));
-             o.state.PackageId = "Test.Fonts";
-             ASSERT_TRUE(o.installer.InstallFonts(true));
+             o.state.packageId = "Other.Fonts";
+             ASSERT_TRUE(o.run.Install());
+             o.state.packageId = "Test.Fonts";
+             ASSERT_TRUE(o.run.Install());
          },
          false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"})},
         {"not in this package's record",
          [](Ownership& o) {
-             ASSERT_TRUE(o.installer.InstallFonts(true));
+             ASSERT_TRUE(o.run.Install());
              InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, "Test.Fonts").Forget("a.ttf");
          },
          false, texts::LogLeftUnrecorded},
@@ -276,7 +275,7 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
          true, texts::LogRemoved},
         {"a run cut off while it replaced the installed font: the intent, the value, part of a file",
          [](Ownership& o) {
-             ASSERT_TRUE(o.installer.InstallFonts(true));
+             ASSERT_TRUE(o.run.Install());
              o.RecordIntent("a.ttf");
              o.fake.files.Put(FontsFolder + "a.ttf", "the first half of a new version");
              o.fake.files.Put(FontsFolder + "a.ttf.pending", "a new version waiting for the restart");
@@ -288,7 +287,7 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
         Ownership o;
         c.before(o);
         const std::optional<std::string> file = o.File("a.ttf");
-        ASSERT_TRUE(o.remover.RemoveFonts());
+        ASSERT_TRUE(o.run.Remove());
         EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", c.logged));
         EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
         if (!c.removed) {
@@ -299,23 +298,23 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
             EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
         }
         // Twice is no failure, and takes nothing more.
-        ASSERT_TRUE(o.remover.RemoveFonts());
+        ASSERT_TRUE(o.run.Remove());
         EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
     }
 }
 
 TEST(Ownership, APackageSharingAFontWithAnotherLeavesItToTheLastOne) {
     Ownership o;
-    o.state.PackageId = "First.Fonts";
-    ASSERT_TRUE(o.installer.InstallFonts(true));
-    o.state.PackageId = "Second.Fonts";
-    ASSERT_TRUE(o.installer.InstallFonts(true));
-    o.state.PackageId = "First.Fonts";
-    ASSERT_TRUE(o.remover.RemoveFonts());
+    o.state.packageId = "First.Fonts";
+    ASSERT_TRUE(o.run.Install());
+    o.state.packageId = "Second.Fonts";
+    ASSERT_TRUE(o.run.Install());
+    o.state.packageId = "First.Fonts";
+    ASSERT_TRUE(o.run.Remove());
     EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
     EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\First.Fonts"}) == 0);
-    o.state.PackageId = "Second.Fonts";
-    ASSERT_TRUE(o.remover.RemoveFonts());
+    o.state.packageId = "Second.Fonts";
+    ASSERT_TRUE(o.run.Remove());
     EXPECT_EQ(o.File("a.ttf"), std::nullopt);
     EXPECT_EQ(o.Value("Alpha (TrueType)"), std::nullopt);
     EXPECT_TRUE(o.Record().empty());
@@ -327,7 +326,7 @@ TEST(Ownership, ARepairCompletesTheRecordedFilesAndLeavesStrangersAlone) {
     o.RecordIntent("b.ttf");
     o.fake.files.Put(FontsFolder + "b.ttf", "half of b");
     o.fake.files.Put(FontsFolder + "a.ttf", "another product's file, never registered");
-    ASSERT_TRUE(o.installer.InstallFonts(true));
+    ASSERT_TRUE(o.run.Install());
     EXPECT_EQ(o.File("b.ttf"), o.Extracted("b.ttf"));
     EXPECT_EQ(o.Value("Beta (TrueType)"), "b.ttf");
     EXPECT_EQ(o.File("a.ttf"), "another product's file, never registered");
@@ -339,20 +338,20 @@ TEST(Ownership, ARepairCompletesTheRecordedFilesAndLeavesStrangersAlone) {
 // newer version's head table: the next run completes it unasked, where /KEEP and an older version
 // would not replace an installed font. A copy that was finished is an installed font.
 TEST(Ownership, ARepairCompletesACutOffReplacementUnasked) {
-    for (const InstallChoices choices : {InstallChoices{.quiet = true, .keep = false, .askRestart = false},
-                                         InstallChoices{.quiet = true, .keep = true, .askRestart = false},
-                                         InstallChoices{.quiet = false, .keep = false, .askRestart = false}}) {
+    for (const InstallChoices choices : {InstallChoices{.quiet = true, .keep = false},
+                                         InstallChoices{.quiet = true, .keep = true},
+                                         InstallChoices{.quiet = false, .keep = false}}) {
         SCOPED_TRACE(testing::Message() << "quiet " << choices.quiet << ", keep " << choices.keep);
         Ownership o;
         o.PutVersion("a.ttf", "Alpha", 0x00010000);
-        ASSERT_TRUE(o.installer.InstallFonts(true));
+        ASSERT_TRUE(o.run.Install());
         o.RecordIntent("a.ttf");
         const std::string newer = font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000);
         o.fake.files.Put(FontsFolder + "a.ttf", newer.substr(0, newer.size() - 4));  // the name table cut short
         o.fake.files.Put(FontsFolder + "a.ttf.pending", newer);  // a replacement it had put beside it
-        o.installer.Choices = choices;
+        o.run.choices = choices;
         if (!choices.quiet) o.fake.toolkit.answers.push_back(mb::No);  // to the question about Beta
-        ASSERT_TRUE(o.installer.InstallFonts(true));
+        ASSERT_TRUE(o.run.Install());
         ASSERT_EQ(o.fake.toolkit.boxes.size(), choices.quiet ? 0u : 1u);
         for (const auto& box : o.fake.toolkit.boxes) EXPECT_EQ(box.text.find("Alpha"), std::string::npos) << box.text;
         EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
@@ -366,11 +365,11 @@ TEST(Ownership, ARepairCompletesACutOffReplacementUnasked) {
     const std::string newer = font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000);
     o.fake.files.Put(FontsFolder + "a.ttf", newer);
     o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-    InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, o.state.PackageId)
+    InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, o.state.packageId)
         .Write({.font = "a.ttf", .file = "a.ttf", .valueName = "Alpha (TrueType)", .found = FoundBefore::Nothing,
                 .digest = digest::Sha256Hex(newer)});
     o.fake.files.Put(FontsFolder + "a.ttf.pending", newer);
-    ASSERT_TRUE(o.installer.InstallFonts(true));
+    ASSERT_TRUE(o.run.Install());
     EXPECT_EQ(o.File("a.ttf"), newer);
     EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
     EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::Format(texts::LogKeptNewer, {"2.000", "1.000"})));
@@ -379,7 +378,7 @@ TEST(Ownership, ARepairCompletesACutOffReplacementUnasked) {
 TEST(Ownership, AFailedInstallationTakesItsRecordBackWithItsFiles) {
     Ownership o;
     o.fake.files.failCopy.insert(FontsFolder + "b.ttf");
-    EXPECT_FALSE(o.installer.InstallFonts(true));
+    EXPECT_FALSE(o.run.Install());
     EXPECT_TRUE(o.Record().empty());
     EXPECT_EQ(o.File("a.ttf"), std::nullopt);
     EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\Test.Fonts"}) == 0);
@@ -406,7 +405,7 @@ TEST(Ownership, AReplacementThatFailsLeavesTheInstalledFontWhole) {
         o.fake.files.Put(FontsFolder + "a.ttf", "the installed Alpha");
         o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
         c.fault(o);
-        EXPECT_FALSE(o.installer.InstallFonts(true));
+        EXPECT_FALSE(o.run.Install());
         EXPECT_EQ(o.File("a.ttf"), "the installed Alpha");
         EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
         EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
@@ -422,16 +421,16 @@ TEST(Ownership, AReplacementThatFailsLeavesTheInstalledFontWhole) {
 // The last run's decision stands over what an earlier one left waiting for the restart.
 TEST(Ownership, AReplacementWaitingForTheRestartGivesWayToALaterDecision) {
     Ownership o;
-    ASSERT_TRUE(o.installer.InstallFonts(true));  // v1
+    ASSERT_TRUE(o.run.Install());  // v1
     o.PutFont("a.ttf", "Alpha", "Alpha");
     o.fake.files.Put(ExtractPath + "a.ttf", o.Extracted("a.ttf") + "v2");
     o.fake.files.held.insert(FontsFolder + "a.ttf");
     o.fake.files.failAtRestart = false;
-    ASSERT_TRUE(o.installer.InstallFonts(true));  // v2 waits for the restart
+    ASSERT_TRUE(o.run.Install());  // v2 waits for the restart
     ASSERT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplacedAtRestart));
     ASSERT_TRUE(o.Recorded("a.ttf")->pending);
     o.PutFont("a.ttf", "Alpha", "Alpha");  // v1 again: the same bytes as the installed file
-    ASSERT_TRUE(o.installer.InstallFonts(true));
+    ASSERT_TRUE(o.run.Install());
     EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogUnchanged));
     EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
     EXPECT_FALSE(o.Recorded("a.ttf")->pending);

@@ -3,7 +3,7 @@
 #include "fonts/font_registry.h"
 #include "fonts_fixture.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 using namespace std::string_view_literals;
 using namespace fonts::test;
@@ -267,4 +267,4 @@ TEST(FontFolders, TheFontsFolderComesFromTheShellOrIsEmpty) {
 }
 
 }  // namespace
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

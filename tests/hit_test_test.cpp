@@ -24,7 +24,7 @@ struct Case {
 };
 
 const Raised None{};
-const Raised Form{K::Form};
+const Raised Surface{K::Surface};
 Raised On(C c) { return {K::Control, c}; }
 
 void Check(const LiveControls& live, const std::vector<Case>& cases) {
@@ -36,49 +36,49 @@ void Check(const LiveControls& live, const std::vector<Case>& cases) {
 
 TEST(HitTest, AsTheWindowIsCreated) {
     Check(InitialControls(), {
-        {"bare button row between Cancel and Next", C::frmMain, 300, 270, Form, None},
-        {"bare row left of the vendor link", C::frmMain, 2, 270, Form, None},
-        {"bare row above the buttons", C::frmMain, 350, 252, Form, None},
-        {"Next", C::frmMain, 340, 260, On(C::cmdNext), On(C::cmdNext)},
-        {"Next, last pixel", C::frmMain, 435, 285, On(C::cmdNext), On(C::cmdNext)},
-        {"just right of Next", C::frmMain, 436, 285, Form, None},
-        {"Cancel, first pixel", C::frmMain, 160, 256, On(C::cmdCancel), On(C::cmdCancel)},
-        {"vendor link: clicks, no hover", C::frmMain, 100, 270, None, On(C::Image1)},
-        {"between the vendor link and Cancel", C::frmMain, 159, 270, Form, None},
-        {"side banner", C::frmMain, 10, 10, None, None},
-        {"header strip", C::frmMain, 200, 10, None, None},
-        {"maker link in front of lblInstall", C::picInstall, 240, 194, None, On(C::Image3)},
-        {"lblInstall above the maker link", C::picInstall, 240, 190, None, None},
-        {"bare install panel", C::picInstall, 300, 100, None, None},
-        {"hidden source pictures are not hit", C::picReady, 10, 10, None, None},
-        {"left of the window (pointer captured)", C::frmMain, -1, 270, None, None},
-        {"below the window", C::frmMain, 300, 297, None, None},
-        {"right of the window", C::frmMain, 441, 270, None, None},
-        {"last pixel of the window", C::frmMain, 440, 296, Form, None},
+        {"bare button row between Cancel and Next", C::WizardWindow, 300, 270, Surface, None},
+        {"bare row left of the vendor link", C::WizardWindow, 2, 270, Surface, None},
+        {"bare row above the buttons", C::WizardWindow, 350, 252, Surface, None},
+        {"Next", C::WizardWindow, 340, 260, On(C::NextButton), On(C::NextButton)},
+        {"Next, last pixel", C::WizardWindow, 435, 285, On(C::NextButton), On(C::NextButton)},
+        {"just right of Next", C::WizardWindow, 436, 285, Surface, None},
+        {"Cancel, first pixel", C::WizardWindow, 160, 256, On(C::CancelButton), On(C::CancelButton)},
+        {"vendor link: clicks, no hover", C::WizardWindow, 100, 270, None, On(C::VendorLink)},
+        {"between the vendor link and Cancel", C::WizardWindow, 159, 270, Surface, None},
+        {"side banner", C::WizardWindow, 10, 10, None, None},
+        {"header strip", C::WizardWindow, 200, 10, None, None},
+        {"maker link in front of lblInstall", C::InstallPage, 240, 194, None, On(C::MakerLink)},
+        {"lblInstall above the maker link", C::InstallPage, 240, 190, None, None},
+        {"bare install panel", C::InstallPage, 300, 100, None, None},
+        {"hidden source pictures are not hit", C::ReadyPage, 10, 10, None, None},
+        {"left of the window (pointer captured)", C::WizardWindow, -1, 270, None, None},
+        {"below the window", C::WizardWindow, 300, 297, None, None},
+        {"right of the window", C::WizardWindow, 441, 270, None, None},
+        {"last pixel of the window", C::WizardWindow, 440, 296, Surface, None},
     });
 }
 
 TEST(HitTest, AfterTheInstallationCloseTakesNextsPlace) {
     LiveControls live = InitialControls();
-    At(live, C::cmdNext).visible = false;
-    At(live, C::cmdCancel).visible = false;
-    At(live, C::cmdClose).visible = true;
+    At(live, C::NextButton).visible = false;
+    At(live, C::CancelButton).visible = false;
+    At(live, C::CloseButton).visible = true;
     Check(live, {
-        {"Close", C::frmMain, 340, 260, On(C::cmdClose), On(C::cmdClose)},
-        {"where Cancel was", C::frmMain, 200, 270, Form, None},
+        {"Close", C::WizardWindow, 340, 260, On(C::CloseButton), On(C::CloseButton)},
+        {"where Cancel was", C::WizardWindow, 200, 270, Surface, None},
     });
 }
 
 TEST(HitTest, DisabledImageRaisesNothing) {
     LiveControls live = InitialControls();
-    At(live, C::cmdNext).enabled = false;
-    Check(live, {{"disabled Next", C::frmMain, 340, 260, None, None}});
+    At(live, C::NextButton).enabled = false;
+    Check(live, {{"disabled Next", C::WizardWindow, 340, 260, None, None}});
 }
 
 TEST(HitTest, PanelsAreNoDrawnControlsOfTheWindow) {
     // Panels are system windows: the window never sees the pointer over a visible one, and a
     // drawn control of the window never lies under one.
-    Check(InitialControls(), {{"page area", C::frmMain, 200, 100, Form, None}});
+    Check(InitialControls(), {{"page area", C::WizardWindow, 200, 100, Surface, None}});
 }
 
 using Recorder = doubles::RecordingEvents;
@@ -90,18 +90,18 @@ TEST(HitTest, RaiseCallsTheNamedHandler) {
         const char* call;  // null: none
     };
     const Case cases[] = {
-        {Form, Pointer::Move, "Form_MouseMove"},
-        {Form, Pointer::Click, nullptr},
+        {Surface, Pointer::Move, "OnSurfaceHovered"},
+        {Surface, Pointer::Click, nullptr},
         {None, Pointer::Move, nullptr},
-        {On(C::cmdNext), Pointer::Move, "cmdNext_MouseMove"},
-        {On(C::cmdNext), Pointer::Click, "cmdNext_Click"},
-        {On(C::cmdClose), Pointer::Move, "cmdClose_MouseMove"},
-        {On(C::cmdClose), Pointer::Click, "cmdClose_Click"},
-        {On(C::cmdCancel), Pointer::Move, "cmdCancel_MouseMove"},
-        {On(C::cmdCancel), Pointer::Click, "cmdCancel_Click"},
-        {On(C::Image1), Pointer::Click, "Image1_Click"},
-        {On(C::Image3), Pointer::Click, "Image3_Click"},
-        {On(C::Image1), Pointer::Move, nullptr},
+        {On(C::NextButton), Pointer::Move, "OnNextHovered"},
+        {On(C::NextButton), Pointer::Click, "OnNextClicked"},
+        {On(C::CloseButton), Pointer::Move, "OnCloseHovered"},
+        {On(C::CloseButton), Pointer::Click, "OnCloseClicked"},
+        {On(C::CancelButton), Pointer::Move, "OnCancelHovered"},
+        {On(C::CancelButton), Pointer::Click, "OnCancelClicked"},
+        {On(C::VendorLink), Pointer::Click, "OnVendorLinkClicked"},
+        {On(C::MakerLink), Pointer::Click, "OnMakerLinkClicked"},
+        {On(C::VendorLink), Pointer::Move, nullptr},
     };
     for (const Case& c : cases) {
         Recorder r;
@@ -127,28 +127,28 @@ TEST(ClickMatch, AClickIsAPressAndAReleaseOverOneHandlerOnOneSurface) {
         Raised clicked;  // what the last release raises
     };
     const Case cases[] = {
-        {"press and release over Next", {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}},
-         On(C::cmdNext)},
-        {"released over Cancel", {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdCancel)}}, None},
-        {"released beside the button", {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, None}}, None},
-        {"pressed beside, released over it", {{'p', C::frmMain, None}, {'r', C::frmMain, On(C::cmdNext)}}, None},
-        {"a release with no press", {{'r', C::frmMain, On(C::cmdNext)}}, None},
-        {"released on another surface", {{'p', C::picInstall, On(C::Image3)}, {'r', C::frmMain, On(C::Image3)}},
+        {"press and release over Next", {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}},
+         On(C::NextButton)},
+        {"released over Cancel", {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::CancelButton)}}, None},
+        {"released beside the button", {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, None}}, None},
+        {"pressed beside, released over it", {{'p', C::WizardWindow, None}, {'r', C::WizardWindow, On(C::NextButton)}}, None},
+        {"a release with no press", {{'r', C::WizardWindow, On(C::NextButton)}}, None},
+        {"released on another surface", {{'p', C::InstallPage, On(C::MakerLink)}, {'r', C::WizardWindow, On(C::MakerLink)}},
          None},
-        {"the maker link on its panel", {{'p', C::picInstall, On(C::Image3)}, {'r', C::picInstall, On(C::Image3)}},
-         On(C::Image3)},
+        {"the maker link on its panel", {{'p', C::InstallPage, On(C::MakerLink)}, {'r', C::InstallPage, On(C::MakerLink)}},
+         On(C::MakerLink)},
         {"the second press of a double click",
-         {{'p', C::frmMain, On(C::cmdNext)},
-          {'r', C::frmMain, On(C::cmdNext)},
-          {'d', C::frmMain, On(C::cmdNext)},
-          {'r', C::frmMain, On(C::cmdNext)}},
+         {{'p', C::WizardWindow, On(C::NextButton)},
+          {'r', C::WizardWindow, On(C::NextButton)},
+          {'d', C::WizardWindow, On(C::NextButton)},
+          {'r', C::WizardWindow, On(C::NextButton)}},
          None},
         {"one release ends the press",
-         {{'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}},
+         {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}},
          None},
         {"a later press starts anew",
-         {{'p', C::frmMain, On(C::cmdCancel)}, {'p', C::frmMain, On(C::cmdNext)}, {'r', C::frmMain, On(C::cmdNext)}},
-         On(C::cmdNext)},
+         {{'p', C::WizardWindow, On(C::CancelButton)}, {'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}},
+         On(C::NextButton)},
     };
     for (const Case& c : cases) {
         ClickMatch clicks;

@@ -37,27 +37,27 @@ TEST(Layout, KeyRectanglesInPixels) {
         PixelRect rect;
     };
     const Case cases[] = {
-        {C::imgSide, {0, 0, 132, 250}},      {C::Image2, {132, 0, 309, 38}},
-        {C::picInstall, {132, 38, 309, 212}}, {C::picReadme, {132, 38, 309, 212}},
-        {C::picLicense, {132, 38, 309, 212}}, {C::picReady, {132, 38, 309, 212}},
-        {C::Image1, {6, 264, 153, 18}},       {C::cmdCancel, {160, 256, 100, 30}},
-        {C::cmdNext, {336, 256, 100, 30}},    {C::cmdClose, {336, 256, 100, 30}},
-        {C::optDecline, {8, 192, 241, 21}},   {C::optAccept, {8, 168, 240, 29}},
-        {C::txtLicense, {8, 40, 294, 127}},   {C::lblLicense, {8, 5, 297, 30}},
-        {C::txtReadme, {8, 40, 294, 166}},    {C::lblReadMe, {8, 5, 291, 32}},
-        {C::Label5, {8, 32, 285, 62}},        {C::lblReady, {8, 0, 132, 25}},
-        {C::Image3, {232, 192, 74, 14}},      {C::imgLinks, {72, 128, 32, 32}},
-        {C::imgRegister, {72, 88, 32, 32}},   {C::imgCopy, {72, 48, 32, 32}},
-        {C::lblInstall, {8, 168, 220, 44}},   {C::Label10, {112, 136, 94, 14}},
-        {C::Label8, {112, 96, 72, 14}},       {C::Label7, {112, 56, 132, 14}},
-        {C::Label6, {8, 32, 275, 19}},        {C::Label3, {8, 0, 79, 25}},
-        {C::Label1, {0, 8, 216, 20}},
+        {C::SideStrip, {0, 0, 132, 250}},      {C::Banner, {132, 0, 309, 38}},
+        {C::InstallPage, {132, 38, 309, 212}}, {C::ReadmePage, {132, 38, 309, 212}},
+        {C::LicencePage, {132, 38, 309, 212}}, {C::ReadyPage, {132, 38, 309, 212}},
+        {C::VendorLink, {6, 264, 153, 18}},       {C::CancelButton, {160, 256, 100, 30}},
+        {C::NextButton, {336, 256, 100, 30}},    {C::CloseButton, {336, 256, 100, 30}},
+        {C::DeclineOption, {8, 192, 241, 21}},   {C::AcceptOption, {8, 168, 240, 29}},
+        {C::LicenceText, {8, 40, 294, 127}},   {C::LicenceHeading, {8, 5, 297, 30}},
+        {C::ReadmeText, {8, 40, 294, 166}},    {C::ReadmeHeading, {8, 5, 291, 32}},
+        {C::ReadyPrompt, {8, 32, 285, 62}},        {C::ReadyHeading, {8, 0, 132, 25}},
+        {C::MakerLink, {232, 192, 74, 14}},      {C::LinksStage, {72, 128, 32, 32}},
+        {C::RegisterStage, {72, 88, 32, 32}},   {C::CopyStage, {72, 48, 32, 32}},
+        {C::ResultText, {8, 168, 220, 44}},   {C::LinksCaption, {112, 136, 94, 14}},
+        {C::RegisterCaption, {112, 96, 72, 14}},       {C::CopyCaption, {112, 56, 132, 14}},
+        {C::InstallWait, {8, 32, 275, 19}},        {C::InstallHeading, {8, 0, 79, 25}},
+        {C::NoticeText, {0, 8, 216, 20}},
     };
     for (const Case& c : cases) EXPECT_EQ(Record(c.control).place.Pixels(), c.rect) << Record(c.control).name;
 }
 
 TEST(Layout, WindowsClientAreasAndSurfaces) {
-    const WindowRecord& main = Window(C::frmMain);
+    const WindowRecord& main = Window(C::WizardWindow);
     EXPECT_EQ(ToPixels(main.clientWidth), 441);
     EXPECT_EQ(ToPixels(main.clientHeight), 297);
     EXPECT_EQ(main.background, 0x202020u);
@@ -65,7 +65,7 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
     EXPECT_TRUE(main.centred && main.taskbarEntry);
     EXPECT_STREQ(main.caption, "");
 
-    const WindowRecord& notice = Window(C::frmExtracting);
+    const WindowRecord& notice = Window(C::NoticeWindow);
     EXPECT_EQ(ToPixels(notice.clientWidth), 218);
     EXPECT_EQ(ToPixels(notice.clientHeight), 35);
     EXPECT_EQ(notice.background, 0x404040u);
@@ -76,11 +76,11 @@ TEST(Layout, WindowsClientAreasAndSurfaces) {
 }
 
 TEST(Layout, RegionsMeetEdgeToEdgeAndPanelsReachTheRightEdge) {
-    int clientWidth = ToPixels(Window(C::frmMain).clientWidth);
-    int clientHeight = ToPixels(Window(C::frmMain).clientHeight);
-    PixelRect side = Record(C::imgSide).place.Pixels();
-    PixelRect header = Record(C::Image2).place.Pixels();
-    for (C panel : {C::picInstall, C::picReadme, C::picLicense, C::picReady}) {
+    int clientWidth = ToPixels(Window(C::WizardWindow).clientWidth);
+    int clientHeight = ToPixels(Window(C::WizardWindow).clientHeight);
+    PixelRect side = Record(C::SideStrip).place.Pixels();
+    PixelRect header = Record(C::Banner).place.Pixels();
+    for (C panel : {C::InstallPage, C::ReadmePage, C::LicencePage, C::ReadyPage}) {
         PixelRect r = Record(panel).place.Pixels();
         EXPECT_EQ(r.right(), clientWidth);
         EXPECT_EQ(r.left, side.right());
@@ -90,7 +90,7 @@ TEST(Layout, RegionsMeetEdgeToEdgeAndPanelsReachTheRightEdge) {
     EXPECT_EQ(header.right(), clientWidth);
     EXPECT_EQ(header.left, side.right());
     // The button row below the banner and the pages holds the three buttons.
-    for (C button : {C::cmdCancel, C::cmdNext, C::cmdClose}) {
+    for (C button : {C::CancelButton, C::NextButton, C::CloseButton}) {
         PixelRect r = Record(button).place.Pixels();
         EXPECT_GE(r.top, side.bottom());
         EXPECT_LE(r.bottom(), clientHeight);
@@ -98,38 +98,38 @@ TEST(Layout, RegionsMeetEdgeToEdgeAndPanelsReachTheRightEdge) {
 }
 
 TEST(Layout, CloseSharesNextsPlace) {
-    const TwipRect& next = Record(C::cmdNext).place;
-    const TwipRect& close = Record(C::cmdClose).place;
+    const TwipRect& next = Record(C::NextButton).place;
+    const TwipRect& close = Record(C::CloseButton).place;
     EXPECT_EQ(close.left, next.left);
     EXPECT_EQ(close.top, next.top);
     EXPECT_EQ(close.width, next.width);
     EXPECT_EQ(close.height, next.height);
-    EXPECT_FALSE(Record(C::cmdClose).visible);
-    EXPECT_TRUE(Record(C::cmdNext).visible);
-    // Image1 ends 10 twips left of Cancel: less than a pixel, but no overlap.
-    EXPECT_EQ(Record(C::cmdCancel).place.left - (Record(C::Image1).place.left + Record(C::Image1).place.width), 10);
+    EXPECT_FALSE(Record(C::CloseButton).visible);
+    EXPECT_TRUE(Record(C::NextButton).visible);
+    // The vendor's link ends 10 twips left of Cancel: less than a pixel, but no overlap.
+    EXPECT_EQ(Record(C::CancelButton).place.left - (Record(C::VendorLink).place.left + Record(C::VendorLink).place.width), 10);
 }
 
 TEST(Layout, StackingOrderFrontToBack) {
-    EXPECT_EQ(StackOf(C::frmMain),
-              (std::vector<std::string>{"lstFiles", "lstFonts", "picInstall", "picReadme", "picLicense", "picReady",
+    EXPECT_EQ(StackOf(C::WizardWindow),
+              (std::vector<std::string>{"packagedFiles", "packagedFonts", "picInstall", "picReadme", "picLicense", "picReady",
                                         "Image1", "cmdClose", "cmdCancel", "cmdNext", "Image2", "imgSide"}));
-    EXPECT_EQ(StackOf(C::picLicense),
+    EXPECT_EQ(StackOf(C::LicencePage),
               (std::vector<std::string>{"optDecline", "optAccept", "txtLicense", "lblLicense"}));
-    EXPECT_EQ(StackOf(C::picReadme), (std::vector<std::string>{"txtReadme", "lblReadMe"}));
-    EXPECT_EQ(StackOf(C::picReady),
+    EXPECT_EQ(StackOf(C::ReadmePage), (std::vector<std::string>{"txtReadme", "lblReadMe"}));
+    EXPECT_EQ(StackOf(C::ReadyPage),
               (std::vector<std::string>{"imgCloseBig", "imgCloseSmall", "imgNextBig", "imgNextSmall", "imgExitBig",
                                         "imgExitSmall", "Label5", "lblReady"}));
-    EXPECT_EQ(StackOf(C::picInstall),
+    EXPECT_EQ(StackOf(C::InstallPage),
               (std::vector<std::string>{"lblInstall", "Image3", "imgFail", "imgPass", "imgLinks", "imgRegister",
                                         "imgCopy", "Label10", "Label8", "Label7", "Label6", "Label3"}));
-    EXPECT_EQ(StackOf(C::frmExtracting), (std::vector<std::string>{"Label1"}));
+    EXPECT_EQ(StackOf(C::NoticeWindow), (std::vector<std::string>{"Label1"}));
 }
 
 TEST(Layout, EveryControlHasOneRecordUnderItsName) {
     for (int i = 0; i < static_cast<int>(C::Count); ++i) {
         C c = static_cast<C>(i);
-        if (c == C::frmMain || c == C::frmExtracting) continue;
+        if (c == C::WizardWindow || c == C::NoticeWindow) continue;
         int records = 0;
         for (const ControlRecord& record : Controls()) records += record.control == c;
         EXPECT_EQ(records, 1) << i;
@@ -141,7 +141,7 @@ TEST(Layout, EveryControlHasOneRecordUnderItsName) {
 // The rendering draws images and labels on their parent's surface, below the parent's system
 // windows: that is only right if those windows lie in front of every drawn control.
 TEST(Layout, SystemWindowsLieInFrontOfDrawnControls) {
-    for (C parent : {C::frmMain, C::picLicense, C::picReadme, C::picReady, C::picInstall}) {
+    for (C parent : {C::WizardWindow, C::LicencePage, C::ReadmePage, C::ReadyPage, C::InstallPage}) {
         bool drawnSeen = false;
         for (const ControlRecord& record : Controls()) {
             if (record.parent != parent || record.kind == Kind::ListBox) continue;
@@ -188,11 +188,11 @@ TEST(Layout, Fonts) {
         int pixels;
     };
     const Case cases[] = {
-        {C::lblReady, "Arial Narrow", 21}, {C::Label3, "Arial Narrow", 21}, {C::Label1, "Arial", 15},
-        {C::optDecline, "Arial", 11},      {C::optAccept, "Arial", 11},     {C::txtLicense, "Arial", 11},
-        {C::txtReadme, "Arial", 11},       {C::lblLicense, "Arial", 11},    {C::lblReadMe, "Arial", 11},
-        {C::Label5, "Arial", 11},          {C::lblInstall, "Arial", 11},    {C::Label6, "Arial", 11},
-        {C::Label7, "Arial", 11},          {C::Label8, "Arial", 11},        {C::Label10, "Arial", 11},
+        {C::ReadyHeading, "Arial Narrow", 21}, {C::InstallHeading, "Arial Narrow", 21}, {C::NoticeText, "Arial", 15},
+        {C::DeclineOption, "Arial", 11},      {C::AcceptOption, "Arial", 11},     {C::LicenceText, "Arial", 11},
+        {C::ReadmeText, "Arial", 11},       {C::LicenceHeading, "Arial", 11},    {C::ReadmeHeading, "Arial", 11},
+        {C::ReadyPrompt, "Arial", 11},          {C::ResultText, "Arial", 11},    {C::InstallWait, "Arial", 11},
+        {C::CopyCaption, "Arial", 11},          {C::RegisterCaption, "Arial", 11},        {C::LinksCaption, "Arial", 11},
     };
     for (const Case& c : cases) {
         ASSERT_NE(Record(c.control).font, nullptr) << Record(c.control).name;
@@ -203,45 +203,45 @@ TEST(Layout, Fonts) {
 }
 
 TEST(Layout, InitialState) {
-    const C hidden[] = {C::cmdClose,     C::imgCloseBig, C::imgCloseSmall, C::imgNextBig, C::imgNextSmall,
-                        C::imgExitBig,   C::imgExitSmall, C::imgFail,      C::imgPass};
+    const C hidden[] = {C::CloseButton,     C::CloseHoverPicture, C::CloseRestPicture, C::NextHoverPicture, C::NextRestPicture,
+                        C::CancelHoverPicture,   C::CancelRestPicture, C::FailPicture,      C::PassPicture};
     for (int i = 0; i < static_cast<int>(C::Count); ++i) {
         C c = static_cast<C>(i);
-        if (c == C::frmMain || c == C::frmExtracting) continue;
+        if (c == C::WizardWindow || c == C::NoticeWindow) continue;
         bool shouldHide = std::find(std::begin(hidden), std::end(hidden), c) != std::end(hidden);
         EXPECT_EQ(Record(c).visible, !shouldHide) << Record(c).name;
         EXPECT_TRUE(Record(c).enabled) << Record(c).name;
     }
-    EXPECT_TRUE(Record(C::optDecline).selected);
-    EXPECT_FALSE(Record(C::optAccept).selected);
-    EXPECT_STREQ(Record(C::txtLicense).text, "");
-    EXPECT_STREQ(Record(C::txtReadme).text, "");
-    EXPECT_STREQ(Record(C::lblInstall).text, texts::InstallResultAtStart);
-    EXPECT_STREQ(Record(C::Label1).text, texts::Extracting);
-    EXPECT_TRUE(Record(C::Label1).centred);
+    EXPECT_TRUE(Record(C::DeclineOption).selected);
+    EXPECT_FALSE(Record(C::AcceptOption).selected);
+    EXPECT_STREQ(Record(C::LicenceText).text, "");
+    EXPECT_STREQ(Record(C::ReadmeText).text, "");
+    EXPECT_STREQ(Record(C::ResultText).text, texts::InstallResultAtStart);
+    EXPECT_STREQ(Record(C::NoticeText).text, texts::Extracting);
+    EXPECT_TRUE(Record(C::NoticeText).centred);
     for (const ControlRecord& record : Controls()) {
         if (record.kind == Kind::ListBox) {
             EXPECT_FALSE(record.visible);
         }
     }
-    for (C auto_ : {C::lblReady, C::Label3, C::Label7, C::Label8, C::Label10}) EXPECT_TRUE(Record(auto_).autoSize);
-    for (C box : {C::lblLicense, C::lblReadMe, C::Label5, C::lblInstall, C::Label6, C::Label1})
+    for (C auto_ : {C::ReadyHeading, C::InstallHeading, C::CopyCaption, C::RegisterCaption, C::LinksCaption}) EXPECT_TRUE(Record(auto_).autoSize);
+    for (C box : {C::LicenceHeading, C::ReadmeHeading, C::ReadyPrompt, C::ResultText, C::InstallWait, C::NoticeText})
         EXPECT_FALSE(Record(box).autoSize);
 }
 
 TEST(Layout, PicturesEachButtonStartsWithItsNormalLook) {
-    EXPECT_STREQ(Record(C::cmdNext).picture, Record(C::imgNextSmall).picture);
-    EXPECT_STREQ(Record(C::cmdCancel).picture, Record(C::imgExitSmall).picture);
-    EXPECT_STREQ(Record(C::cmdClose).picture, Record(C::imgCloseSmall).picture);
-    for (C empty : {C::imgCopy, C::imgRegister, C::imgLinks}) EXPECT_EQ(Record(empty).picture, nullptr);
-    EXPECT_STRNE(Record(C::imgNextBig).picture, Record(C::imgNextSmall).picture);
-    EXPECT_STRNE(Record(C::imgPass).picture, Record(C::imgFail).picture);
+    EXPECT_STREQ(Record(C::NextButton).picture, Record(C::NextRestPicture).picture);
+    EXPECT_STREQ(Record(C::CancelButton).picture, Record(C::CancelRestPicture).picture);
+    EXPECT_STREQ(Record(C::CloseButton).picture, Record(C::CloseRestPicture).picture);
+    for (C empty : {C::CopyStage, C::RegisterStage, C::LinksStage}) EXPECT_EQ(Record(empty).picture, nullptr);
+    EXPECT_STRNE(Record(C::NextHoverPicture).picture, Record(C::NextRestPicture).picture);
+    EXPECT_STRNE(Record(C::PassPicture).picture, Record(C::FailPicture).picture);
 }
 
 TEST(Layout, EventsAndKeys) {
     for (const ControlRecord& record : Controls()) {
-        bool button = record.control == C::cmdNext || record.control == C::cmdClose || record.control == C::cmdCancel;
-        bool link = record.control == C::Image1 || record.control == C::Image3;
+        bool button = record.control == C::NextButton || record.control == C::CloseButton || record.control == C::CancelButton;
+        bool link = record.control == C::VendorLink || record.control == C::MakerLink;
         EXPECT_EQ(record.clicks, button || link) << record.name;
         EXPECT_EQ(record.mouseMoves, button) << record.name;
         if (record.accessKey) {
@@ -250,42 +250,42 @@ TEST(Layout, EventsAndKeys) {
             EXPECT_EQ(std::toupper(static_cast<unsigned char>(amp[1])), record.accessKey) << record.name;
         }
     }
-    EXPECT_EQ(Record(C::optAccept).accessKey, 'A');
-    EXPECT_EQ(Record(C::optDecline).accessKey, 'D');
+    EXPECT_EQ(Record(C::AcceptOption).accessKey, 'A');
+    EXPECT_EQ(Record(C::DeclineOption).accessKey, 'D');
     // The focus moves from the licence text to the option buttons.
-    EXPECT_LT(Record(C::txtLicense).tabIndex, Record(C::optDecline).tabIndex);
-    EXPECT_LT(Record(C::txtLicense).tabIndex, Record(C::optAccept).tabIndex);
+    EXPECT_LT(Record(C::LicenceText).tabIndex, Record(C::DeclineOption).tabIndex);
+    EXPECT_LT(Record(C::LicenceText).tabIndex, Record(C::AcceptOption).tabIndex);
 }
 
-// The result text is a system window, drawn over the panel: it must leave Image3 and the stage
+// The result text is a system window, drawn over the panel: it must leave the maker's link and the stage
 // rows free, and it takes the panel's height below them.
 TEST(Layout, TheResultBoxFillsTheFreeHeightBesideTheMakersLink) {
-    const ControlRecord& result = Record(C::lblInstall);
+    const ControlRecord& result = Record(C::ResultText);
     EXPECT_EQ(result.kind, Kind::TextBox);
     EXPECT_TRUE(result.readOnly);
     PixelRect box = result.place.Pixels();
-    PixelRect link = Record(C::Image3).place.Pixels();
+    PixelRect link = Record(C::MakerLink).place.Pixels();
     EXPECT_LT(box.right(), link.left);
-    for (C row : {C::imgLinks, C::Label10}) EXPECT_LE(Record(row).place.Pixels().bottom(), box.top);
-    EXPECT_EQ(box.bottom(), Record(C::picInstall).place.Pixels().height);
+    for (C row : {C::LinksStage, C::LinksCaption}) EXPECT_LE(Record(row).place.Pixels().bottom(), box.top);
+    EXPECT_EQ(box.bottom(), Record(C::InstallPage).place.Pixels().height);
     // Three lines of its font.
     EXPECT_GE(box.height, 3 * (ArialSmall.PixelHeight() + 1));
     for (const ControlRecord& record : Controls()) {
-        if (record.kind == Kind::TextBox && record.control != C::lblInstall) {
+        if (record.kind == Kind::TextBox && record.control != C::ResultText) {
             EXPECT_FALSE(record.readOnly) << record.name;
         }
     }
 }
 
-// The two option buttons overlap by 5 px; the one in front (optDecline) must also come first
+// The two option buttons overlap by 5 px; the one in front (DeclineOption) must also come first
 // among the system windows, which stack in focus order.
 TEST(Layout, OverlappingOptionButtonsStackInFocusOrder) {
-    PixelRect decline = Record(C::optDecline).place.Pixels();
-    PixelRect accept = Record(C::optAccept).place.Pixels();
+    PixelRect decline = Record(C::DeclineOption).place.Pixels();
+    PixelRect accept = Record(C::AcceptOption).place.Pixels();
     EXPECT_EQ(accept.bottom() - decline.top, 5);
-    EXPECT_LT(Record(C::optDecline).tabIndex, Record(C::optAccept).tabIndex);
+    EXPECT_LT(Record(C::DeclineOption).tabIndex, Record(C::AcceptOption).tabIndex);
     // optDecline reaches 1 px past the panel's lower edge.
-    EXPECT_EQ(decline.bottom() - Record(C::picLicense).place.Pixels().height, 1);
+    EXPECT_EQ(decline.bottom() - Record(C::LicencePage).place.Pixels().height, 1);
 }
 
 }  // namespace

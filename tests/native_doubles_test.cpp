@@ -297,14 +297,14 @@ TEST(RegistryDouble, KeysAreRefusedAsValuesAreAndLogged) {
 TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {
     FakeWindow w;
     const std::string text("one\0two", 7);
-    for (Control c : {Control::txtLicense, Control::txtReadme, Control::optAccept, Control::lblInstall}) {
+    for (Control c : {Control::LicenceText, Control::ReadmeText, Control::AcceptOption, Control::ResultText}) {
         w.SetText(c, text);
         EXPECT_EQ(w.GetText(c), "one");
     }
     w.SetCaption(text);
     EXPECT_EQ(w.caption, "one");
-    w.SetText(Control::lblReady, text);  // drawn by the program, whole
-    EXPECT_EQ(w.GetText(Control::lblReady), text);
+    w.SetText(Control::ReadyHeading, text);  // drawn by the program, whole
+    EXPECT_EQ(w.GetText(Control::ReadyHeading), text);
 }
 
 TEST(ProcessDouble, NoTaskOutlivesAFailedWait) {

@@ -73,8 +73,8 @@ TEST(PackDescriptor, TheIdentityIsASeventhLineThatTheReaderTakesBack) {
     c.Id = "Prontel.SampleFonts";
     const std::string seven = Descriptor(c);
     EXPECT_EQ(seven, six + "\"Prontel.SampleFonts\"\r\n");
-    EXPECT_EQ(package::ParseDescriptor(seven).PackageId, "Prontel.SampleFonts");
-    EXPECT_EQ(package::ParseDescriptor(six).PackageId, "");
+    EXPECT_EQ(package::ParseDescriptor(seven).packageId, "Prontel.SampleFonts");
+    EXPECT_EQ(package::ParseDescriptor(six).packageId, "");
 }
 
 TEST(PackLayout, ExamplePackageHasTheExactSizesAndOffsets) {
@@ -524,7 +524,7 @@ TEST_F(PackFiles, CreateWithAnIdStoresItAndListShowsIt) {
     const std::string installer = Get(o.Out);
     const std::string descriptor = installer.substr(static_cast<std::size_t>(entries[0].DataAt),
                                                     static_cast<std::size_t>(entries[0].Size));
-    EXPECT_EQ(package::ParseDescriptor(descriptor).PackageId, "Prontel.SampleFonts");
+    EXPECT_EQ(package::ParseDescriptor(descriptor).packageId, "Prontel.SampleFonts");
     std::ostringstream list;
     List(o.Out, list);
     EXPECT_TRUE(list.str().starts_with("1\t\"kernbox.dat\"\t90\tnot a font\n")) << list.str();  // 67, and the line

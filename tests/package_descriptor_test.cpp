@@ -98,12 +98,12 @@ TEST(ParseDescriptor, ReadsTheSixFieldsAndTheIdentityOrFails) {
         }
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
         if (!got) continue;
-        EXPECT_EQ(got->ReadmeFile, c.expected->ReadmeFile) << c.what;
-        EXPECT_EQ(got->LicenseFile, c.expected->LicenseFile) << c.what;
-        EXPECT_EQ(got->PackageTitle, c.expected->PackageTitle) << c.what;
-        EXPECT_EQ(got->URL, c.expected->URL) << c.what;
-        EXPECT_EQ(got->URLTitle, c.expected->URLTitle) << c.what;
-        EXPECT_EQ(got->PackageId, c.expected->PackageId) << c.what;
+        EXPECT_EQ(got->readmeFile, c.expected->readmeFile) << c.what;
+        EXPECT_EQ(got->licenseFile, c.expected->licenseFile) << c.what;
+        EXPECT_EQ(got->packageTitle, c.expected->packageTitle) << c.what;
+        EXPECT_EQ(got->url, c.expected->url) << c.what;
+        EXPECT_EQ(got->urlTitle, c.expected->urlTitle) << c.what;
+        EXPECT_EQ(got->packageId, c.expected->packageId) << c.what;
     }
 }
 

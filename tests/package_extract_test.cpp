@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/doubles/fake_clock.h"
-#include "package/self_extract.h"
+#include "package/package_reader.h"
 #include "package_fixture.h"
 
 using namespace typloom::package;
@@ -30,13 +30,13 @@ private:
 
 struct Extraction : Installer {
     RunFolder folder{fake.files, fake.process};
-    modSelfExtract self{fake.platform, folder, log};
+    PackageReader self{fake.platform, folder, log};
     doubles::FakeToolkit& toolkit = fake.toolkit;
-    std::vector<std::string> lstFiles;
+    std::vector<std::string> packagedFiles;
 
     using Installer::Installer;
     void ScanAndExtract() {
-        self.ScanPackage(Installer::Exe, lstFiles);
+        self.ScanPackage(Installer::Exe, packagedFiles);
         self.MakeExtractFolder();
         self.ExtractPackage();
     }
@@ -50,8 +50,8 @@ struct TimedExtraction : Installer {
     interfaces::Platform p{.files = fake.files, .process = process, .toolkit = toolkit, .window = fake.window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = clock, .shell = fake.shell};
     RunFolder folder{fake.files, process};
-    modSelfExtract self{p, folder, log};
-    std::vector<std::string> lstFiles;
+    PackageReader self{p, folder, log};
+    std::vector<std::string> packagedFiles;
 
     using Installer::Installer;
 };
@@ -108,15 +108,15 @@ TEST(ExtractPackage, WritesTheExamplePackageByteForByte) {
     Example example;
     Extraction x(example.Bytes());
     x.ScanAndExtract();
-    EXPECT_EQ(x.self.FileCount, 4);
-    EXPECT_EQ(x.lstFiles, (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
+    EXPECT_EQ(x.self.fileCount(), 4);
+    EXPECT_EQ(x.packagedFiles, (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
     EXPECT_EQ(x.Extracted("kernbox.dat"), example.Descriptor());
     EXPECT_EQ(x.Extracted("license.txt"), example.license);
     EXPECT_EQ(x.Extracted("readme.txt"), example.readme);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf"), example.font);
     EXPECT_EQ(x.Extracted("Demo Sans.ttf").size(), 46380u);
     EXPECT_EQ(x.self.ExtractFolder(), Installer::Folder);
-    EXPECT_TRUE(x.self.ExtractFailures.empty());
+    EXPECT_TRUE(x.self.failures().empty());
     EXPECT_EQ(x.fake.files.Get(Installer::Exe), example.Bytes());  // the installer is left as it was
 }
 
@@ -141,7 +141,7 @@ TEST(ExtractPackage, ServesTheNoticeAtLeastEvery50MsWhileTheEntriesAreWritten) {
         }
         TimedExtraction x(Package("image", entries));
         x.process.itemMs = [&](std::size_t item) { return c.entryMs.at(item); };
-        x.self.ScanPackage(Installer::Exe, x.lstFiles);
+        x.self.ScanPackage(Installer::Exe, x.packagedFiles);
         x.self.MakeExtractFolder();
         const std::int64_t start = doubles::MillisecondOfDay(x.clock.Now());
         x.self.ExtractPackage();
@@ -193,9 +193,9 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
         }
         for (auto& name : c.failed) {
             EXPECT_FALSE(x.Has(name)) << c.what << ": " << name;
-            EXPECT_TRUE(x.self.ExtractFailures.Find(name)) << c.what << ": " << name;
+            EXPECT_TRUE(x.self.failures().Find(name)) << c.what << ": " << name;
         }
-        EXPECT_EQ(x.self.ExtractFailures.size(), c.failed.size()) << c.what;
+        EXPECT_EQ(x.self.failures().size(), c.failed.size()) << c.what;
         EXPECT_EQ(x.toolkit.pumps, 3) << c.what;
     }
 }
@@ -218,8 +218,8 @@ TEST(ExtractPackage, KeepsTheSystemsReasonForAFileThatDidNotFit) {
     Extraction x(Package("image", {Entry("a.ttf", Binary(5000, 1))}));
     x.fake.files.freeSpace = 4000;
     x.ScanAndExtract();
-    ASSERT_TRUE(x.self.ExtractFailures.Find("a.ttf"));
-    const Failure& f = *x.self.ExtractFailures.Find("a.ttf");
+    ASSERT_TRUE(x.self.failures().Find("a.ttf"));
+    const Failure& f = *x.self.failures().Find("a.ttf");
     EXPECT_EQ(f.Number, doubles::DiskFiles::DiskFull);
     EXPECT_NE(f.Description.find("not enough space on the disk"), std::string::npos) << f.Description;
     EXPECT_NE(f.Description.find("a.ttf"), std::string::npos) << f.Description;
@@ -236,8 +236,8 @@ TEST(ExtractPackage, CopiesALargeEntryInPieces) {
 TEST(ExtractPackage, ACountWithoutDigitsExtractsEntryOneOnly) {
     Extraction x(Package("image", {Entry("a.ttf", "A"), Entry("b.ttf", "B")}, "\r\r\r\r\r"));
     x.ScanAndExtract();
-    EXPECT_EQ(x.self.FileCount, 0);
-    EXPECT_EQ(x.lstFiles, std::vector<std::string>{"a.ttf"});
+    EXPECT_EQ(x.self.fileCount(), 0);
+    EXPECT_EQ(x.packagedFiles, std::vector<std::string>{"a.ttf"});
     EXPECT_TRUE(x.Has("a.ttf"));
     EXPECT_FALSE(x.Has("b.ttf"));
     EXPECT_EQ(x.toolkit.pumps, 1);
@@ -247,48 +247,48 @@ TEST(ExtractPackage, ACountWithoutDigitsExtractsEntryOneOnly) {
 // fails those entries, and nothing is read from beyond it or written under another name.
 TEST(ExtractPackage, AnInstallerThatChangedAfterTheScanFailsItsEntries) {
     Extraction x(Package("image", {Entry("a.ttf", "AAAA"), Entry("b.ttf", "BBBB")}));
-    x.self.ScanPackage(Installer::Exe, x.lstFiles);
+    x.self.ScanPackage(Installer::Exe, x.packagedFiles);
     x.self.MakeExtractFolder();
     x.fake.files.Put(Installer::Exe, "short");
     x.self.ExtractPackage();
     EXPECT_FALSE(x.Has("a.ttf"));
     EXPECT_FALSE(x.Has("b.ttf"));
-    EXPECT_EQ(x.self.ExtractFailures.size(), 2u);
+    EXPECT_EQ(x.self.failures().size(), 2u);
 
     Extraction y(Package("image", {Entry("a.ttf", "A")}));
-    y.self.ScanPackage(Installer::Exe, y.lstFiles);
+    y.self.ScanPackage(Installer::Exe, y.packagedFiles);
     y.fake.files.failOpen.insert(Installer::Exe);
     y.self.MakeExtractFolder();
     y.self.ExtractPackage();
-    ASSERT_TRUE(y.self.ExtractFailures.Find("a.ttf"));
-    EXPECT_NE(y.self.ExtractFailures.Find("a.ttf")->Description.find("Opening"), std::string::npos);
+    ASSERT_TRUE(y.self.failures().Find("a.ttf"));
+    EXPECT_NE(y.self.failures().Find("a.ttf")->Description.find("Opening"), std::string::npos);
 }
 
 TEST(ExtractPackage, WithoutAScanOrAFolderWritesNothing) {
     Extraction x(Package("image", {Entry("a.ttf", "A")}));
     x.self.ExtractPackage();  // nothing scanned
     EXPECT_TRUE(x.fake.files.log.empty());
-    x.self.ScanPackage(Installer::Exe, x.lstFiles);
+    x.self.ScanPackage(Installer::Exe, x.packagedFiles);
     x.self.ExtractPackage();  // no folder made
     EXPECT_TRUE(x.fake.files.log.empty());
-    EXPECT_TRUE(x.self.ExtractFailures.Find("a.ttf"));
+    EXPECT_TRUE(x.self.failures().Find("a.ttf"));
 }
 
 TEST(ScanPackage, RefusesNamesThatOpenAnotherEntrysFile) {
     for (const char* second : {"A.TTF", "KERNBOX.DAT", "a.ttf"}) {
         Extraction x(Renamed(Package("image", {Entry("kernbox.dat", "d"), Entry("a.ttf", "A"), Entry("b.ttf", "B")}), 3,
                              second));
-        EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.lstFiles), Failure) << second;
+        EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.packagedFiles), Failure) << second;
     }
 }
 
 TEST(ScanPackage, FailsWhenTheInstallerIsMissingOrCannotBeOpened) {
     Extraction x;
-    EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.lstFiles), Failure);
+    EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.packagedFiles), Failure);
     x.fake.files.Put(Installer::Exe, Package("image", {Entry("a.ttf", "A")}));
     x.fake.files.failOpen.insert(Installer::Exe);
-    EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.lstFiles), Failure);
-    EXPECT_TRUE(x.lstFiles.empty());
+    EXPECT_THROW(x.self.ScanPackage(Installer::Exe, x.packagedFiles), Failure);
+    EXPECT_TRUE(x.packagedFiles.empty());
 }
 
 }  // namespace

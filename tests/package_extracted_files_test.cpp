@@ -18,15 +18,15 @@ struct Extracted : Installer {
     PackageState state;
     explicit Extracted(const std::vector<std::string>& files) {
         folder.Make(Temp, fake.process.processId);
-        state.AppPath = "C:\\Program\\";
-        state.ExtractPath = folder.Path();
+        state.appPath = "C:\\Program\\";
+        state.extractPath = folder.Path();
         std::filesystem::create_directories(fake.files.Map("C:\\Program"));
         for (auto& f : files) {
-            state.lstFiles.push_back(f);
+            state.packagedFiles.push_back(f);
             fake.files.Put(Folder + f, "bytes of " + f);
         }
     }
-    bool NextToExe(const std::string& name) { return fake.files.Has(state.AppPath + name); }
+    bool NextToExe(const std::string& name) { return fake.files.Has(state.appPath + name); }
 };
 
 TEST(ExtractFonts, MovesAllButTheDatFilesNextToTheExecutable) {
@@ -52,7 +52,7 @@ TEST(ExtractFonts, MovesAllButTheDatFilesNextToTheExecutable) {
 // Another volume: a rename cannot take the file there, a copy can.
 TEST(ExtractFonts, CopiesWhatCannotBeMoved) {
     Extracted x({"kernbox.dat", "a.ttf"});
-    x.state.AppPath = "D:\\Setup\\";
+    x.state.appPath = "D:\\Setup\\";
     std::filesystem::create_directories(x.fake.files.Map("D:\\Setup"));
     EXPECT_TRUE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
     EXPECT_EQ(x.fake.files.Get("D:\\Setup\\a.ttf"), "bytes of a.ttf");
@@ -78,7 +78,7 @@ TEST(ExtractFonts, SkipsAFailedCopyAndSaysSo) {
     x.fake.files.failMove.insert("C:\\Program\\a.ttf");
     x.fake.files.failCopy.insert("C:\\Program\\a.ttf");
     x.fake.files.DeleteFile(Installer::Folder + std::string("b.ttf"));  // never extracted
-    x.state.ExtractFailures.Note("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
+    x.state.extractFailures.Note("d.ttf", Failure(112, "the disk is full"));  // its file, if any, is not it
     EXPECT_FALSE(ExtractFonts(x.fake.files, x.fake.process, x.state, x.log));
     EXPECT_FALSE(x.NextToExe("a.ttf"));
     EXPECT_FALSE(x.NextToExe("b.ttf"));
@@ -103,17 +103,17 @@ TEST(KillFiles, TouchesNothingWhileTheRunsFolderDoesNotExist) {
     Installer x;
     RunFolder folder(x.fake.files, x.fake.process);
     PackageState state;
-    state.AppPath = "C:\\Program\\";
-    state.lstFiles = {"README.TXT", "LICENSE.TXT", "Demo Sans.ttf"};
-    for (const std::string& name : state.lstFiles) {
+    state.appPath = "C:\\Program\\";
+    state.packagedFiles = {"README.TXT", "LICENSE.TXT", "Demo Sans.ttf"};
+    for (const std::string& name : state.packagedFiles) {
         x.fake.files.Put(name, "the user's own " + name);
-        x.fake.files.Put(state.AppPath + name, "the user's own " + name);
+        x.fake.files.Put(state.appPath + name, "the user's own " + name);
     }
     KillFiles(folder, state);
     folder.Remove();
-    for (const std::string& name : state.lstFiles) {
+    for (const std::string& name : state.packagedFiles) {
         EXPECT_EQ(x.fake.files.Get(name), "the user's own " + name);
-        EXPECT_EQ(x.fake.files.Get(state.AppPath + name), "the user's own " + name);
+        EXPECT_EQ(x.fake.files.Get(state.appPath + name), "the user's own " + name);
     }
     EXPECT_TRUE(x.fake.files.log.empty());
 }

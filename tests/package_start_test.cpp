@@ -17,14 +17,20 @@ using interfaces::Control;
 
 struct Load : Installer {
     RunFolder folder{fake.files, fake.process};
-    modSelfExtract self{fake.platform, folder, log};
+    PackageReader self{fake.platform, folder, log};
     PackageState state;
 
-    explicit Load(const std::string& package) : Installer(package) { state.AppPath = "C:\\Program\\"; }
+    std::optional<Failure> failure;  // why the package could not be loaded
+
+    explicit Load(const std::string& package) : Installer(package) { state.appPath = "C:\\Program\\"; }
     bool Run(bool fontsRequired = false) {
-        return Start(fake.platform, self, folder, state, Installer::Exe, log, fontsRequired);
+        try {
+            return package::Load(fake.files, self, state, Installer::Exe, log, fontsRequired);
+        } catch (const Failure& f) {
+            failure = f;
+        }
+        return false;
     }
-    std::string Text(Control c) { return fake.window[c].text; }
 };
 
 // The builder's descriptor naming a readme and a licence, or the "none" markers.
@@ -44,27 +50,23 @@ TEST(Start, LoadsTheExamplePackage) {
     Example example;
     Load load(example.Bytes());
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.self.FileCount, 4);
-    EXPECT_EQ(load.state.lstFiles,
+    EXPECT_EQ(load.self.fileCount(), 4);
+    EXPECT_EQ(load.state.packagedFiles,
               (std::vector<std::string>{"kernbox.dat", "license.txt", "readme.txt", "Demo Sans.ttf"}));
-    EXPECT_EQ(load.state.lstFonts, (std::vector<PackagedFont>{{"Demo Sans.ttf", FontKind::TrueType}}));
-    EXPECT_EQ(load.state.ExtractPath, Installer::Folder);
-    EXPECT_EQ(load.self.ReadmeFile, "readme.txt");
-    EXPECT_EQ(load.self.LicenseFile, "license.txt");
-    EXPECT_EQ(load.state.URL, "https://www.prontel.example/fonts/");
-    EXPECT_EQ(load.state.URLTitle, "Prontel Font Library");
-    EXPECT_EQ(load.Text(Control::txtReadme), example.readme);
-    EXPECT_EQ(load.Text(Control::txtLicense), example.license);
+    EXPECT_EQ(load.state.packagedFonts, (std::vector<PackagedFont>{{"Demo Sans.ttf", FontKind::TrueType}}));
+    EXPECT_EQ(load.state.extractPath, Installer::Folder);
+    EXPECT_EQ(load.state.readmeFile, "readme.txt");
+    EXPECT_EQ(load.state.licenseFile, "license.txt");
+    EXPECT_EQ(load.state.url, "https://www.prontel.example/fonts/");
+    EXPECT_EQ(load.state.urlTitle, "Prontel Font Library");
+    EXPECT_EQ(load.state.readmeText, example.readme);
+    EXPECT_EQ(load.state.licenceText, example.license);
 
     const std::string title = std::string(25, ' ') + "Demo Sans Font Family";
-    EXPECT_EQ(load.state.PackageTitle, title);
-    EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
-    EXPECT_EQ(load.Text(Control::lblLicense), texts::LicenseHeading + title);
-    EXPECT_EQ(load.Text(Control::lblReady), texts::ReadyHeading + title);
-    EXPECT_EQ(load.Text(Control::lblReadMe), texts::ReadmeHeading + title);
-
-    EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed"}));
-    EXPECT_TRUE(load.fake.window.log.empty());  // the window is shown by the wizard alone
+    EXPECT_EQ(load.state.packageTitle, title);
+    // The notice, the window and its captions are the run's and the wizard's.
+    EXPECT_TRUE(load.fake.toolkit.log.empty());
+    EXPECT_TRUE(load.fake.window.log.empty());
     EXPECT_TRUE(load.fake.toolkit.boxes.empty());
     EXPECT_EQ(load.fake.toolkit.pumps, 4);  // once after each entry
     EXPECT_EQ(load.fake.process.tempFolderCalls, 1);  // once, for the run's own folder inside it
@@ -77,25 +79,24 @@ TEST(Start, AUnicodeTitleAndReadmeComeThroughExactly) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", title)),
                                 Entry("r.txt", pack::InstallerText(readme)), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.state.PackageTitle, title);
-    EXPECT_EQ(load.fake.window.caption, texts::WelcomeCaption + title);
-    EXPECT_EQ(load.Text(Control::txtReadme), readme);
+    EXPECT_EQ(load.state.packageTitle, title);  // the wizard's caption is made of it (ui_wizard_test.cpp)
+    EXPECT_EQ(load.state.readmeText, readme);
 }
 
 TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A")}));
-    load.fake.window[Control::txtReadme].text = "design-time text";
+    load.fake.window[Control::ReadmeText].text = "design-time text";
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.Text(Control::txtReadme), "");
-    EXPECT_EQ(load.Text(Control::txtLicense), "");
+    EXPECT_EQ(load.state.readmeText, "");
+    EXPECT_EQ(load.state.licenceText, "");
 }
 
 TEST(Start, EndsTheTextsLastLineWithCrLf) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("l.txt", "one\r\ntwo"),
                                 Entry("r.txt", "\r\n"), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.Text(Control::txtLicense), "one\r\ntwo\r\n");
-    EXPECT_EQ(load.Text(Control::txtReadme), "\r\n");
+    EXPECT_EQ(load.state.licenceText, "one\r\ntwo\r\n");
+    EXPECT_EQ(load.state.readmeText, "\r\n");
 }
 
 TEST(Start, PicksTheFontsByTheirNamesEnd) {
@@ -104,7 +105,7 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
                                 Entry("f.TTC", "F"), Entry("g.woff", "G"), Entry(" h.Otc", "H")}));
     ASSERT_TRUE(load.Run());
     using K = FontKind;
-    EXPECT_EQ(load.state.lstFonts, (std::vector<PackagedFont>{{"a.ttf", K::TrueType},
+    EXPECT_EQ(load.state.packagedFonts, (std::vector<PackagedFont>{{"a.ttf", K::TrueType},
                                                               {"b.TTF", K::TrueType},
                                                               {"c.otf", K::OpenType},
                                                               {"  D.Ttf", K::TrueType},
@@ -115,7 +116,7 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
 TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) {
     Load example(Example().Bytes());
     ASSERT_TRUE(example.Run());
-    EXPECT_EQ(example.state.PackageId, "Demo-Sans-Font-Family-8cf2ec1b98dd5a8e");  // of the title and "Demo Sans.ttf"
+    EXPECT_EQ(example.state.packageId, "Demo-Sans-Font-Family-8cf2ec1b98dd5a8e");  // of the title and "Demo Sans.ttf"
 
     const auto files = [](const std::optional<std::string>& id) {
         return Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Sans", id)),
@@ -123,16 +124,16 @@ TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts)
     };
     Load given(files("Prontel.SampleFonts"));
     ASSERT_TRUE(given.Run());
-    EXPECT_EQ(given.state.PackageId, "Prontel.SampleFonts");
+    EXPECT_EQ(given.state.packageId, "Prontel.SampleFonts");
     Load derived(files(std::nullopt));
     ASSERT_TRUE(derived.Run());
     const std::string fonts[] = {"A.OTF", "b.ttf"};  // the readme and the file that is no font left out
-    EXPECT_EQ(derived.state.PackageId, DerivedPackageId("Sans", fonts));
+    EXPECT_EQ(derived.state.packageId, DerivedPackageId("Sans", fonts));
 }
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves
 // only the descriptor read, is one that cannot be loaded for an installation (/E and /? read it).
-TEST(Start, APackageWithoutFontsFailsWithTheOneBox) {
+TEST(Start, APackageWithoutFontsFailsTheLoadForAnInstallation) {
     const auto descriptor = Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE"));
     for (const std::string& package :
          {Package("image", {descriptor, Entry("c.woff", "C")}), Package("image", {descriptor}),
@@ -140,15 +141,16 @@ TEST(Start, APackageWithoutFontsFailsWithTheOneBox) {
           Package("image", {descriptor, Entry("a.ttf", "A")}, "   -1")}) {
         Load load(package);
         EXPECT_FALSE(load.Run(true));
-        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u);
-        EXPECT_EQ(load.fake.toolkit.boxes[0].text, std::string(texts::NoFonts) + "\r\n\r\n" + texts::NoFontEntries);
+        ASSERT_TRUE(load.failure);
+        EXPECT_EQ(load.failure->Description, texts::NoFontEntries);
     }
     Load load(Package("image", {descriptor, Entry("c.woff", "C")}));
     EXPECT_TRUE(load.Run(false));
-    EXPECT_TRUE(load.state.lstFonts.empty());
+    EXPECT_TRUE(load.state.packagedFonts.empty());
 }
 
-TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
+// The run reports each in the one box, its files removed first (ui_installer_run_test.cpp).
+TEST(Start, EveryFailureStopsTheLoadWithItsCause) {
     const auto okDescriptor = Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"));
     const auto readme = Entry("r.txt", "read me");
     const std::string ok = Package("image", {okDescriptor, readme});
@@ -195,22 +197,19 @@ TEST(Start, EveryFailureShowsTheOneBoxAndStops) {
         Load load(c.package);
         c.arrange(load);
         EXPECT_FALSE(load.Run()) << c.what;
-        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.what;
-        // Its first line, then the cause (its exact text is below).
-        const std::string first = texts::NoFonts + std::string("\r\n\r\n");
-        EXPECT_EQ(load.fake.toolkit.boxes[0].text.substr(0, first.size()), first) << c.what;
-        EXPECT_GT(load.fake.toolkit.boxes[0].text.size(), first.size()) << c.what;
-        EXPECT_EQ(load.fake.toolkit.boxes[0].style, interfaces::mb::OkExclamation);
-        EXPECT_EQ(load.fake.toolkit.boxes[0].title, texts::NoFontsTitle);
-        EXPECT_EQ(load.fake.toolkit.log, (std::vector<std::string>{"notice shown", "notice closed", "box " + std::string(texts::NoFontsTitle)}))
-            << c.what;
-        EXPECT_FALSE(load.fake.window.windowVisible) << c.what;
+        // The cause, for the box (its exact text is below).
+        ASSERT_TRUE(load.failure) << c.what;
+        EXPECT_FALSE(load.failure->Description.empty()) << c.what;
+        EXPECT_TRUE(load.fake.toolkit.boxes.empty()) << c.what;
+        EXPECT_TRUE(load.fake.window.log.empty()) << c.what;
         EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
+        // What it made is all in the run's folder, which the run removes.
+        load.folder.Remove();
         EXPECT_TRUE(load.TempContents().empty()) << c.what;
     }
 }
 
-TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
+TEST(Start, AFailureNamesItsCause) {
     struct Case {
         std::string package;
         std::string cause;
@@ -224,40 +223,38 @@ TEST(Start, TheFailureBoxGivesTheCauseBelowItsFirstLine) {
     for (const Case& c : cases) {
         Load load(c.package);
         EXPECT_FALSE(load.Run()) << c.cause;
-        ASSERT_EQ(load.fake.toolkit.boxes.size(), 1u) << c.cause;
-        EXPECT_EQ(load.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + c.cause));
+        ASSERT_TRUE(load.failure) << c.cause;
+        EXPECT_EQ(load.failure->Description, c.cause);
     }
 }
 
-TEST(Start, RemovesItsFolderBeforeTheFailureBoxAndTouchesNothingElseInTheTemporaryFolder) {
+TEST(Start, AFailedLoadTouchesNothingOutsideItsFolderInTheTemporaryFolder) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("r.txt", "R"),
                                 Entry("a.ttf", "A")}));
     load.fake.files.Put("C:\\Temp\\kernbox.dat", "another program's");
     load.fake.files.Put("C:\\Temp\\r.txt", "another program's");
     EXPECT_FALSE(load.Run());
+    load.folder.Remove();  // as the run does
     EXPECT_EQ(load.TempContents(), (std::vector<std::string>{"kernbox.dat", "r.txt"}));
     EXPECT_EQ(load.fake.files.Get("C:\\Temp\\kernbox.dat"), "another program's");
     EXPECT_EQ(load.fake.files.Get("C:\\Temp\\r.txt"), "another program's");
 }
 
-// Running out of memory in any step is the load's failure: the one report, exit 1, and the
-// run's folder removed.
+// Running out of memory in any step is the load's failure: thrown for the run to report.
 TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
-    struct HungryWindow : doubles::FakeWindow {
-        void SetText(Control, const std::string&) override { throw std::bad_alloc(); }
-    } window;
+    struct HungryProcess : doubles::FakeProcess {
+        std::optional<std::string> TempFolder() override { throw std::bad_alloc(); }
+    } process;
     Example example;
     Installer x(example.Bytes());
-    interfaces::Platform p{.files = x.fake.files, .process = x.fake.process, .toolkit = x.fake.toolkit,
-                         .window = window, .registry = x.fake.registry, .fonts = x.fake.fonts,
+    interfaces::Platform p{.files = x.fake.files, .process = process, .toolkit = x.fake.toolkit,
+                         .window = x.fake.window, .registry = x.fake.registry, .fonts = x.fake.fonts,
                          .system = x.fake.system, .shell = x.fake.shell};
-    RunFolder folder(x.fake.files, x.fake.process);
-    modSelfExtract self{p, folder, x.log};
+    RunFolder folder(x.fake.files, process);
+    PackageReader self{p, folder, x.log};
     PackageState state;
-    state.AppPath = "C:\\Program\\";
-    EXPECT_FALSE(Start(p, self, folder, state, Installer::Exe, x.log));
-    ASSERT_EQ(x.fake.toolkit.boxes.size(), 1u);
-    EXPECT_EQ(x.fake.toolkit.boxes[0].text, texts::NoFonts + ("\r\n\r\n" + OutOfMemory().Description));
+    state.appPath = "C:\\Program\\";
+    EXPECT_THROW(package::Load(x.fake.files, self, state, Installer::Exe, x.log), std::bad_alloc);
     EXPECT_TRUE(x.TempContents().empty());
 }
 
@@ -268,8 +265,8 @@ TEST(Start, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
     load.fake.files.Put("C:\\Temp\\kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Old"));
     load.fake.files.Put("C:\\Temp\\r.txt", "old");
     ASSERT_TRUE(load.Run());
-    EXPECT_EQ(load.Text(Control::txtReadme), "new\r\n");
-    EXPECT_EQ(load.state.PackageTitle, "T");
+    EXPECT_EQ(load.state.readmeText, "new\r\n");
+    EXPECT_EQ(load.state.packageTitle, "T");
 }
 
 }  // namespace

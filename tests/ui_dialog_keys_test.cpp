@@ -16,10 +16,10 @@ struct Row {
 
 LiveControls With(Row row) {
     LiveControls live = InitialControls();
-    live[IndexOf(C::cmdNext)].visible = row.next;
-    live[IndexOf(C::cmdNext)].enabled = row.nextEnabled;
-    live[IndexOf(C::cmdClose)].visible = row.close;
-    live[IndexOf(C::cmdCancel)].visible = row.cancel;
+    live[IndexOf(C::NextButton)].visible = row.next;
+    live[IndexOf(C::NextButton)].enabled = row.nextEnabled;
+    live[IndexOf(C::CloseButton)].visible = row.close;
+    live[IndexOf(C::CancelButton)].visible = row.cancel;
     return live;
 }
 
@@ -30,14 +30,14 @@ TEST(DialogKeys, EachKeyPressesTheButtonAClickWouldFor) {
         Row row;
         std::optional<C> onReturn, onEscape;
     } cases[] = {
-        {"licence, readme or ready page", {true, true, false, true}, C::cmdNext, C::cmdCancel},
+        {"licence, readme or ready page", {true, true, false, true}, C::NextButton, C::CancelButton},
         {"installation running: Next disabled, Cancel gone", {true, false, false, false}, none, none},
         {"installation running with Cancel still shown", {true, false, false, true}, none, none},
-        {"installation ended: only Close", {false, false, true, false}, C::cmdClose, C::cmdClose},
-        {"Close beside Cancel: Escape is Cancel", {false, false, true, true}, C::cmdClose, C::cmdCancel},
-        {"Close and an enabled Next: Next first", {true, true, true, false}, C::cmdNext, none},
+        {"installation ended: only Close", {false, false, true, false}, C::CloseButton, C::CloseButton},
+        {"Close beside Cancel: Escape is Cancel", {false, false, true, true}, C::CloseButton, C::CancelButton},
+        {"Close and an enabled Next: Next first", {true, true, true, false}, C::NextButton, none},
         {"no button at all", {false, true, false, false}, none, none},
-        {"only Cancel", {false, true, false, true}, none, C::cmdCancel},
+        {"only Cancel", {false, true, false, true}, none, C::CancelButton},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ButtonPressedBy(DialogKey::Return, With(c.row)), c.onReturn) << c.what;
@@ -46,14 +46,14 @@ TEST(DialogKeys, EachKeyPressesTheButtonAClickWouldFor) {
 }
 
 TEST(DialogKeys, AsTheWindowIsCreated) {
-    EXPECT_EQ(ButtonPressedBy(DialogKey::Return, InitialControls()), C::cmdNext);
-    EXPECT_EQ(ButtonPressedBy(DialogKey::Escape, InitialControls()), C::cmdCancel);
+    EXPECT_EQ(ButtonPressedBy(DialogKey::Return, InitialControls()), C::NextButton);
+    EXPECT_EQ(ButtonPressedBy(DialogKey::Escape, InitialControls()), C::CancelButton);
 }
 
 TEST(DialogKeys, ADisabledCloseOrCancelIsNotPressed) {
     LiveControls live = With({false, false, true, true});
-    live[IndexOf(C::cmdClose)].enabled = false;
-    live[IndexOf(C::cmdCancel)].enabled = false;
+    live[IndexOf(C::CloseButton)].enabled = false;
+    live[IndexOf(C::CancelButton)].enabled = false;
     EXPECT_EQ(ButtonPressedBy(DialogKey::Return, live), std::nullopt);
     EXPECT_EQ(ButtonPressedBy(DialogKey::Escape, live), std::nullopt);
 }

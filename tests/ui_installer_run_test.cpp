@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,7 +9,10 @@
 #include "backends/doubles/fake_platform.h"
 #include "interfaces/texts.h"
 #include "ui/installer_run.h"
-#include "ui_fixture.h"
+#include "font_bytes.h"
+#include "pack/package_writer.h"
+#include "package/layout.h"
+#include "ui_session.h"
 
 namespace typloom::ui {
 namespace {
@@ -55,7 +59,7 @@ struct RunBench {
     }
     void Close() {
         bool cancel = false;
-        f.window.events->Form_Unload(cancel);
+        f.window.events->OnClose(cancel);
     }
     bool UserFilesIntact() {
         for (const std::string& name : userFiles)
@@ -107,7 +111,7 @@ TEST(InstallerRun, TheRunsDecisionIsTheExitCodeAndItsFolderGoesFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunBench b(c.tail);
-        b.toolkit.actions.push_back([&] { b.f.window.events->cmdCancel_Click(); });
+        b.toolkit.actions.push_back([&] { b.f.window.events->OnCancelClicked(); });
         EXPECT_EQ(b.Execute(), c.exitCode);
         EXPECT_TRUE(b.TempEmpty());
         EXPECT_TRUE(b.UserFilesIntact());
@@ -136,6 +140,64 @@ TEST(InstallerRun, AFailureOutsideTheLogicIsReportedAfterTheRunsFilesAreGone) {
         EXPECT_EQ(b.toolkit.boxes[0].title, texts::InstallerFailedTitle);
         EXPECT_EQ(b.toolkit.tempEmptyAtBox, std::vector<bool>{true});
         EXPECT_TRUE(b.UserFilesIntact());
+    }
+}
+
+// The run alone reports what its load, installation and removal return: each in its one box, the
+// run's files gone first where the load failed.
+TEST(InstallerRun, EachFailureOfTheRunsJobIsReportedInItsOneBox) {
+    struct Case {
+        const char* what;
+        const char* tail;
+        std::function<void(RunBench&)> arrange;
+        std::string text;
+        unsigned style;
+        const char* title;
+        bool tempEmpty;  // at the box
+    } cases[] = {
+        {"a package without fonts", "/I",
+         [](RunBench& b) {
+             pack::PackageContents contents;
+             contents.Title = "Nothing";
+             b.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
+         },
+         texts::NoFonts + std::string("\r\n\r\n") + texts::NoFontEntries, interfaces::mb::OkExclamation,
+         texts::NoFontsTitle, true},
+        {"an installation", "/I", [](RunBench& b) { b.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf"); },
+         texts::SilentFailed + std::string("Copying to \"C:\\Windows\\Fonts\\Sample.ttf\" failed\r\n") +
+             texts::SilentFailedAdvice,
+         interfaces::mb::OkStop, texts::SilentFailedTitle, false},
+        {"a removal", "/U",
+         [](RunBench& b) {
+             b.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans"));
+             b.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+             b.f.registry.refuseWrite = 5;
+         },
+         texts::UninstallFailed + std::string("Deleting the registry value \"Sample Sans (TrueType)\""),
+         interfaces::mb::OkStop, texts::SilentFailedTitle, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunBench b(c.tail);
+        c.arrange(b);
+        EXPECT_EQ(b.Execute(), 1);
+        ASSERT_EQ(b.toolkit.boxes.size(), 1u);
+        EXPECT_EQ(b.toolkit.boxes[0].text.substr(0, c.text.size()), c.text);
+        if (std::string(c.title) == texts::SilentFailedTitle) {
+            EXPECT_TRUE(b.toolkit.boxes[0].text.ends_with(std::string("\r\n") + texts::SilentFailedAdvice));
+        }
+        EXPECT_EQ(b.toolkit.boxes[0].style, c.style);
+        EXPECT_EQ(b.toolkit.boxes[0].title, c.title);
+        EXPECT_EQ(b.toolkit.tempEmptyAtBox, std::vector<bool>{c.tempEmpty});
+        EXPECT_EQ(b.f.fonts.restartQuestions, 0);
+        EXPECT_FALSE(b.f.window.windowVisible);
+        EXPECT_TRUE(b.TempEmpty());
+        // The notice goes before the box.
+        const std::vector<std::string>& log = b.toolkit.log;
+        const auto closed = std::find(log.begin(), log.end(), "notice closed");
+        ASSERT_NE(closed, log.end());
+        EXPECT_LT(std::find(log.begin(), log.end(), "notice shown"), closed);
+        EXPECT_LT(closed, std::find(log.begin(), log.end(), "box " + std::string(c.title)));
     }
 }
 
@@ -358,3 +420,138 @@ TEST(InstallerRun, AnotherInstallationInTheSamePlaceIsWaitedForOrEndsWith1618) {
 
 }  // namespace
 }  // namespace typloom::ui
+
+// The switches, run step by step with the wizard's window watched.
+namespace typloom {
+namespace {
+
+using interfaces::Control;
+namespace mb = interfaces::mb;
+using namespace ui::test;
+using ui::Page;
+
+TEST(InstallerRun, SwitchesActAndStopWithTheirExitCodes) {
+    enum Outcome { Wizard, Extract, Install, Options };
+    struct Case {
+        const char* tail;
+        Outcome outcome;
+    } cases[] = {
+        {"/E", Extract}, {"/e", Extract},    {"x/e", Extract}, {" /e  ", Extract}, {"/I/E", Extract},
+        {"/I", Install}, {"/E /I", Install}, {"/?", Options},  {"", Wizard},       {"   ", Wizard},
+        {"/", Wizard},   {"/X", Wizard},     {"\"/E\"", Wizard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tail [") + c.tail + "]");
+        Session r;
+        r.PutInstaller({});
+        std::optional<int> stop = r.Load(c.tail);
+
+        EXPECT_EQ(stop, c.outcome == Wizard ? std::nullopt : std::optional<int>(0));
+        EXPECT_EQ(r.f.files.Has("C:\\Program\\Sample.ttf"), c.outcome == Extract);
+        EXPECT_EQ(r.Registered(), c.outcome == Install);
+        EXPECT_EQ(r.page(), c.outcome == Wizard ? Page::Licence : Page::None);
+        if (c.outcome != Wizard) {
+            EXPECT_TRUE(r.VisiblePanels().empty());
+            EXPECT_TRUE(r.TempEmpty());
+            const auto& log = r.f.window.log;
+            EXPECT_EQ(std::count(log.begin(), log.end(), "visible 1"), 0);  // the wizard never showed
+        }
+        if (c.outcome == Extract) {
+            EXPECT_EQ(r.f.files.Get("C:\\Program\\License.txt"), "Use it kindly.\r\nThat is all.");
+            EXPECT_EQ(r.f.files.Get("C:\\Program\\Readme.txt"), "Read me first.\r\n");
+            EXPECT_FALSE(r.f.files.Has("C:\\Program\\kernbox.dat"));
+        }
+        if (c.outcome == Install) {
+            EXPECT_FALSE(r.f.window.windowVisible);
+            EXPECT_EQ(r.f.fonts.broadcasts, 1);
+        }
+        if (c.outcome == Options) {
+            ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+            EXPECT_EQ(r.f.toolkit.boxes[0].text, texts::Options);
+            EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkInformation);
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OptionsTitle);
+        } else {
+            EXPECT_TRUE(r.f.toolkit.boxes.empty());
+        }
+    }
+}
+
+TEST(InstallerRun, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
+    Session r;
+    r.f.files.failMove.insert("C:\\Program\\Readme.txt");
+    r.f.files.failCopy.insert("C:\\Program\\Readme.txt");
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/E"), 1);
+    EXPECT_TRUE(r.f.files.Has("C:\\Program\\Sample.ttf"));
+    EXPECT_TRUE(r.f.files.Has("C:\\Program\\License.txt"));
+    EXPECT_FALSE(r.f.files.Has("C:\\Program\\Readme.txt"));
+    EXPECT_TRUE(r.f.toolkit.boxes.empty());
+}
+
+TEST(InstallerRun, FailedSilentInstallShowsItsErrorBoxAndExitsWithOne) {
+    Session r;
+    r.f.files.failMove.insert("C:\\Windows\\Fonts\\Sample.ttf");
+    r.AlreadyInstalled(mb::Yes);  // a confirmed overwrite, yet no restart on this path
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/I"), 1);
+    ASSERT_EQ(r.f.toolkit.boxes.size(), 2u);
+    EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::OverwriteTitle);
+    EXPECT_EQ(r.f.toolkit.boxes[1].title, texts::SilentFailedTitle);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 0);
+    EXPECT_TRUE(r.TempEmpty());
+}
+
+TEST(InstallerRun, SilentInstallRequestsANeededRestartBeforeItStops) {
+    Session r;
+    r.AlreadyInstalled(mb::Yes);
+    r.PutInstaller({});
+    EXPECT_EQ(r.Load("/I"), 0);
+    EXPECT_EQ(r.f.fonts.restartQuestions, 1);
+    EXPECT_TRUE(r.TempEmpty());
+}
+
+TEST(InstallerRun, DamagedPackageIsReportedBeforeAnySwitchIsLookedAt) {
+    for (const char* tail : {"", "/E", "/I", "/?"}) {
+        SCOPED_TRACE(std::string("tail [") + tail + "]");
+        Session r;
+        std::string damaged = "MZ" + Package({});
+        damaged.replace(damaged.size() - package::layout::SizeBack, package::layout::SizeLength, "size?size?");
+        r.f.files.Put(Exe, damaged);
+
+        EXPECT_EQ(r.Load(tail), 1);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+        EXPECT_EQ(r.f.toolkit.boxes[0].text.rfind(texts::NoFonts + std::string("\r\n\r\nThe package is damaged: "), 0), 0u);
+        EXPECT_EQ(r.f.toolkit.boxes[0].style, mb::OkExclamation);
+        EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::NoFontsTitle);
+        EXPECT_FALSE(r.f.files.Has("C:\\Program\\Sample.ttf"));
+        EXPECT_FALSE(r.Registered());
+        EXPECT_EQ(r.page(), Page::None);
+    }
+}
+
+// Installing nothing would pass as done; extracting or listing the options of such a package is
+// still what was asked for.
+TEST(InstallerRun, APackageWithoutFontsFailsAnInstallationOnly) {
+    struct Case {
+        const char* tail;
+        int exitCode;
+        const char* boxTitle;
+    } cases[] = {{"", 1, texts::NoFontsTitle}, {"/I", 1, texts::NoFontsTitle}, {"/?", 0, texts::OptionsTitle},
+                 {"/E", 0, nullptr}, {"/U", 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tail [") + c.tail + "]");
+        Session r;
+        pack::PackageContents contents;
+        contents.Title = "Nothing";
+        r.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
+        EXPECT_EQ(r.Load(c.tail), c.exitCode);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), c.boxTitle ? 1u : 0u);
+        if (c.boxTitle) {
+            EXPECT_EQ(r.f.toolkit.boxes[0].title, c.boxTitle);
+        }
+        EXPECT_TRUE(r.TempEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace typloom

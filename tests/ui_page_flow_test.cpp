@@ -28,11 +28,11 @@ TEST(PageFlow, EveryTransitionOfTheWizard) {
     } cases[] = {
         // Licence page: declined stops at once; accepted goes to the readme page.
         {P::Licence, E::Next, L::Decline, {none, none, P::Licence, false, false, true}},
-        {P::Licence, E::Next, L::Accept, {Control::picLicense, Control::picReadme, P::Readme, false, false, false}},
+        {P::Licence, E::Next, L::Accept, {Control::LicencePage, Control::ReadmePage, P::Readme, false, false, false}},
         // Readme and ready pages start the installation with the install page already set.
-        {P::Readme, E::Next, L::Decline, {Control::picReadme, Control::picInstall, P::Install, true, false, false}},
-        {P::Readme, E::Next, L::Accept, {Control::picReadme, Control::picInstall, P::Install, true, false, false}},
-        {P::Ready, E::Next, L::Decline, {Control::picReady, Control::picInstall, P::Install, true, false, false}},
+        {P::Readme, E::Next, L::Decline, {Control::ReadmePage, Control::InstallPage, P::Install, true, false, false}},
+        {P::Readme, E::Next, L::Accept, {Control::ReadmePage, Control::InstallPage, P::Install, true, false, false}},
+        {P::Ready, E::Next, L::Decline, {Control::ReadyPage, Control::InstallPage, P::Install, true, false, false}},
         // Close after the installation: the restart question, then the stop.
         {P::Install, E::Next, L::Decline, {none, none, P::Install, false, true, true}},
         {P::Install, E::Next, L::Accept, {none, none, P::Install, false, true, true}},
@@ -61,10 +61,10 @@ TEST(PageFlow, EachPageHasItsPanel) {
         std::optional<Control> panel;
     } cases[] = {
         {Page::None, none},
-        {Page::Licence, Control::picLicense},
-        {Page::Readme, Control::picReadme},
-        {Page::Install, Control::picInstall},
-        {Page::Ready, Control::picReady},
+        {Page::Licence, Control::LicencePage},
+        {Page::Readme, Control::ReadmePage},
+        {Page::Install, Control::InstallPage},
+        {Page::Ready, Control::ReadyPage},
     };
     for (const Case& c : cases) EXPECT_EQ(PanelOf(c.page), c.panel) << static_cast<int>(c.page);
 }

@@ -3,7 +3,7 @@
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 
 constexpr std::string_view Marker = "FONTRES:";
@@ -78,4 +78,4 @@ std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath
     return p.files.FromAnsi(face);
 }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

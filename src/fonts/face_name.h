@@ -5,7 +5,7 @@
 
 #include "interfaces/platform.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 // The face name inside a scalable-font resource (.FOT) file: the bytes directly after the
 // first "FONTRES:" (case-sensitive) up to the next NUL, still in the ANSI code page.
@@ -20,4 +20,4 @@ std::optional<std::string> ParseFaceName(std::string_view probeBytes);
 // removed first), and when the face it gives is blank.
 std::string GetFontFaceName(interfaces::Platform& p, const std::string& fontPath, unsigned worker = 0);
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

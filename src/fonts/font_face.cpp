@@ -5,7 +5,7 @@
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, package::FontKind kind, unsigned worker) {
     // The probe's name is the ANSI code page's, and damaged under some systems: the name table's
@@ -14,10 +14,10 @@ FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, packag
     if (kind == package::FontKind::TrueType) probeName = GetFontFaceName(p, fontPath, worker);
     try {
         FontNames names = ReadFontNames(p.files.ReadBytes(fontPath));
-        return FontFace{std::move(names.FullName), TypeOf(names), std::move(probeName)};
+        return FontFace{std::move(names.fullName), TypeOf(names), std::move(probeName)};
     } catch (const Failure& f) {
         throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
     }
 }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

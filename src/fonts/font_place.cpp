@@ -15,8 +15,8 @@ FontPlace PlaceOf(interfaces::Platform& p, FontScope scope) {
     if (scope == FontScope::AllUsers)
         return FontPlace{.scope = scope,
                          .root = interfaces::RegistryRoot::LocalMachine,
-                         .key = modGetFontFilename::GetFontsKey(p),
-                         .folder = modGetFontFilename::GetFontsFolder(p),
+                         .key = GetFontsKey(p),
+                         .folder = GetFontsFolder(p),
                          .fullPaths = false};
     const std::optional<std::string> local = p.shell.LocalAppDataFolder();
     return FontPlace{.scope = scope,

@@ -6,7 +6,7 @@
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 
 using interfaces::RegistryRoot;
@@ -84,7 +84,7 @@ std::optional<std::string> RegReadString(interfaces::Registry& registry, Registr
 
 std::string GetFontsFolder(interfaces::Platform& p) { return p.shell.FontsFolder().value_or(std::string()); }
 
-std::string ValueName(const FontFace& face) { return text::TrimSpaces(face.Name) + " (" + face.Type + ")"; }
+std::string ValueName(const FontFace& face) { return text::TrimSpaces(face.name) + " (" + face.type + ")"; }
 
 bool SameValueName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
 
@@ -106,12 +106,12 @@ std::vector<InstalledValue> InstalledValues(interfaces::Platform& p, const FontP
                                             const std::string& fileName) {
     std::vector<InstalledValue> found;
     // A blank face is no name: RegisterFont refuses it, and it must not match a nameless value.
-    if (place.key.empty() || text::TrimSpaces(face.Name).empty()) return found;
+    if (place.key.empty() || text::TrimSpaces(face.name).empty()) return found;
     const std::string valueName = ValueName(face);
     AddRegistered(p, place, valueName, found);
     // Earlier versions named a TrueType font by the probe, always of the type "TrueType".
-    if (text::TrimSpaces(face.ProbeName).empty()) return found;
-    const std::string probeValueName = ValueName(FontFace{face.ProbeName});
+    if (text::TrimSpaces(face.probeName).empty()) return found;
+    const std::string probeValueName = ValueName(FontFace{face.probeName});
     if (SameValueName(probeValueName, valueName)) return found;
     std::vector<InstalledValue> probed;
     AddRegistered(p, place, probeValueName, probed);
@@ -175,7 +175,7 @@ void DeleteFontValue(interfaces::Platform& p, const FontPlace& place, const std:
 
 void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFace& face, const std::string& fileName) {
     // Every nameless font would share the value name " (TrueType)" and replace the one before.
-    if (text::TrimSpaces(face.Name).empty())
+    if (text::TrimSpaces(face.name).empty())
         throw Failure(failure::FaceNameUnreadable, texts::Format(texts::RegisterFailed, {fileName, texts::NoFaceName}));
     if (place.key.empty())
         throw Failure(failure::RegistryWrite, texts::Format(texts::RegisterFailed, {fileName, texts::NoFontsKey}));
@@ -195,4 +195,4 @@ void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFac
                       texts::Format(texts::RegisterFailed, {fileName, texts::Format(texts::FontNotAdded, {path})}));
 }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -9,7 +9,7 @@
 #include "fonts/font_place.h"
 #include "interfaces/platform.h"
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 // The Fonts key under HKEY_LOCAL_MACHINE for the platform family the system reports; empty
 // text for another family or when the system does not say.
@@ -88,4 +88,4 @@ void DeleteFontValue(interfaces::Platform& p, const FontPlace& place, const std:
 // no Fonts key, the value cannot be written or the font not added.
 void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFace& face, const std::string& fileName);
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -8,17 +8,14 @@
 #include "fonts/name_table.h"
 #include "interfaces/sha256.h"
 #include "interfaces/texts.h"
-#include "interfaces/window_layout.h"
 #include "package/extracted_files.h"
 #include "package/file_compare.h"
 
 namespace typloom::fonts {
 namespace {
 
-using interfaces::Control;
-namespace mgf = modGetFontFilename;
 
-// A package this large shows its progress on the install page.
+// A package this large shows its progress.
 constexpr std::size_t ProgressFonts = 20;
 constexpr std::int64_t ProgressBytes = 50LL << 20;
 constexpr std::int64_t ProgressEveryMs = 50;
@@ -29,9 +26,9 @@ std::int64_t MillisecondOfDay(const interfaces::LocalTime& t) {
 
 // True when the package's fonts are more than ProgressFonts or ProgressBytes.
 bool LargePackage(interfaces::FileSystem& files, const package::PackageState& state) {
-    if (state.lstFonts.size() > ProgressFonts) return true;
+    if (state.packagedFonts.size() > ProgressFonts) return true;
     std::int64_t bytes = 0;
-    for (const package::PackagedFont& font : state.lstFonts) bytes += files.OpenRead(state.ExtractPath + font.name)->Length();
+    for (const package::PackagedFont& font : state.packagedFonts) bytes += files.OpenRead(state.extractPath + font.name)->Length();
     return bytes > ProgressBytes;
 }
 
@@ -71,27 +68,26 @@ bool IsFileInUse(long error) {
     return error == 32 || error == 33 || error == 1224;
 }
 
-bool FontInstaller::InstallFonts(bool Silent) {
-    int InstallStage = 0;
+Outcome FontInstaller::InstallFonts(FontScope scope, const InstallChoices& choices, Questions& questions,
+                                    InstallProgress* progress) {
+    choices_ = choices;
+    questions_ = &questions;
+    progress_ = progress;
+    restartNeeded_ = false;
+    progressShownAt_ = -1;
+    InstallStage stage = InstallStage::None;
     std::vector<Work> works;
     std::string fontsFolder;
     std::optional<InstallRecord> record;
     try {
-        p_.window.SetEnabled(Control::cmdNext, false);
-        p_.window.SetControlVisible(Control::cmdCancel, false);
-        if (Silent) {
-            p_.window.SetVisible(false);
-        } else {
-            p_.window.Repaint();
-        }
-        place_ = PlaceOf(p_, Scope);
+        place_ = PlaceOf(p_, scope);
         fontsFolder = place_.folder;
         // Without it every copy would land in whatever the current folder happens to be.
         if (fontsFolder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
         MakeFontsFolder(p_.files, place_);
 
-        InstallStage = 1;
-        const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
+        stage = InstallStage::Copy;
+        const std::vector<package::PackagedFont>& fonts = state_.packagedFonts;
         for (const package::PackagedFont& font : fonts) {
             package::RequireExtracted(state_, font.name);
             works.push_back(Work{.face = {}, .file = font.name});
@@ -99,45 +95,45 @@ bool FontInstaller::InstallFonts(bool Silent) {
         // Every face first: a font the system cannot read, and two fonts of one value name, are
         // refused before anything is copied.
         for (const KeptFailure& failed : OnWorkers(nullptr, [&](std::size_t i, unsigned worker) {
-                 works[i].face = mgf::FaceOfFont(p_, state_.ExtractPath + fonts[i].name, fonts[i].kind, worker);
+                 works[i].face = FaceOfFont(p_, state_.extractPath + fonts[i].name, fonts[i].kind, worker);
              }))
             failed.Rethrow();
-        std::vector<mgf::FontFace> faces;
+        std::vector<FontFace> faces;
         for (const Work& work : works) faces.push_back(work.face);
-        if (std::optional<std::pair<std::size_t, std::size_t>> shared = mgf::FirstSharedValueName(faces))
+        if (std::optional<std::pair<std::size_t, std::size_t>> shared = FirstSharedValueName(faces))
             throw Failure(failure::SharedValueName,
                           texts::Format(texts::SharedValueName, {fonts[shared->first].name, fonts[shared->second].name,
-                                                                 mgf::ValueName(faces[shared->first])}));
+                                                                 ValueName(faces[shared->first])}));
 
-        record.emplace(p_.registry, place_.root, state_.PackageId);
+        record.emplace(p_.registry, place_.root, state_.packageId);
         for (RecordedFont& recorded : record->Fonts())
             for (std::size_t i = 0; i < fonts.size(); ++i)
-                if (mgf::SameValueName(recorded.font, fonts[i].name)) works[i].recorded = recorded;
+                if (SameValueName(recorded.font, fonts[i].name)) works[i].recorded = recorded;
         for (const KeptFailure& failed : OnWorkers(nullptr, [&](std::size_t i, unsigned) {
                  Work& work = works[i];
-                 std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, place_, work.face, fonts[i].name);
+                 std::vector<InstalledValue> values = InstalledValues(p_, place_, work.face, fonts[i].name);
                  if (!values.empty()) work.value = std::move(values.front());
-                 work.digest = digest::Sha256Hex(p_.files.ReadBytes(state_.ExtractPath + fonts[i].name));
+                 work.digest = digest::Sha256Hex(p_.files.ReadBytes(state_.extractPath + fonts[i].name));
                  work.nameTaken = p_.files.FileExists(fontsFolder + fonts[i].name);
              }))
             failed.Rethrow();
         for (std::size_t i = 0; i < fonts.size(); ++i) Plan(works[i], fonts[i].name, *record);
         // Written before the first copy, so that the repair of a run cut off midway, and /U after
         // it, know which files were this package's.
-        record->WritePackage(state_.PackageTitle, p_.system.Now());
+        record->WritePackage(state_.packageTitle, p_.system.Now());
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             if (!works[i].copyNew) continue;
             record->Write(Recorded(works[i], fonts[i].name, false));
             works[i].wroteRecord = true;
         }
 
-        showProgress_ = !Silent && LargePackage(p_.files, state_);
+        showProgress_ = progress_ && LargePackage(p_.files, state_);
         // A font nobody has installed is copied at once; its failure counts where the font stands
         // in the list, after the questions about the fonts before it.
         const std::vector<KeptFailure> copyFailures = OnWorkers(texts::CopyingProgress, [&](std::size_t i, unsigned) {
             Work& work = works[i];
             if (!work.copyNew) return;
-            CopyToNewFile(work, state_.ExtractPath + fonts[i].name, fontsFolder + work.file);
+            CopyToNewFile(work, state_.extractPath + fonts[i].name, fontsFolder + work.file);
         });
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             copyFailures[i].Rethrow();
@@ -147,66 +143,55 @@ bool FontInstaller::InstallFonts(bool Silent) {
             }
             Settle(works[i]);
         }
-        p_.window.CopyPicture(Control::imgCopy, Control::imgPass);
-        p_.window.Repaint();
+        StageDone(InstallStage::Copy);
 
-        InstallStage = 2;
+        stage = InstallStage::Register;
         // A font not copied keeps its registration as it was.
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             Work& work = works[i];
             ShowProgress(texts::RegisteringProgress, i, fonts[i].name);
             if (Registers(work.outcome)) {
                 work.registered = true;
-                mgf::RegisterFont(p_, place_, work.face, work.file);
+                RegisterFont(p_, place_, work.face, work.file);
             }
             const std::string done = work.outcome == FontOutcome::KeptNewer
                                          ? texts::Format(texts::LogKeptNewer, {work.installedVersion, work.packagedVersion})
                                          : texts::Format(OutcomeText(work.outcome), {work.file});
-            log_.Line(texts::Format(texts::LogFont, {fonts[i].name, mgf::ValueName(work.face), done}));
+            log_.Line(texts::Format(texts::LogFont, {fonts[i].name, ValueName(work.face), done}));
         }
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             record->Write(Recorded(works[i], fonts[i].name, true));
             works[i].wroteRecord = true;
         }
         p_.fonts.BroadcastFontChange();
-        p_.window.CopyPicture(Control::imgRegister, Control::imgPass);
-        p_.window.Repaint();
+        StageDone(InstallStage::Register);
 
-        InstallStage = 3;
-        p_.window.CopyPicture(Control::imgLinks, Control::imgPass);
-        p_.window.Repaint();
+        stage = InstallStage::Links;
+        StageDone(InstallStage::Links);
 
-        if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
-        if (Silent) {
-            NeedRestart();
-            return true;
-        }
-        p_.window.SetText(Control::lblInstall, RestartNeeded ? texts::InstalledRestart : texts::Installed);
-        p_.window.SetControlVisible(Control::cmdNext, false);
-        p_.window.SetControlVisible(Control::cmdClose, true);
-        return true;
+        if (restartNeeded_) log_.Line(texts::LogRestartNeeded);
+        return Outcome{.failure = std::nullopt, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
     } catch (const Failure& f) {
         TakeBack(works, fontsFolder, record ? &*record : nullptr);
-        ReportFailure(Silent, InstallStage, f);
+        return Failed(stage, f);
     } catch (const std::bad_alloc&) {
         TakeBack(works, fontsFolder, record ? &*record : nullptr);
-        ReportFailure(Silent, InstallStage, OutOfMemory());
+        return Failed(stage, OutOfMemory());
     }
-    return false;
 }
 
 void FontInstaller::Plan(Work& work, const std::string& name, InstallRecord& record) {
     const RecordedFont* recorded = work.recorded ? &*work.recorded : nullptr;
     if (work.value) {
-        const std::optional<std::string> file = mgf::FileInFolder(work.value->file, place_.folder);
+        const std::optional<std::string> file = FileInFolder(work.value->file, place_.folder);
         if (!file) {
             // Registered to a file in another folder: a replacement is a new file of ours.
             work.found = FoundBefore::Nothing;
             work.file = work.nameTaken ? FreeFileName(name) : name;
         } else {
             // Spelled as the package spells it when it is the packaged name in another case.
-            work.file = mgf::SameValueName(*file, name) ? name : *file;
-            if (recorded && mgf::SameValueName(recorded->file, *file)) work.found = recorded->found;
+            work.file = SameValueName(*file, name) ? name : *file;
+            if (recorded && SameValueName(recorded->file, *file)) work.found = recorded->found;
             else if (!record.OtherHolders(work.file).empty()) work.found = FoundBefore::Ours;
             else work.found = FoundBefore::Before;
         }
@@ -239,14 +224,14 @@ void FontInstaller::CopyToNewFile(Work& work, const std::string& source, const s
 
 std::string FontInstaller::FreeFileName(const std::string& name) {
     for (int n = 1; n < BesideAttempts; ++n) {
-        std::string free = mgf::FreeName(name, n);
+        std::string free = FreeName(name, n);
         if (!p_.files.FileExists(place_.folder + free)) return free;
     }
     throw Failure(failure::FileAccess, texts::Format(texts::NoFreeName, {name}));
 }
 
 FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallRecord& record) {
-    const std::string source = state_.ExtractPath + name;
+    const std::string source = state_.extractPath + name;
     const std::string target = place_.folder + work.file;
     const auto intend = [&] {
         record.Write(Recorded(work, name, false));
@@ -256,39 +241,39 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
         // What a cut-off run of this package left.
         if (package::SameBytes(p_.files, source, target)) return FontOutcome::Installed;
         const FontOutcome outcome = Replace(work, name, source, target);
-        if (outcome != FontOutcome::Replaced) RestartNeeded = true;
+        if (outcome != FontOutcome::Replaced) restartNeeded_ = true;
         return outcome == FontOutcome::Replaced ? FontOutcome::Installed : outcome;
     }
-    const bool elsewhere = !mgf::FileInFolder(work.value->file, place_.folder);
+    const bool elsewhere = !FileInFolder(work.value->file, place_.folder);
     // A cut-off run of this package was writing over the installed font and did not finish: the
     // file may hold part of a copy. It is completed unasked, as the repair of any cut-off run is,
     // whatever version it holds now.
-    if (work.recorded && !work.recorded->done && mgf::SameValueName(work.recorded->file, work.file) && !elsewhere &&
+    if (work.recorded && !work.recorded->done && SameValueName(work.recorded->file, work.file) && !elsewhere &&
         p_.files.FileExists(target) && digest::Sha256Hex(p_.files.ReadBytes(target)) != work.recorded->digest) {
         if (package::SameBytes(p_.files, source, target)) return FontOutcome::Unchanged;
-        RestartNeeded = true;
+        restartNeeded_ = true;
         intend();
         return Replace(work, name, source, target);
     }
-    if (Choices.keep) return FontOutcome::Kept;
+    if (choices_.keep) return FontOutcome::Kept;
     // Its value names a file in another folder, or one that is gone: ours is a new file.
     if (elsewhere || !p_.files.FileExists(target)) {
-        if (!Choices.quiet && !AskOverwrite(work.face.Name, std::string())) return FontOutcome::Declined;
+        if (!choices_.quiet && !questions_->AskOverwrite(work.face.name, std::string())) return FontOutcome::Declined;
         intend();
         CopyToNewFile(work, source, target);
         if (!elsewhere) return FontOutcome::Installed;
         // The face's registration moves to this file; the system holds the other until the restart.
-        RestartNeeded = true;
+        restartNeeded_ = true;
         return FontOutcome::Replaced;
     }
     const bool same = package::SameBytes(p_.files, source, target);
-    std::optional<mgf::FontVersion> packaged, installed;
+    std::optional<FontVersion> packaged, installed;
     if (!same) {
-        packaged = mgf::ReadFontVersion(p_.files.ReadBytes(source));
-        installed = mgf::ReadFontVersion(p_.files.ReadBytes(target));
+        packaged = ReadFontVersion(p_.files.ReadBytes(source));
+        installed = ReadFontVersion(p_.files.ReadBytes(target));
     }
     const bool versionsDiffer = packaged && installed && packaged->revision != installed->revision;
-    if (Choices.quiet) {
+    if (choices_.quiet) {
         if (same) return FontOutcome::Unchanged;
         // Never a downgrade unasked: an old installer run again after a new one keeps the new fonts.
         if (versionsDiffer && installed->revision > packaged->revision) {
@@ -299,10 +284,10 @@ FontOutcome FontInstaller::Copy(Work& work, const std::string& name, InstallReco
     } else {
         const std::string versions =
             versionsDiffer ? texts::Format(texts::OverwriteVersions, {installed->text, packaged->text}) : std::string();
-        if (!AskOverwrite(work.face.Name, versions)) return FontOutcome::Declined;
+        if (!questions_->AskOverwrite(work.face.name, versions)) return FontOutcome::Declined;
         if (same) return FontOutcome::Unchanged;
     }
-    RestartNeeded = true;
+    restartNeeded_ = true;
     intend();
     return Replace(work, name, source, target);
 }
@@ -345,8 +330,8 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
             return FontOutcome::ReplacedAtRestart;
         }
         for (int n = 2; n < BesideAttempts; ++n) {
-            const std::string beside = mgf::BesideName(name, n);
-            if (mgf::SameValueName(beside, work.file) || p_.files.FileExists(place_.folder + beside)) continue;
+            const std::string beside = BesideName(name, n);
+            if (SameValueName(beside, work.file) || p_.files.FileExists(place_.folder + beside)) continue;
             p_.files.MoveFile(fresh, place_.folder + beside);
             // The file it takes over from is deleted by a later run, once nothing holds it.
             if (work.found != FoundBefore::Before) work.leftovers.push_back(work.file);
@@ -364,7 +349,7 @@ RecordedFont FontInstaller::Recorded(const Work& work, const std::string& name, 
     const bool wrote = !done || Registers(work.outcome) || work.outcome == FontOutcome::Unchanged;
     return RecordedFont{.font = name,
                         .file = work.file,
-                        .valueName = mgf::ValueName(work.face),
+                        .valueName = ValueName(work.face),
                         .found = work.found,
                         .digest = wrote ? work.digest : work.recorded ? work.recorded->digest : std::string(),
                         .done = done,
@@ -382,7 +367,7 @@ void FontInstaller::Settle(Work& work) {
     });
     std::vector<std::string> left;
     for (const std::string& file : work.recorded->leftovers) {
-        if (mgf::SameValueName(file, work.file)) continue;
+        if (SameValueName(file, work.file)) continue;
         bool deleted = false;
         Try([&] {
             if (p_.files.FileExists(place_.folder + file)) p_.files.DeleteFile(place_.folder + file);
@@ -397,7 +382,7 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
     bool readded = false;
     for (std::size_t i = 0; i < works.size(); ++i) {
         Work& work = works[i];
-        const std::string& name = state_.lstFonts[i].name;
+        const std::string& name = state_.packagedFonts[i].name;
         const std::string target = fontsFolder + work.file;
         bool restoreRecord = work.wroteRecord;
         if (work.madeFile || (!work.value && work.registered)) {
@@ -407,7 +392,7 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
                 if (work.value)
                     Try([&] { p_.registry.WriteString(place_.root, place_.key, work.value->name, work.value->file); });
                 else
-                    Try([&] { mgf::DeleteFontValue(p_, place_, mgf::ValueName(work.face)); });
+                    Try([&] { DeleteFontValue(p_, place_, ValueName(work.face)); });
                 Try([&] { p_.fonts.RemoveFontResource(target); });
             }
             // A copy that failed may have left part of the file, or none.
@@ -422,7 +407,7 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
         } else if (work.value && work.released && !work.registered) {
             // Released for its replacement, which stays, or which failed: the system takes it back
             // into its table. A replacement beside it that no value names yet would only lie there.
-            const std::string before = fontsFolder + mgf::FileInFolder(work.value->file, fontsFolder).value_or(work.file);
+            const std::string before = fontsFolder + FileInFolder(work.value->file, fontsFolder).value_or(work.file);
             if (work.outcome == FontOutcome::ReplacedBeside) {
                 Try([&] { p_.files.DeleteFile(target); });
             } else if (record && IsReplacement(work.outcome)) {
@@ -444,7 +429,7 @@ void FontInstaller::TakeBack(std::vector<Work>& works, const std::string& fontsF
 
 std::vector<KeptFailure> FontInstaller::OnWorkers(const char* progress,
                                                  const std::function<void(std::size_t, unsigned)>& task) {
-    const std::vector<package::PackagedFont>& fonts = state_.lstFonts;
+    const std::vector<package::PackagedFont>& fonts = state_.packagedFonts;
     std::vector<KeptFailure> failures(fonts.size());
     p_.process.ForEachAtOnce(
         fonts.size(), [&](std::size_t i, unsigned worker) { failures[i].Run([&] { task(i, worker); }); },
@@ -460,44 +445,17 @@ void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const s
     // Around midnight the clock starts again: that counts as time gone by.
     if (progressShownAt_ >= 0 && now >= progressShownAt_ && now - progressShownAt_ < ProgressEveryMs) return;
     progressShownAt_ = now;
-    p_.window.SetText(Control::lblInstall, texts::Format(pattern, {std::to_string(index + 1),
-                                                                  std::to_string(state_.lstFonts.size()), name}));
-    p_.window.Repaint();
+    progress_->Progress(
+        texts::Format(pattern, {std::to_string(index + 1), std::to_string(state_.packagedFonts.size()), name}));
 }
 
-bool FontInstaller::AskOverwrite(const std::string& faceName, const std::string& versions) {
-    return p_.toolkit.MessageBox(faceName + versions + texts::OverwriteQuestion, interfaces::mb::YesNoInformation,
-                                 texts::OverwriteTitle) == interfaces::mb::Yes;
+void FontInstaller::StageDone(InstallStage stage) {
+    if (progress_) progress_->StageDone(stage);
 }
 
-void FontInstaller::ReportFailure(bool Silent, int InstallStage, const Failure& f) {
+Outcome FontInstaller::Failed(InstallStage stage, const Failure& f) {
     log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
-    if (Silent) {
-        // The caller ends the run: no restart is asked for on this path.
-        p_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
-                              interfaces::mb::OkStop, texts::SilentFailedTitle);
-        return;
-    }
-    p_.window.SetControlVisible(Control::cmdNext, false);
-    p_.window.SetControlVisible(Control::cmdClose, true);
-    p_.window.SetTextColor(Control::lblInstall, interfaces::Red);
-    p_.window.SetText(Control::lblInstall, texts::InstallFailed + std::to_string(f.Number) + " " + f.Description);
-    switch (InstallStage) {
-        case 1: p_.window.CopyPicture(Control::imgCopy, Control::imgFail); break;
-        case 2: p_.window.CopyPicture(Control::imgRegister, Control::imgFail); break;
-        case 3: p_.window.CopyPicture(Control::imgLinks, Control::imgFail); break;
-        default: break;
-    }
-}
-
-void FontInstaller::NeedRestart() {
-    if (!RestartNeeded) return;
-    RestartNeeded = false;
-    if (Choices.askRestart) {
-        p_.fonts.AskToRestart();
-    } else {
-        RestartUnasked = true;
-    }
+    return Outcome{.failure = f, .stage = stage, .restartNeeded = restartNeeded_};
 }
 
 }  // namespace typloom::fonts

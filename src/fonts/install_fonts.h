@@ -8,6 +8,7 @@
 #include "fonts/font_face.h"
 #include "fonts/font_place.h"
 #include "fonts/font_registry.h"
+#include "fonts/install_progress.h"
 #include "fonts/install_record.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
@@ -16,11 +17,10 @@
 
 namespace typloom::fonts {
 
-// How the installation treats fonts that are installed already, and the restart.
+// How the installation treats fonts that are installed already.
 struct InstallChoices {
-    bool quiet = false;      // nothing is asked: an installed font is replaced, unless `keep`
-    bool keep = false;       // an installed font is never replaced, and nothing is asked about it
-    bool askRestart = true;  // a needed restart may be asked for
+    bool quiet = false;  // nothing is asked: an installed font is replaced, unless `keep`
+    bool keep = false;   // an installed font is never replaced, and nothing is asked about it
 };
 
 // What the installation did with one font.
@@ -40,33 +40,26 @@ enum class FontOutcome {
     Declined
 };
 
-// The three-stage installation of the packaged fonts, silent or on the install panel,
-// and the restart that a replaced font needs.
+// The three-stage installation of the packaged fonts into the place of a scope.
 class FontInstaller {
 public:
     FontInstaller(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log)
         : p_(p), state_(state), log_(log) {}
 
-    InstallChoices Choices;
-    FontScope Scope = FontScope::AllUsers;
-    bool RestartNeeded = false;
-    // Set by NeedRestart when a restart is needed but was not to be asked for.
-    bool RestartUnasked = false;
-
-    // Silent: on success requests a needed restart; on failure shows the "Error" box.
-    // Wizard: shows the outcome on the install panel. True when every font was installed.
-    // Every font is read before the first is copied; a failure once copying began takes back
-    // what this run added (files it made, values it wrote).
-    bool InstallFonts(bool Silent);
-    // Asks for a needed restart, or notes it as unasked when it is not to be asked.
-    void NeedRestart();
+    // Installs every packaged font, asking `questions` what the choices leave open, and tells
+    // `progress` each stage done (none: nobody watches, as in a silent installation). Every font
+    // is read before the first is copied; a failure once copying began takes back what this run
+    // added (files it made, values it wrote). The failure goes to the log; the outcome says it,
+    // its stage, and whether a replaced font needs a restart.
+    Outcome InstallFonts(FontScope scope, const InstallChoices& choices, Questions& questions,
+                         InstallProgress* progress = nullptr);
 
 private:
     // A packaged font on its way in.
     struct Work {
-        modGetFontFilename::FontFace face;
+        FontFace face;
         // The value that says the font is installed, before the run; none when it is not.
-        std::optional<modGetFontFilename::InstalledValue> value = {};
+        std::optional<InstalledValue> value = {};
         std::optional<RecordedFont> recorded = {};  // this package's record of it, before the run
         FoundBefore found = FoundBefore::Nothing;
         std::string digest = {};  // of the packaged bytes
@@ -101,20 +94,24 @@ private:
     // Deletes what earlier runs left to delete, and a replacement still waiting for the restart
     // that this run's decision overrides.
     void Settle(Work& work);
-    // On the install page of a large package, at most every 50 ms: which font of how many the
-    // stage works on.
+    // For a large package, at most every 50 ms: which font of how many the stage works on.
     void ShowProgress(const char* pattern, std::size_t index, const std::string& name);
-    // The "Overwrite" question for an installed face; true for Yes.
-    bool AskOverwrite(const std::string& faceName, const std::string& versions);
     // Undoes, skipping what fails, what the run added before a failure.
     void TakeBack(std::vector<Work>& works, const std::string& fontsFolder, InstallRecord* record);
-    // The one report of a failed installation: the "Error" box, or the install panel.
-    void ReportFailure(bool Silent, int InstallStage, const Failure& f);
+    // Tells the watcher, if there is one, that a stage is done.
+    void StageDone(InstallStage stage);
+    // The outcome of a failed installation, after the log's line.
+    Outcome Failed(InstallStage stage, const Failure& f);
 
     interfaces::Platform& p_;
     const package::PackageState& state_;
     interfaces::RunLog& log_;
+    // Those of the installation running.
+    InstallChoices choices_;
+    Questions* questions_ = nullptr;
+    InstallProgress* progress_ = nullptr;
     FontPlace place_;  // the scope's, taken when the installation begins
+    bool restartNeeded_ = false;
     bool showProgress_ = false;
     std::int64_t progressShownAt_ = -1;  // milliseconds of the day
 };

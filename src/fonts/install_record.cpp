@@ -91,7 +91,7 @@ std::vector<RecordedFont> InstallRecord::FontsOf(const std::string& id) {
     const std::string key = PackageKey(id) + "\\Fonts";
     std::vector<RecordedFont> fonts;
     for (const std::string& name : registry_.ValueNames(root_, key)) {
-        const std::optional<std::string> text = modGetFontFilename::RegReadString(registry_, root_, key, name);
+        const std::optional<std::string> text = RegReadString(registry_, root_, key, name);
         // A value of another form is nobody's record: it proves nothing, and is left as it is.
         if (!text) continue;
         if (std::optional<RecordedFont> font = ParseRecordText(name, *text)) fonts.push_back(std::move(*font));
@@ -125,14 +125,14 @@ std::vector<std::string> InstallRecord::OtherHolders(const std::string& file) {
     if (!others_) {
         others_.emplace();
         for (const std::string& id : registry_.SubKeys(root_, RecordsKey)) {
-            if (modGetFontFilename::SameValueName(id, id_)) continue;
+            if (SameValueName(id, id_)) continue;
             for (RecordedFont& font : FontsOf(id))
                 if (Holds(font)) others_->emplace_back(id, std::move(font));
         }
     }
     std::vector<std::string> holders;
     for (const auto& [id, font] : *others_)
-        if (modGetFontFilename::SameValueName(font.file, file)) holders.push_back(id);
+        if (SameValueName(font.file, file)) holders.push_back(id);
     return holders;
 }
 

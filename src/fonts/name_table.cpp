@@ -20,7 +20,7 @@
 //   name table     0  version u16, count u16, storageOffset u16
 //                  6  count records of 12 bytes: platformID, encodingID, languageID, nameID,
 //                     length, offset (u16); the string lies at storageOffset + offset
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 namespace {
 
 constexpr std::uint32_t Tag(const char (&t)[5]) {
@@ -167,8 +167,8 @@ std::string FullNameIn(std::string_view table) {
 }
 
 struct SingleFont {
-    bool PostScript = false;
-    std::string FullName;
+    bool postScript = false;
+    std::string fullName;
 };
 
 // The table records, 16 bytes each, of the font whose table directory begins at `at`.
@@ -196,9 +196,9 @@ SingleFont ReadFont(std::string_view file, std::uint64_t at) {
     const std::optional<TableRecord> names = Find(records, NameTag);
     if (!names) Unreadable(texts::NoNameTable);
     SingleFont font;
-    font.PostScript = Find(records, CffTag) || Find(records, Cff2Tag);
-    font.FullName = FullNameIn(Piece(file, names->offset, names->length, texts::NameTableOutside));
-    if (font.FullName.size() > MaxFullName) Unreadable(texts::FullNameTooLong);
+    font.postScript = Find(records, CffTag) || Find(records, Cff2Tag);
+    font.fullName = FullNameIn(Piece(file, names->offset, names->length, texts::NameTableOutside));
+    if (font.fullName.size() > MaxFullName) Unreadable(texts::FullNameTooLong);
     return font;
 }
 
@@ -276,11 +276,11 @@ FontNames ReadFontNames(std::string_view bytes) {
         if (U32(bytes, 0) != TrueTypeOutlines && U32(bytes, 0) != CffOutlines)
             Unreadable(texts::NoOpenTypeFontOrCollection);
         SingleFont font = ReadFont(bytes, 0);
-        names.PostScript = font.PostScript;
-        names.FullName = std::move(font.FullName);
+        names.postScript = font.postScript;
+        names.fullName = std::move(font.fullName);
         return names;
     }
-    names.Collection = true;
+    names.collection = true;
     const std::uint32_t count = U32(bytes, 8);
     if (count == 0) Unreadable(texts::EmptyCollection);
     std::string_view offsets = Piece(bytes, 12, 4 * std::uint64_t{count}, texts::FontListOutside);
@@ -291,10 +291,10 @@ FontNames ReadFontNames(std::string_view bytes) {
         } catch (const Failure& f) {
             Unreadable(texts::Format(texts::CollectionFontUnreadable, {std::to_string(i + 1), f.Description}));
         }
-        if (i) names.FullName += " & ";
-        names.FullName += font.FullName;
+        if (i) names.fullName += " & ";
+        names.fullName += font.fullName;
         // Checked as the names grow, so that a forged count cannot make the text huge.
-        if (names.FullName.size() > MaxFullName)
+        if (names.fullName.size() > MaxFullName)
             Unreadable(texts::FullNamesTooLong);
     }
     return names;
@@ -309,6 +309,6 @@ std::optional<FontVersion> ReadFontVersion(std::string_view bytes) {
     }
 }
 
-const char* TypeOf(const FontNames& names) { return names.PostScript && !names.Collection ? "OpenType" : "TrueType"; }
+const char* TypeOf(const FontNames& names) { return names.postScript && !names.collection ? "OpenType" : "TrueType"; }
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

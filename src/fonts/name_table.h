@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-namespace typloom::fonts::modGetFontFilename {
+namespace typloom::fonts {
 
 // What an OpenType file's own tables say about the fonts it holds.
 struct FontNames {
-    bool Collection = false;  // several fonts in one file (a .ttc or .otc)
-    bool PostScript = false;  // a single font with PostScript outlines (a "CFF " or "CFF2" table)
+    bool collection = false;  // several fonts in one file (a .ttc or .otc)
+    bool postScript = false;  // a single font with PostScript outlines (a "CFF " or "CFF2" table)
     // UTF-8: the full font name (name ID 4); a collection's full names in order, joined by " & ".
-    std::string FullName;
+    std::string fullName;
 };
 
 // Reads the table directory, or a collection's header and each of its fonts' directories, and
@@ -44,4 +44,4 @@ std::optional<FontVersion> ReadFontVersion(std::string_view bytes);
 // font with PostScript outlines, "TrueType" for TrueType outlines and for every collection.
 const char* TypeOf(const FontNames& names);
 
-}  // namespace typloom::fonts::modGetFontFilename
+}  // namespace typloom::fonts

@@ -14,7 +14,7 @@
 namespace typloom::fonts {
 namespace {
 
-namespace mgf = modGetFontFilename;
+
 
 }  // namespace
 
@@ -28,38 +28,37 @@ const char* FontRemover::DeletionText(Deletion deletion) {
 }
 
 std::string FontRemover::Extracted(const package::PackagedFont& font) {
-    return p_.files.ReadBytes(state_.ExtractPath + font.name);
+    return p_.files.ReadBytes(state_.extractPath + font.name);
 }
 
-bool FontRemover::RemoveFonts() {
+Outcome FontRemover::RemoveFonts(FontScope scope) {
+    restartNeeded_ = false;
     try {
-        const FontPlace place = PlaceOf(p_, Scope);
+        const FontPlace place = PlaceOf(p_, scope);
         if (place.folder.empty()) throw Failure(failure::FileAccess, texts::NoFontsFolder);
-        InstallRecord record(p_.registry, place.root, state_.PackageId);
+        InstallRecord record(p_.registry, place.root, state_.packageId);
         const std::vector<RecordedFont> recorded = record.Fonts();
         bool removed = false;
-        for (const package::PackagedFont& font : state_.lstFonts) {
+        for (const package::PackagedFont& font : state_.packagedFonts) {
             std::optional<RecordedFont> entry;
             for (const RecordedFont& r : recorded)
-                if (mgf::SameValueName(r.font, font.name)) entry = r;
+                if (SameValueName(r.font, font.name)) entry = r;
             removed = RemoveFont(font, place, record, entry, !recorded.empty()) || removed;
         }
         record.RemoveIfEmpty();
         if (removed) p_.fonts.BroadcastFontChange();
-        if (RestartNeeded) log_.Line(texts::LogRestartNeeded);
-        return true;
+        if (restartNeeded_) log_.Line(texts::LogRestartNeeded);
+        return Outcome{.failure = std::nullopt, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
     } catch (const Failure& f) {
-        ReportFailure(f);
+        return Failed(f);
     } catch (const std::bad_alloc&) {
-        ReportFailure(OutOfMemory());
+        return Failed(OutOfMemory());
     }
-    return false;
 }
 
-void FontRemover::ReportFailure(const Failure& f) {
+Outcome FontRemover::Failed(const Failure& f) {
     log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
-    p_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
-                          interfaces::mb::OkStop, texts::SilentFailedTitle);
+    return Outcome{.failure = f, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
 }
 
 FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const FontPlace& place) {
@@ -74,7 +73,7 @@ FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const
     // Only administrators may have the system delete files at the restart.
     if (place.fullPaths) return Deletion::Left;
     p_.files.MoveAtRestart(path, std::string());
-    RestartNeeded = true;
+    restartNeeded_ = true;
     return Deletion::AtRestart;
 }
 
@@ -83,18 +82,18 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     const std::string& fontsFolder = place.folder;
     package::RequireExtracted(state_, font.name);
     // The face as the installation names it: the same value name, found the same way.
-    const mgf::FontFace face = mgf::FaceOfFont(p_, state_.ExtractPath + font.name, font.kind);
-    const std::string valueName = mgf::ValueName(face);
-    const std::vector<mgf::InstalledValue> values = mgf::InstalledValues(p_, place, face, font.name);
+    const FontFace face = FaceOfFont(p_, state_.extractPath + font.name, font.kind);
+    const std::string valueName = ValueName(face);
+    const std::vector<InstalledValue> values = InstalledValues(p_, place, face, font.name);
     const auto note = [&](const std::string& what) {
         log_.Line(texts::Format(texts::LogFont, {font.name, valueName, what}));
     };
     // The values of the face that name `file`.
     const auto valuesNaming = [&](const std::string& file) {
-        std::vector<mgf::InstalledValue> naming;
-        for (const mgf::InstalledValue& value : values) {
-            const std::optional<std::string> named = mgf::FileInFolder(value.file, fontsFolder);
-            if (named && mgf::SameValueName(*named, file)) naming.push_back(value);
+        std::vector<InstalledValue> naming;
+        for (const InstalledValue& value : values) {
+            const std::optional<std::string> named = FileInFolder(value.file, fontsFolder);
+            if (named && SameValueName(*named, file)) naming.push_back(value);
         }
         return naming;
     };
@@ -107,13 +106,13 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     if (!hasRecord) {
         // Installed before records were kept: only the packaged bytes under the value the
         // installation writes are this package's.
-        std::vector<mgf::InstalledValue> ours;
+        std::vector<InstalledValue> ours;
         std::string file;
-        for (const mgf::InstalledValue& value : values) {
-            const std::optional<std::string> named = mgf::FileInFolder(value.file, fontsFolder);
-            if (!named || !mgf::IsFontFileOf(*named, font.name)) continue;
+        for (const InstalledValue& value : values) {
+            const std::optional<std::string> named = FileInFolder(value.file, fontsFolder);
+            if (!named || !IsFontFileOf(*named, font.name)) continue;
             ours.push_back(value);
-            file = mgf::SameValueName(*named, font.name) ? font.name : *named;
+            file = SameValueName(*named, font.name) ? font.name : *named;
         }
         if (values.empty()) {
             note(texts::LogNotInstalled);
@@ -124,7 +123,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
             return false;
         }
         const std::string path = fontsFolder + file;
-        if (!p_.files.FileExists(path) || !package::SameBytes(p_.files, state_.ExtractPath + font.name, path)) {
+        if (!p_.files.FileExists(path) || !package::SameBytes(p_.files, state_.extractPath + font.name, path)) {
             note(texts::LogLeftNotOurs);
             return false;
         }
@@ -134,7 +133,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         Try([&] {
             if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
         });
-        for (const mgf::InstalledValue& value : ours) mgf::DeleteFontValue(p_, place, value.name);
+        for (const InstalledValue& value : ours) DeleteFontValue(p_, place, value.name);
         if (deletion == Deletion::Left)
             record.Write({.font = font.name, .file = file, .valueName = valueName, .found = FoundBefore::Nothing,
                           .digest = digest::Sha256Hex(Extracted(font))});
@@ -154,7 +153,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
             return false;
         }
         note(texts::LogLeftUnrecorded);
-        disown(mgf::FileInFolder(values.front().file, fontsFolder).value_or(font.name));
+        disown(FileInFolder(values.front().file, fontsFolder).value_or(font.name));
         return false;
     }
     if (!Holds(*recorded)) {
@@ -166,7 +165,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         return false;
     }
     const std::string path = fontsFolder + recorded->file;
-    const std::vector<mgf::InstalledValue> naming = valuesNaming(recorded->file);
+    const std::vector<InstalledValue> naming = valuesNaming(recorded->file);
     // A run cut off before it recorded the font done leaves the file it was writing, whole, in
     // part, or (over a font it was replacing) not begun: its bytes prove nothing.
     const bool cutOff = !recorded->done;
@@ -195,7 +194,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         Try([&] { gone = DeleteFontFile(fontsFolder + file, place) != Deletion::Left; });
         if (!gone) left.push_back(file);
     }
-    for (const mgf::InstalledValue& value : naming) mgf::DeleteFontValue(p_, place, value.name);
+    for (const InstalledValue& value : naming) DeleteFontValue(p_, place, value.name);
     if (left.empty()) {
         record.Forget(font.name);
     } else {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "fonts/font_place.h"
+#include "fonts/install_progress.h"
 #include "fonts/install_record.h"
 #include "interfaces/failure.h"
 #include "interfaces/platform.h"
@@ -16,19 +17,15 @@ public:
     FontRemover(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log)
         : p_(p), state_(state), log_(log) {}
 
-    FontScope Scope = FontScope::AllUsers;
-    // Set when a file in use is to be deleted at the next restart.
-    bool RestartNeeded = false;
-
     // For each packaged font that the package's record says it installed, and no other package's
     // record holds: takes it out of the system's font table, deletes its file (at the next restart
     // when it is in use) when its bytes are still those the record names, and its value. A font
     // that was there before, that the record does not list, or whose file holds other bytes is
     // left alone. A package installed before records existed loses only the fonts whose value is
     // the one the installation writes and whose file holds the packaged bytes exactly. The font
-    // change is told once, when anything was removed. On a failure shows the "Error" box and
-    // returns false.
-    bool RemoveFonts();
+    // change is told once, when anything was removed. A failure goes to the log; the outcome says
+    // it, and whether a file in use is deleted at the next restart.
+    Outcome RemoveFonts(FontScope scope);
 
 private:
     // True when the font was removed. `recorded` is the record's entry for it, when the package
@@ -46,12 +43,13 @@ private:
     // in use (where the place lets the system do that).
     Deletion DeleteFontFile(const std::string& path, const FontPlace& place);
     std::string Extracted(const package::PackagedFont& font);
-    // The log's line and the "Error" box.
-    void ReportFailure(const Failure& f);
+    // The outcome of a failed removal, after the log's line.
+    Outcome Failed(const Failure& f);
 
     interfaces::Platform& p_;
     const package::PackageState& state_;
     interfaces::RunLog& log_;
+    bool restartNeeded_ = false;  // a file in use is to be deleted at the next restart
 };
 
 }  // namespace typloom::fonts

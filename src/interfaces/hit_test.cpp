@@ -25,7 +25,7 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
 }
 
 PixelRect ClientOf(Control parent) {
-    if (parent == Control::frmMain || parent == Control::frmExtracting) {
+    if (parent == Control::WizardWindow || parent == Control::NoticeWindow) {
         const WindowRecord& w = Window(parent);
         return {0, 0, ToPixels(w.clientWidth), ToPixels(w.clientHeight)};
     }
@@ -38,7 +38,7 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
     if (!ClientOf(parent).Contains(x, y)) return {};
     std::optional<Control> hit = DrawnControlAt(live, parent, x, y);
     if (!hit) {
-        if (parent == Control::frmMain && pointer == Pointer::Move) return {Raised::Kind::Form};
+        if (parent == Control::WizardWindow && pointer == Pointer::Move) return {Raised::Kind::Surface};
         return {};
     }
     const ControlRecord& record = Record(*hit);
@@ -59,19 +59,19 @@ Raised ClickMatch::Release(Control surface, Raised at) {
     return click ? at : Raised{};
 }
 
-void Raise(interfaces::FormEvents& events, Raised raised, Pointer pointer) {
-    if (raised.kind == Raised::Kind::Form) {
-        if (pointer == Pointer::Move) events.Form_MouseMove();
+void Raise(interfaces::WindowEvents& events, Raised raised, Pointer pointer) {
+    if (raised.kind == Raised::Kind::Surface) {
+        if (pointer == Pointer::Move) events.OnSurfaceHovered();
         return;
     }
     if (raised.kind != Raised::Kind::Control) return;
     bool move = pointer == Pointer::Move;
     switch (raised.control) {
-        case Control::cmdNext: move ? events.cmdNext_MouseMove() : events.cmdNext_Click(); break;
-        case Control::cmdClose: move ? events.cmdClose_MouseMove() : events.cmdClose_Click(); break;
-        case Control::cmdCancel: move ? events.cmdCancel_MouseMove() : events.cmdCancel_Click(); break;
-        case Control::Image1: if (!move) events.Image1_Click(); break;
-        case Control::Image3: if (!move) events.Image3_Click(); break;
+        case Control::NextButton: move ? events.OnNextHovered() : events.OnNextClicked(); break;
+        case Control::CloseButton: move ? events.OnCloseHovered() : events.OnCloseClicked(); break;
+        case Control::CancelButton: move ? events.OnCancelHovered() : events.OnCancelClicked(); break;
+        case Control::VendorLink: if (!move) events.OnVendorLinkClicked(); break;
+        case Control::MakerLink: if (!move) events.OnMakerLinkClicked(); break;
         default: break;
     }
 }

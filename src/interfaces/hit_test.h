@@ -2,7 +2,7 @@
 #include <array>
 #include <optional>
 
-#include "interfaces/form_events.h"
+#include "interfaces/window_events.h"
 #include "interfaces/window_layout.h"
 
 // Which handler a pointer event raises. Images and labels are drawn by their parent window and
@@ -29,12 +29,12 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
 enum class Pointer { Move, Click };
 
 struct Raised {
-    enum class Kind { None, Form, Control } kind = Kind::None;
+    enum class Kind { None, Surface, Control } kind = Kind::None;
     Control control = Control::Count;
     friend bool operator==(const Raised&, const Raised&) = default;
 };
 
-// A move over frmMain's bare surface raises Form_MouseMove; over a drawn control, that control's
+// A move over the wizard window's bare surface raises OnSurfaceHovered; over a drawn control, that control's
 // handler if it has one and is enabled; anything else, and a place outside the parent's client
 // area, raises nothing.
 Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer pointer);
@@ -57,6 +57,6 @@ private:
 };
 
 // Calls the handler on the window's logic.
-void Raise(interfaces::FormEvents& events, Raised raised, Pointer pointer);
+void Raise(interfaces::WindowEvents& events, Raised raised, Pointer pointer);
 
 }  // namespace typloom::interfaces

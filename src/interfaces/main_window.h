@@ -3,16 +3,16 @@
 #include <string>
 
 #include "interfaces/controls.h"
-#include "interfaces/form_events.h"
+#include "interfaces/window_events.h"
 
 namespace typloom::interfaces {
 
-// The wizard window frmMain and its controls, as the program's logic sees them.
+// The wizard window and its controls, as the program's logic sees them.
 class MainWindow {
 public:
     virtual ~MainWindow() = default;
     // Makes the window and its controls, hidden; their events go to `events`. Throws Failure.
-    virtual void Create(FormEvents& events) = 0;
+    virtual void Create(WindowEvents& events) = 0;
     virtual void SetVisible(bool visible) = 0;   // the window itself
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void Repaint() = 0;                  // draw now, before the next step runs

@@ -14,7 +14,7 @@ constexpr std::uint32_t PageSurface = 0x404040;
 constexpr std::uint32_t White = 0xFFFFFF;
 
 constexpr ControlRecord Panel(const char* name, C c) {
-    return {.name = name, .control = c, .kind = Kind::Panel, .parent = C::frmMain,
+    return {.name = name, .control = c, .kind = Kind::Panel, .parent = C::WizardWindow,
             .place = {1980, 570, 4635, 3180}, .background = PageSurface};
 }
 
@@ -25,7 +25,7 @@ constexpr ControlRecord Picture(const char* name, C c, C parent, TwipRect place,
 }
 
 constexpr ControlRecord Button(const char* name, C c, TwipRect place, const char* picture, bool visible) {
-    return {.name = name, .control = c, .kind = Kind::Image, .parent = C::frmMain, .place = place,
+    return {.name = name, .control = c, .kind = Kind::Image, .parent = C::WizardWindow, .place = place,
             .picture = picture, .visible = visible, .clicks = true, .mouseMoves = true};
 }
 
@@ -46,7 +46,7 @@ constexpr ControlRecord Box(const char* name, C c, C parent, TwipRect place, int
 }
 
 // The install panel's result: it fills the panel's free height below the stage rows, left of
-// Image3, and scrolls when the text is longer than that, so that a failure's number and
+// the maker's link, and scrolls when the text is longer than that, so that a failure's number and
 // description can always be read (and copied).
 constexpr ControlRecord ResultBox(const char* name, C c, C parent, TwipRect place, const char* text, int tabIndex) {
     return {.name = name, .control = c, .kind = Kind::TextBox, .parent = parent, .place = place,
@@ -56,75 +56,75 @@ constexpr ControlRecord ResultBox(const char* name, C c, C parent, TwipRect plac
 
 constexpr ControlRecord Option(const char* name, C c, TwipRect place, const char* text, char key,
                              bool selected, int tabIndex) {
-    return {.name = name, .control = c, .kind = Kind::OptionButton, .parent = C::picLicense,
+    return {.name = name, .control = c, .kind = Kind::OptionButton, .parent = C::LicencePage,
             .place = place, .background = PageSurface, .foreground = White, .font = &ArialSmall,
             .text = text, .selected = selected, .accessKey = key, .tabIndex = tabIndex};
 }
 
 constexpr ControlRecord List(const char* name) {
-    return {.name = name, .kind = Kind::ListBox, .parent = C::frmMain, .visible = false};
+    return {.name = name, .kind = Kind::ListBox, .parent = C::WizardWindow, .visible = false};
 }
 
 constexpr TwipRect ButtonSize{0, 0, 1500, 450};
 constexpr TwipRect StageSize{0, 0, 480, 480};
 
 constexpr std::array AllControls{
-    // frmMain
-    List("lstFiles"),
-    List("lstFonts"),
-    Panel("picInstall", C::picInstall),
-    Panel("picReadme", C::picReadme),
-    Panel("picLicense", C::picLicense),
-    Panel("picReady", C::picReady),
-    Link("Image1", C::Image1, C::frmMain, {95, 3960, 2295, 270}, "IMAGE1"),
-    Button("cmdClose", C::cmdClose, {5040, 3840, 1500, 450}, "CLOSESMALL", false),
-    Button("cmdCancel", C::cmdCancel, {2400, 3840, 1500, 450}, "EXITSMALL", true),
-    Button("cmdNext", C::cmdNext, {5040, 3840, 1500, 450}, "NEXTSMALL", true),
-    Picture("Image2", C::Image2, C::frmMain, {1980, 0, 4635, 570}, "IMAGE2"),
-    Picture("imgSide", C::imgSide, C::frmMain, {0, 0, 1980, 3750}, "IMGSIDE"),
-    // picLicense
-    Option("optDecline", C::optDecline, {120, 2880, 3615, 315}, texts::Decline, 'D', true, 1),
-    Option("optAccept", C::optAccept, {120, 2520, 3600, 435}, texts::Accept, 'A', false, 2),
-    Box("txtLicense", C::txtLicense, C::picLicense, {120, 600, 4410, 1905}, 0),
-    Text("lblLicense", C::lblLicense, C::picLicense, {120, 75, 4455, 450}, ArialSmall,
+    // the wizard window
+    List("packagedFiles"),
+    List("packagedFonts"),
+    Panel("picInstall", C::InstallPage),
+    Panel("picReadme", C::ReadmePage),
+    Panel("picLicense", C::LicencePage),
+    Panel("picReady", C::ReadyPage),
+    Link("Image1", C::VendorLink, C::WizardWindow, {95, 3960, 2295, 270}, "IMAGE1"),
+    Button("cmdClose", C::CloseButton, {5040, 3840, 1500, 450}, "CLOSESMALL", false),
+    Button("cmdCancel", C::CancelButton, {2400, 3840, 1500, 450}, "EXITSMALL", true),
+    Button("cmdNext", C::NextButton, {5040, 3840, 1500, 450}, "NEXTSMALL", true),
+    Picture("Image2", C::Banner, C::WizardWindow, {1980, 0, 4635, 570}, "IMAGE2"),
+    Picture("imgSide", C::SideStrip, C::WizardWindow, {0, 0, 1980, 3750}, "IMGSIDE"),
+    // the licence page
+    Option("optDecline", C::DeclineOption, {120, 2880, 3615, 315}, texts::Decline, 'D', true, 1),
+    Option("optAccept", C::AcceptOption, {120, 2520, 3600, 435}, texts::Accept, 'A', false, 2),
+    Box("txtLicense", C::LicenceText, C::LicencePage, {120, 600, 4410, 1905}, 0),
+    Text("lblLicense", C::LicenceHeading, C::LicencePage, {120, 75, 4455, 450}, ArialSmall,
          texts::LicenseHeadingAtStart, false),
-    // picReadme
-    Box("txtReadme", C::txtReadme, C::picReadme, {120, 600, 4410, 2490}, 3),
-    Text("lblReadMe", C::lblReadMe, C::picReadme, {120, 70, 4365, 480}, ArialSmall,
+    // the readme page
+    Box("txtReadme", C::ReadmeText, C::ReadmePage, {120, 600, 4410, 2490}, 3),
+    Text("lblReadMe", C::ReadmeHeading, C::ReadmePage, {120, 70, 4365, 480}, ArialSmall,
          texts::ReadmeHeadingAtStart, false),
-    // picReady
-    Picture("imgCloseBig", C::imgCloseBig, C::picReady, ButtonSize, "CLOSEBIG", false),
-    Picture("imgCloseSmall", C::imgCloseSmall, C::picReady, ButtonSize, "CLOSESMALL", false),
-    Picture("imgNextBig", C::imgNextBig, C::picReady, ButtonSize, "NEXTBIG", false),
-    Picture("imgNextSmall", C::imgNextSmall, C::picReady, ButtonSize, "NEXTSMALL", false),
-    Picture("imgExitBig", C::imgExitBig, C::picReady, ButtonSize, "EXITBIG", false),
-    Picture("imgExitSmall", C::imgExitSmall, C::picReady, ButtonSize, "EXITSMALL", false),
-    Text("Label5", C::Label5, C::picReady, {120, 480, 4275, 930}, ArialSmall,
+    // the ready page
+    Picture("imgCloseBig", C::CloseHoverPicture, C::ReadyPage, ButtonSize, "CLOSEBIG", false),
+    Picture("imgCloseSmall", C::CloseRestPicture, C::ReadyPage, ButtonSize, "CLOSESMALL", false),
+    Picture("imgNextBig", C::NextHoverPicture, C::ReadyPage, ButtonSize, "NEXTBIG", false),
+    Picture("imgNextSmall", C::NextRestPicture, C::ReadyPage, ButtonSize, "NEXTSMALL", false),
+    Picture("imgExitBig", C::CancelHoverPicture, C::ReadyPage, ButtonSize, "EXITBIG", false),
+    Picture("imgExitSmall", C::CancelRestPicture, C::ReadyPage, ButtonSize, "EXITSMALL", false),
+    Text("Label5", C::ReadyPrompt, C::ReadyPage, {120, 480, 4275, 930}, ArialSmall,
          texts::ReadyPrompt, false),
-    Text("lblReady", C::lblReady, C::picReady, {120, 0, 1980, 375}, NarrowLarge, texts::ReadyHeadingAtStart, true),
-    // picInstall
-    ResultBox("lblInstall", C::lblInstall, C::picInstall, {120, 2520, 3300, 660}, texts::InstallResultAtStart, 4),
-    Link("Image3", C::Image3, C::picInstall, {3480, 2880, 1110, 210}, "IMAGE3"),
-    Picture("imgFail", C::imgFail, C::picInstall, StageSize, "FAIL", false),
-    Picture("imgPass", C::imgPass, C::picInstall, StageSize, "PASS", false),
-    Picture("imgLinks", C::imgLinks, C::picInstall, {1080, 1920, 480, 480}, nullptr),
-    Picture("imgRegister", C::imgRegister, C::picInstall, {1080, 1320, 480, 480}, nullptr),
-    Picture("imgCopy", C::imgCopy, C::picInstall, {1080, 720, 480, 480}, nullptr),
-    Text("Label10", C::Label10, C::picInstall, {1680, 2040, 1410, 210}, ArialSmall, texts::StageLinks, true),
-    Text("Label8", C::Label8, C::picInstall, {1680, 1440, 1080, 210}, ArialSmall, texts::StageRegister, true),
-    Text("Label7", C::Label7, C::picInstall, {1680, 840, 1980, 210}, ArialSmall, texts::StageCopy, true),
-    Text("Label6", C::Label6, C::picInstall, {120, 480, 4125, 285}, ArialSmall,
+    Text("lblReady", C::ReadyHeading, C::ReadyPage, {120, 0, 1980, 375}, NarrowLarge, texts::ReadyHeadingAtStart, true),
+    // the install page
+    ResultBox("lblInstall", C::ResultText, C::InstallPage, {120, 2520, 3300, 660}, texts::InstallResultAtStart, 4),
+    Link("Image3", C::MakerLink, C::InstallPage, {3480, 2880, 1110, 210}, "IMAGE3"),
+    Picture("imgFail", C::FailPicture, C::InstallPage, StageSize, "FAIL", false),
+    Picture("imgPass", C::PassPicture, C::InstallPage, StageSize, "PASS", false),
+    Picture("imgLinks", C::LinksStage, C::InstallPage, {1080, 1920, 480, 480}, nullptr),
+    Picture("imgRegister", C::RegisterStage, C::InstallPage, {1080, 1320, 480, 480}, nullptr),
+    Picture("imgCopy", C::CopyStage, C::InstallPage, {1080, 720, 480, 480}, nullptr),
+    Text("Label10", C::LinksCaption, C::InstallPage, {1680, 2040, 1410, 210}, ArialSmall, texts::StageLinks, true),
+    Text("Label8", C::RegisterCaption, C::InstallPage, {1680, 1440, 1080, 210}, ArialSmall, texts::StageRegister, true),
+    Text("Label7", C::CopyCaption, C::InstallPage, {1680, 840, 1980, 210}, ArialSmall, texts::StageCopy, true),
+    Text("Label6", C::InstallWait, C::InstallPage, {120, 480, 4125, 285}, ArialSmall,
          texts::InstallWait, false),
-    Text("Label3", C::Label3, C::picInstall, {120, 0, 1185, 375}, NarrowLarge, texts::InstallHeading, true),
-    // frmExtracting
-    ControlRecord{.name = "Label1", .control = C::Label1, .kind = Kind::Label, .parent = C::frmExtracting,
+    Text("Label3", C::InstallHeading, C::InstallPage, {120, 0, 1185, 375}, NarrowLarge, texts::InstallHeading, true),
+    // the notice window
+    ControlRecord{.name = "Label1", .control = C::NoticeText, .kind = Kind::Label, .parent = C::NoticeWindow,
                 .place = {0, 120, 3240, 300}, .foreground = Red, .font = &ArialMedium,
                 .text = texts::Extracting, .centred = true},
 };
 
 constexpr std::array AllWindows{
-    WindowRecord{"frmMain", C::frmMain, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true},
-    WindowRecord{"frmExtracting", C::frmExtracting, 3270, 525, Frame::None, PageSurface, texts::ExtractingCaption, true, false},
+    WindowRecord{"WizardWindow", C::WizardWindow, 6615, 4455, Frame::FixedDialog, WindowSurface, "", true, true},
+    WindowRecord{"NoticeWindow", C::NoticeWindow, 3270, 525, Frame::None, PageSurface, texts::ExtractingCaption, true, false},
 };
 
 // Index of each control's record, worked out once.
@@ -138,7 +138,7 @@ constexpr auto Index = [] {
 
 constexpr bool EveryControlHasARecord() {
     for (std::size_t i = 0; i < Index.size(); ++i)
-        if (Index[i] < 0 && i != IndexOf(C::frmMain) && i != IndexOf(C::frmExtracting))
+        if (Index[i] < 0 && i != IndexOf(C::WizardWindow) && i != IndexOf(C::NoticeWindow))
             return false;
     return true;
 }
@@ -170,7 +170,7 @@ const ControlRecord& Record(Control control) {
 }
 
 const WindowRecord& Window(Control window) {
-    return window == C::frmExtracting ? AllWindows[1] : AllWindows[0];
+    return window == C::NoticeWindow ? AllWindows[1] : AllWindows[0];
 }
 
 bool IsWindowed(Kind kind) { return kind == Kind::Panel || kind == Kind::TextBox || kind == Kind::OptionButton; }

@@ -52,7 +52,7 @@ struct ControlRecord {
     const char* name = "";
     std::optional<Control> control = std::nullopt;  // none for the hidden lists, which only hold texts
     Kind kind = Kind::Label;
-    Control parent = Control::frmMain;
+    Control parent = Control::WizardWindow;
     TwipRect place = {};  // an auto-size label's defined size; a source picture's size only
     std::optional<std::uint32_t> background = std::nullopt;  // 0xRRGGBB; none: the parent shows through
     std::uint32_t foreground = 0;             // text colour
@@ -94,7 +94,7 @@ std::span<const ControlRecord> Controls();
 
 // The record of any control but the two windows.
 const ControlRecord& Record(Control control);
-// frmMain's or frmExtracting's record.
+// The wizard window's or the notice window's record.
 const WindowRecord& Window(Control window);
 
 // Panels, text boxes and option buttons are system windows; images and labels are drawn by

@@ -56,12 +56,12 @@ PackageDescriptor ParseDescriptor(std::string_view text) {
     if (!reader.Next(signature) || signature != layout::Signature)
         BadDescriptor(texts::Format(texts::DescriptorWrongStart, {layout::Signature}));
     PackageDescriptor d;
-    for (std::string* field : {&d.ReadmeFile, &d.LicenseFile, &d.PackageTitle, &d.URL, &d.URLTitle})
+    for (std::string* field : {&d.readmeFile, &d.licenseFile, &d.packageTitle, &d.url, &d.urlTitle})
         if (!reader.Next(*field)) BadDescriptor(texts::DescriptorTooShort);
-    CheckFileField(d.ReadmeFile, layout::NoReadme, texts::ReadmeNotBare);
-    CheckFileField(d.LicenseFile, layout::NoLicense, texts::LicenceNotBare);
-    if (reader.Next(d.PackageId) && !d.PackageId.empty() && !IsPackageId(d.PackageId))
-        BadDescriptor(texts::Format(texts::PackageIdNotValid, {d.PackageId}));
+    CheckFileField(d.readmeFile, layout::NoReadme, texts::ReadmeNotBare);
+    CheckFileField(d.licenseFile, layout::NoLicense, texts::LicenceNotBare);
+    if (reader.Next(d.packageId) && !d.packageId.empty() && !IsPackageId(d.packageId))
+        BadDescriptor(texts::Format(texts::PackageIdNotValid, {d.packageId}));
     return d;
 }
 

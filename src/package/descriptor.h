@@ -22,13 +22,13 @@ private:
 // The fields of "kernbox.dat" after the signature: five, then the package's identity, which
 // installers that read six fields never look at.
 struct PackageDescriptor {
-    std::string ReadmeFile;
-    std::string LicenseFile;
-    std::string PackageTitle;
-    std::string URL;       // read, and never used: the picture links' addresses are build settings
-    std::string URLTitle;  // read, and never used
+    std::string readmeFile;
+    std::string licenseFile;
+    std::string packageTitle;
+    std::string url;       // read, and never used: the picture links' addresses are build settings
+    std::string urlTitle;  // read, and never used
     // The seventh field: the package's identity (package_id.h); empty when there is none.
-    std::string PackageId;
+    std::string packageId;
 };
 
 // Parses the descriptor's text. A wrong signature, fewer than six fields, a readme or licence

@@ -8,12 +8,12 @@
 namespace typloom::package {
 
 void RequireExtracted(const PackageState& state, const std::string& name) {
-    if (const Failure* failed = state.ExtractFailures.Find(name)) throw *failed;
+    if (const Failure* failed = state.extractFailures.Find(name)) throw *failed;
 }
 
 bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, const PackageState& state,
                   interfaces::RunLog& log) {
-    const std::vector<std::string>& items = state.lstFiles;
+    const std::vector<std::string>& items = state.packagedFiles;
     // Data files are never put beside the installer.
     const auto beside = [&](std::size_t i) { return !NameEndsIn(items[i], "DAT"); };
     std::vector<KeptFailure> failures(items.size());
@@ -25,13 +25,13 @@ bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, c
                 RequireExtracted(state, items[i]);
                 // A rename writes no byte again; across volumes the bytes have to be copied.
                 try {
-                    files.MoveFile(state.ExtractPath + items[i], state.AppPath + items[i]);
+                    files.MoveFile(state.extractPath + items[i], state.appPath + items[i]);
                 } catch (const Failure&) {
-                    files.CopyFile(state.ExtractPath + items[i], state.AppPath + items[i]);
+                    files.CopyFile(state.extractPath + items[i], state.appPath + items[i]);
                     return;
                 }
                 // Moved, the file would keep the run folder's permissions, private to this user.
-                files.InheritPermissions(state.AppPath + items[i]);
+                files.InheritPermissions(state.appPath + items[i]);
             });
         },
         [](std::size_t) {});
@@ -49,6 +49,6 @@ bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, c
     return allCopied;
 }
 
-void KillFiles(RunFolder& folder, const PackageState& state) { folder.DeleteFiles(state.lstFiles); }
+void KillFiles(RunFolder& folder, const PackageState& state) { folder.DeleteFiles(state.packagedFiles); }
 
 }  // namespace typloom::package

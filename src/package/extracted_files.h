@@ -6,8 +6,8 @@
 
 namespace typloom::package {
 
-// Moves every packaged file but those ending in "DAT" from ExtractPath to AppPath, giving it the
-// permissions of AppPath, or copies it where it cannot be moved (another volume). Skips a file
+// Moves every packaged file but those ending in "DAT" from extractPath to appPath, giving it the
+// permissions of appPath, or copies it where it cannot be moved (another volume). Skips a file
 // that fails both; returns false when any did. Notes each file in the log, in the package's
 // order. The files move on the process's workers.
 bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, const PackageState& state,

@@ -14,22 +14,28 @@ struct PackagedFont {
     bool operator==(const PackagedFont&) const = default;
 };
 
-// What the loader leaves behind for the rest of the run; owned by the main window.
+// What the loader leaves behind for the rest of the run; owned by the run.
 struct PackageState {
-    std::string AppPath;      // the executable's folder, ending in "\"
-    std::string ExtractPath;  // the folder the package was extracted into, ending in "\"
-    std::string PackageTitle;
+    std::string appPath;      // the executable's folder, ending in "\"
+    std::string extractPath;  // the folder the package was extracted into, ending in "\"
+    std::string packageTitle;
+    // The descriptor's readme and licence files, or their markers of none.
+    std::string readmeFile;
+    std::string licenseFile;
+    // Their texts as the pages show them (package_text.h): empty for none.
+    std::string readmeText;
+    std::string licenceText;
     // The package's identity (package_id.h): the one its descriptor gives, else the one derived
     // from its title and its fonts' names. The same for every version of a package that gives one.
-    std::string PackageId;
+    std::string packageId;
     // The descriptor's web address and link title: kept as read, used by nothing. The picture
     // links open the addresses of the build settings instead.
-    std::string URL;
-    std::string URLTitle;
-    std::vector<std::string> lstFiles;   // every packaged file, entry 1 first
-    std::vector<PackagedFont> lstFonts;  // the fonts among them, same order, names unchanged
+    std::string url;
+    std::string urlTitle;
+    std::vector<std::string> packagedFiles;  // every packaged file, entry 1 first
+    std::vector<PackagedFont> packagedFonts;  // the fonts among them, same order, names unchanged
     // Why a packaged file could not be extracted whole, by its name; it has no file then.
-    FailedFiles ExtractFailures;
+    FailedFiles extractFailures;
 };
 
 }  // namespace typloom::package

@@ -1,19 +1,18 @@
 #pragma once
-#include "interfaces/platform.h"
+#include "interfaces/file_system.h"
 #include "interfaces/run_log.h"
 #include "package/package_state.h"
-#include "package/self_extract.h"
+#include "package/package_reader.h"
 
 namespace typloom::package {
 
-// Loads the package behind the "Extracting fonts..." notice: scan, extraction, descriptor,
-// texts, fonts and captions; the caller shows the main window when the run needs it.
-// `state.AppPath` is set already; the package is read from the executable at `exePath`.
-// On any failure: removes the run's folder, shows the "Typloom Error" box and returns false.
-// Also false, without a report, when a close cancelled the extraction (`self.Cancelled`).
-// The package's title, and a failure, go to the log. With `fontsRequired` (the run is to install),
-// a package that holds no font is one that cannot be loaded.
-bool Start(interfaces::Platform& p, modSelfExtract& self, RunFolder& folder, PackageState& state,
-           const std::string& exePath, interfaces::RunLog& log, bool fontsRequired = false);
+// Loads the package: scan, extraction, descriptor, texts, fonts and identity, into `state`, whose
+// `appPath` is set already; the package is read from the executable at `exePath`. False when a
+// close cancelled the extraction (`reader.cancelled()`). A package that cannot be loaded throws
+// Failure (std::bad_alloc when memory runs out). The package's title goes to the log. With
+// `fontsRequired` (the run is to install), a package that holds no font is one that cannot be
+// loaded.
+bool Load(interfaces::FileSystem& files, PackageReader& reader, PackageState& state, const std::string& exePath,
+          interfaces::RunLog& log, bool fontsRequired = false);
 
 }  // namespace typloom::package

@@ -12,7 +12,7 @@ namespace typloom::ui {
 // texts.)
 class HeadlessWindow : public interfaces::MainWindow {
 public:
-    void Create(interfaces::FormEvents&) override {}
+    void Create(interfaces::WindowEvents&) override {}
     void SetVisible(bool) override {}
     void SetCaption(const std::string&) override {}
     void Repaint() override {}

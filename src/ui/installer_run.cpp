@@ -8,6 +8,8 @@
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
+#include "package/extracted_files.h"
+#include "package/start.h"
 #include "ui/scope_choice.h"
 
 namespace typloom::ui {
@@ -39,9 +41,29 @@ InstallerRun::InstallerRun(interfaces::Platform& p, std::string vendorUrl, std::
            .shell = p.shell},
       log_(p.files, p.system),
       folder_(p.files, p.process),
-      form_(run_, folder_, options_, log_, std::move(vendorUrl), std::move(makerUrl)) {}
+      reader_(run_, folder_, log_),
+      installer_(run_, package_, log_),
+      remover_(run_, package_, log_),
+      questions_(run_.toolkit),
+      restart_(p.fonts, !options_.noRestart),
+      wizard_(run_, *this, std::move(vendorUrl), std::move(makerUrl)) {}
 
 int InstallerRun::Execute() {
+    if (std::optional<int> ended = Prepare()) return *ended;
+    std::optional<std::string> failure;
+    try {
+        Begin();
+        // Returns at once when the run has ended already.
+        if (!quiet_) failure = p_.toolkit.RunMessageLoop();
+    } catch (const std::bad_alloc&) {
+        failure = OutOfMemory().Description;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    return End(failure);
+}
+
+std::optional<int> InstallerRun::Prepare() {
     if (options_.invalid) return RefuseCommandLine();
     if (options_.logPath) {
         try {
@@ -65,34 +87,124 @@ int InstallerRun::Execute() {
         ReportFailure(options_.fault ? *options_.fault : choice.fault);
         return Finish(1);
     }
-    if (choice.scope) form_.SetScope(*choice.scope);
-    // Runs that install or remove in one place take turns: the form asks right before it does.
-    if (choice.scope) {
-        const fonts::FontScope scope = *choice.scope;
-        form_.SetTurnTaker([this, scope] { return TakeTurn(scope); });
-    }
+    scope_ = choice.scope;
+    return std::nullopt;
+}
 
-    std::optional<std::string> failure;
-    try {
-        if (!quiet_) {
-            p_.window.Create(form_);
-            form_.Form_Initialize();
-        }
-        form_.Form_Load();
-        // Returns at once when the load ended the run already.
-        if (!quiet_) failure = p_.toolkit.RunMessageLoop();
-    } catch (const std::bad_alloc&) {
-        failure = OutOfMemory().Description;
-    } catch (const std::exception& e) {
-        failure = e.what();
+void InstallerRun::Begin() {
+    if (!quiet_) {
+        p_.window.Create(wizard_);
+        wizard_.OnCreate();
+        wizard_.OnLoad();
     }
+    if (std::optional<int> code = Act()) EndRun(*code);
+}
+
+std::optional<int> InstallerRun::Act() {
+    const CommandAction action = options_.action;
+    package_.appPath = p_.process.ExeFolder();
+    const bool loaded = LoadPackage();
+    // Closed while loading (the system at log-off, another program): what the run was started
+    // for is not done, and a switch's job counts as failed.
+    if (reader_.cancelled()) return action == CommandAction::None || action == CommandAction::Options ? 0 : 1;
+    // A package that cannot be loaded is reported there, before any switch acts.
+    if (!loaded) return 1;
+    if (!quiet_) wizard_.ShowPackage(package_);
+
+    switch (action) {
+    case CommandAction::Extract: return package::ExtractFonts(p_.files, p_.process, package_, log_) ? 0 : 1;
+    case CommandAction::Install: return AwaitTurn() ? InstallSilently() : AnotherInstallation;
+    case CommandAction::Uninstall: return AwaitTurn() ? Uninstall() : AnotherInstallation;
+    case CommandAction::Options:
+        p_.toolkit.MessageBox(texts::Options, interfaces::mb::OkInformation, texts::OptionsTitle);
+        return 0;
+    case CommandAction::None: break;
+    }
+    wizard_.ShowFirstPage();
+    return std::nullopt;
+}
+
+bool InstallerRun::LoadPackage() {
+    const bool installs = options_.action == CommandAction::None || options_.action == CommandAction::Install;
+    run_.toolkit.ShowNotice();
+    std::optional<Failure> cause;
+    try {
+        const bool loaded = package::Load(p_.files, reader_, package_, p_.process.ExePath(), log_, installs);
+        run_.toolkit.CloseNotice();
+        return loaded;
+    } catch (const Failure& f) {
+        cause = f;
+    } catch (const std::bad_alloc&) {
+        cause = OutOfMemory();
+    }
+    // The run's files go first: nobody may be left waiting on the box with them still in the
+    // temporary folder.
+    log_.Line(texts::Format(texts::LogFailed, {std::to_string(cause->Number), cause->Description}));
+    folder_.Remove();
+    run_.toolkit.CloseNotice();
+    // The cause below the first line, for whoever has to act on it.
+    run_.toolkit.MessageBox(texts::NoFonts + ("\r\n\r\n" + cause->Description), interfaces::mb::OkExclamation,
+                            texts::NoFontsTitle);
+    return false;
+}
+
+int InstallerRun::InstallSilently() {
+    const fonts::Outcome outcome =
+        installer_.InstallFonts(*scope_, {.quiet = options_.quiet, .keep = options_.keep}, questions_);
+    if (!outcome.done()) {
+        // No restart is asked for on this path.
+        const Failure& f = *outcome.failure;
+        run_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+                                interfaces::mb::OkStop, texts::SilentFailedTitle);
+        return 1;
+    }
+    if (outcome.restartNeeded) restart_.Need();
+    restart_.Settle();
+    return 0;
+}
+
+int InstallerRun::Uninstall() {
+    const fonts::Outcome outcome = remover_.RemoveFonts(*scope_);
+    if (outcome.restartNeeded) restart_.NeedUnasked();
+    if (outcome.done()) return 0;
+    const Failure& f = *outcome.failure;
+    run_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+                            interfaces::mb::OkStop, texts::SilentFailedTitle);
+    return 1;
+}
+
+void InstallerRun::InstallOnPage(InstallPage& page) {
+    if (!AwaitTurn()) return EndRun(AnotherInstallation);
+    page.Begin();
+    const fonts::Outcome outcome =
+        installer_.InstallFonts(*scope_, {.quiet = options_.quiet, .keep = options_.keep}, questions_, &page);
+    if (outcome.restartNeeded) restart_.Need();
+    page.Show(outcome);
+    turn_.reset();
+}
+
+void InstallerRun::SettleRestart() { restart_.Settle(); }
+
+void InstallerRun::EndRun(int exitCode) {
+    exitCode_ = exitCode;
+    run_.toolkit.EndMessageLoop();
+}
+
+void InstallerRun::Closed() {
+    // Also what tells a load still running that the run was closed.
+    reader_.Cancel();
+    restart_.Settle();
+    package::KillFiles(folder_, package_);
+}
+
+int InstallerRun::End(const std::optional<std::string>& failure) {
     folder_.Remove();
     if (failure) {
         ReportFailure(*failure);
         return Finish(1);
     }
-    const int code = form_.ExitCode().value_or(0);
-    return Finish(code == 0 && form_.RestartLeftUnasked() ? RestartRequired : code);
+    const int code = exitCode_.value_or(0);
+    return Finish(code == 0 && restart_.leftUnasked() ? RestartRequired : code);
 }
 
 int InstallerRun::RefuseCommandLine() {
@@ -105,6 +217,12 @@ int InstallerRun::RefuseCommandLine() {
         p_.toolkit.MessageBox(*options_.invalid + "\r\n\r\n" + texts::Options, interfaces::mb::OkExclamation,
                               texts::OptionsTitle);
     return Finish(InvalidCommandLine);
+}
+
+bool InstallerRun::AwaitTurn() {
+    if (!scope_) return true;
+    turn_ = TakeTurn(*scope_);
+    return turn_ != nullptr;
 }
 
 std::unique_ptr<interfaces::HeldLock> InstallerRun::TakeTurn(fonts::FontScope scope) {

@@ -6,10 +6,10 @@ using interfaces::Control;
 
 std::optional<Control> PanelOf(Page page) {
     switch (page) {
-    case Page::Licence: return Control::picLicense;
-    case Page::Readme: return Control::picReadme;
-    case Page::Install: return Control::picInstall;
-    case Page::Ready: return Control::picReady;
+    case Page::Licence: return Control::LicencePage;
+    case Page::Readme: return Control::ReadmePage;
+    case Page::Install: return Control::InstallPage;
+    case Page::Ready: return Control::ReadyPage;
     default: return std::nullopt;
     }
 }

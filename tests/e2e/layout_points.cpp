@@ -10,9 +10,9 @@ int main() {
     for (const ControlRecord& c : Controls()) {
         if (!c.control || c.kind == Kind::ListBox) continue;
         PixelRect r = c.place.Pixels();
-        if (c.parent != Control::frmMain) {
-            if (c.parent != Control::picInstall && c.parent != Control::picReadme &&
-                c.parent != Control::picLicense && c.parent != Control::picReady)
+        if (c.parent != Control::WizardWindow) {
+            if (c.parent != Control::InstallPage && c.parent != Control::ReadmePage &&
+                c.parent != Control::LicencePage && c.parent != Control::ReadyPage)
                 continue;  // another window's control
             PixelRect panel = Record(c.parent).place.Pixels();
             r.left += panel.left;

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Win32FaceNameTest, AFontHasAFaceNameAndTheProbeFileIsGoneAfterwards) {
-    const std::string face = fonts::modGetFontFilename::GetFontFaceName(p, Font("typloomtest001.ttf"));
+    const std::string face = fonts::GetFontFaceName(p, Font("typloomtest001.ttf"));
     EXPECT_FALSE(face.empty());
     EXPECT_EQ(face.find("FONTRES:"), std::string::npos) << face;
     EXPECT_EQ(face.find('\0'), std::string::npos);
@@ -52,13 +52,13 @@ TEST_F(Win32FaceNameTest, AFontHasAFaceNameAndTheProbeFileIsGoneAfterwards) {
 
 TEST_F(Win32FaceNameTest, AProbeFileLeftBehindDoesNotStopTheProbe) {
     files.WriteFile(probe, "left by an earlier run");
-    EXPECT_FALSE(fonts::modGetFontFilename::GetFontFaceName(p, Font("typloomtest001.ttf")).empty());
+    EXPECT_FALSE(fonts::GetFontFaceName(p, Font("typloomtest001.ttf")).empty());
     EXPECT_FALSE(files.FileExists(probe));
 }
 
 TEST_F(Win32FaceNameTest, DifferentFamiliesHaveDifferentFaceNames) {
-    const std::string one = fonts::modGetFontFilename::GetFontFaceName(p, Font("typloomtest001.ttf"));
-    const std::string two = fonts::modGetFontFilename::GetFontFaceName(p, Font("typloomtest002.ttf"));
+    const std::string one = fonts::GetFontFaceName(p, Font("typloomtest001.ttf"));
+    const std::string two = fonts::GetFontFaceName(p, Font("typloomtest002.ttf"));
     EXPECT_FALSE(one.empty());
     EXPECT_NE(one, two);
 }
@@ -66,7 +66,7 @@ TEST_F(Win32FaceNameTest, DifferentFamiliesHaveDifferentFaceNames) {
 TEST_F(Win32FaceNameTest, AFileThatIsNoFontFailsNamingItAndLeavesNoProbe) {
     files.WriteFile(dir / "fake.ttf", "this is not a font");
     try {
-        fonts::modGetFontFilename::GetFontFaceName(p, dir / "fake.ttf");
+        fonts::GetFontFaceName(p, dir / "fake.ttf");
         ADD_FAILURE() << "a file that is no font gave a face";
     } catch (const Failure& f) {
         EXPECT_NE(f.Description.find("fake.ttf"), std::string::npos) << f.Description;

@@ -49,7 +49,7 @@ protected:
     }
     // The window shown and active, one page visible, as the wizard runs.
     void ShowPage(Control page) {
-        for (Control panel : {Control::picInstall, Control::picReadme, Control::picLicense, Control::picReady})
+        for (Control panel : {Control::InstallPage, Control::ReadmePage, Control::LicencePage, Control::ReadyPage})
             window.SetControlVisible(panel, panel == page);
         window.SetVisible(true);
         SetForegroundWindow(window.hwnd());
@@ -107,8 +107,8 @@ TEST_F(Win32Window, FixedDialogFrameHiddenCentredWithExactClientArea) {
 }
 
 TEST_F(Win32Window, PanelsAndTheirSystemControlsAtTheirPlaces) {
-    for (Control c : {Control::picInstall, Control::picReadme, Control::picLicense, Control::picReady,
-                      Control::txtLicense, Control::txtReadme, Control::optDecline, Control::optAccept}) {
+    for (Control c : {Control::InstallPage, Control::ReadmePage, Control::LicencePage, Control::ReadyPage,
+                      Control::LicenceText, Control::ReadmeText, Control::DeclineOption, Control::AcceptOption}) {
         HWND h = window.HandleOf(c);
         ASSERT_NE(h, nullptr);
         const interfaces::PixelRect place = interfaces::Record(c).place.Pixels();
@@ -119,14 +119,14 @@ TEST_F(Win32Window, PanelsAndTheirSystemControlsAtTheirPlaces) {
         EXPECT_TRUE(IsWindowVisible(GetParent(h)) == IsWindowVisible(h));
     }
     // Drawn controls have no window of their own.
-    EXPECT_EQ(window.HandleOf(Control::cmdNext), nullptr);
-    EXPECT_EQ(window.HandleOf(Control::lblLicense), nullptr);
+    EXPECT_EQ(window.HandleOf(Control::NextButton), nullptr);
+    EXPECT_EQ(window.HandleOf(Control::LicenceHeading), nullptr);
     // optDecline lies in front of optAccept where they overlap.
-    EXPECT_EQ(GetWindow(window.HandleOf(Control::optDecline), GW_HWNDNEXT), window.HandleOf(Control::optAccept));
+    EXPECT_EQ(GetWindow(window.HandleOf(Control::DeclineOption), GW_HWNDNEXT), window.HandleOf(Control::AcceptOption));
 }
 
 TEST_F(Win32Window, TextBoxesAndOptionButtons) {
-    for (Control box : {Control::txtLicense, Control::txtReadme}) {
+    for (Control box : {Control::LicenceText, Control::ReadmeText}) {
         HWND h = window.HandleOf(box);
         LONG style = GetWindowLongA(h, GWL_STYLE);
         EXPECT_TRUE(style & ES_MULTILINE);
@@ -135,23 +135,23 @@ TEST_F(Win32Window, TextBoxesAndOptionButtons) {
         EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
         EXPECT_EQ(window.GetText(box), "");
     }
-    EXPECT_TRUE(window.IsSelected(Control::optDecline));
-    EXPECT_FALSE(window.IsSelected(Control::optAccept));
+    EXPECT_TRUE(window.IsSelected(Control::DeclineOption));
+    EXPECT_FALSE(window.IsSelected(Control::AcceptOption));
     char caption[64] = {};
-    GetWindowTextA(window.HandleOf(Control::optAccept), caption, sizeof caption);
+    GetWindowTextA(window.HandleOf(Control::AcceptOption), caption, sizeof caption);
     EXPECT_STREQ(caption, "I &accept the agreement");
 
     // Selecting one deselects the other.
-    SendMessageA(window.HandleOf(Control::optAccept), BM_CLICK, 0, 0);
-    EXPECT_TRUE(window.IsSelected(Control::optAccept));
-    EXPECT_FALSE(window.IsSelected(Control::optDecline));
-    SendMessageA(window.HandleOf(Control::optDecline), BM_CLICK, 0, 0);
-    EXPECT_FALSE(window.IsSelected(Control::optAccept));
-    EXPECT_TRUE(window.IsSelected(Control::optDecline));
+    SendMessageA(window.HandleOf(Control::AcceptOption), BM_CLICK, 0, 0);
+    EXPECT_TRUE(window.IsSelected(Control::AcceptOption));
+    EXPECT_FALSE(window.IsSelected(Control::DeclineOption));
+    SendMessageA(window.HandleOf(Control::DeclineOption), BM_CLICK, 0, 0);
+    EXPECT_FALSE(window.IsSelected(Control::AcceptOption));
+    EXPECT_TRUE(window.IsSelected(Control::DeclineOption));
 }
 
 TEST_F(Win32Window, FontsOfTheSystemControls) {
-    for (Control c : {Control::txtLicense, Control::txtReadme, Control::optAccept, Control::optDecline}) {
+    for (Control c : {Control::LicenceText, Control::ReadmeText, Control::AcceptOption, Control::DeclineOption}) {
         auto font = reinterpret_cast<HFONT>(SendMessageA(window.HandleOf(c), WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr);
         LOGFONTA lf{};
@@ -165,13 +165,13 @@ TEST_F(Win32Window, FontsOfTheSystemControls) {
 
 TEST_F(Win32Window, TheWindowsAreUnicodeWindows) {
     EXPECT_TRUE(IsWindowUnicode(window.hwnd()));
-    for (Control c : {Control::picInstall, Control::picLicense, Control::txtLicense, Control::optAccept}) {
+    for (Control c : {Control::InstallPage, Control::LicencePage, Control::LicenceText, Control::AcceptOption}) {
         SCOPED_TRACE(static_cast<int>(c));
         EXPECT_TRUE(IsWindowUnicode(window.HandleOf(c)));
     }
     // A character typed into a text box arrives whole, through the box's replaced procedure.
-    SendMessageW(window.HandleOf(Control::txtLicense), WM_CHAR, L'Ж', 1);
-    EXPECT_EQ(window.GetText(Control::txtLicense), "Ж");
+    SendMessageW(window.HandleOf(Control::LicenceText), WM_CHAR, L'Ж', 1);
+    EXPECT_EQ(window.GetText(Control::LicenceText), "Ж");
 }
 
 TEST_F(Win32Window, TextsKeepEveryCharacter) {
@@ -185,7 +185,7 @@ TEST_F(Win32Window, TextsKeepEveryCharacter) {
              Case{"使用許諾 字体 😀", L"使用許諾 字体 😀"},
          }) {
         SCOPED_TRACE(c.text);
-        for (Control box : {Control::txtLicense, Control::optAccept}) {
+        for (Control box : {Control::LicenceText, Control::AcceptOption}) {
             window.SetText(box, c.text);
             EXPECT_EQ(window.GetText(box), c.text);
             wchar_t shown[64] = {};
@@ -196,8 +196,8 @@ TEST_F(Win32Window, TextsKeepEveryCharacter) {
         wchar_t caption[64] = {};
         GetWindowTextW(window.hwnd(), caption, 64);
         EXPECT_EQ(std::wstring(caption), c.shown);
-        window.SetText(Control::lblReady, c.text);
-        EXPECT_EQ(window.GetText(Control::lblReady), c.text);
+        window.SetText(Control::ReadyHeading, c.text);
+        EXPECT_EQ(window.GetText(Control::ReadyHeading), c.text);
     }
 }
 
@@ -207,38 +207,38 @@ TEST_F(Win32Window, PointerOverTheBareSurfaceAndOverTheButtons) {
     Move(h, 340, 260);
     Move(h, 200, 270);
     Move(h, 10, 10);  // the side banner is a picture
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Form_MouseMove", "cmdNext_MouseMove", "cmdCancel_MouseMove"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnSurfaceHovered", "OnNextHovered", "OnCancelHovered"}));
 
     Click(h, 340, 260);
     Click(h, 200, 270);
     Click(h, 100, 270);
     Click(h, 300, 270);  // bare surface: no click
-    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdNext_Click", "cmdCancel_Click", "Image1_Click"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnNextClicked", "OnCancelClicked", "OnVendorLinkClicked"}));
 
     // Pressed on one button, released on another: no click.
     SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(340, 260));
     SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(200, 270));
     EXPECT_TRUE(Take().empty());
 
-    Click(window.HandleOf(Control::picInstall), 240, 198);
-    Move(window.HandleOf(Control::picInstall), 240, 198);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Image3_Click"}));
+    Click(window.HandleOf(Control::InstallPage), 240, 198);
+    Move(window.HandleOf(Control::InstallPage), 240, 198);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnMakerLinkClicked"}));
 }
 
 TEST_F(Win32Window, HiddenAndDisabledButtons) {
     HWND h = window.hwnd();
-    window.SetEnabled(Control::cmdNext, false);
+    window.SetEnabled(Control::NextButton, false);
     Move(h, 340, 260);
     Click(h, 340, 260);
     EXPECT_TRUE(Take().empty());
 
-    window.SetControlVisible(Control::cmdNext, false);
-    window.SetControlVisible(Control::cmdCancel, false);
-    window.SetControlVisible(Control::cmdClose, true);
+    window.SetControlVisible(Control::NextButton, false);
+    window.SetControlVisible(Control::CancelButton, false);
+    window.SetControlVisible(Control::CloseButton, true);
     Move(h, 340, 260);
     Click(h, 340, 260);
     Move(h, 200, 270);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdClose_MouseMove", "cmdClose_Click", "Form_MouseMove"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnCloseHovered", "OnCloseClicked", "OnSurfaceHovered"}));
 }
 
 TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
@@ -247,15 +247,15 @@ TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
         EXPECT_EQ(main.At(300, 270), RGB(0x20, 0x20, 0x20));
         EXPECT_EQ(main.At(440, 296), RGB(0x20, 0x20, 0x20));
     }
-    HWND license = window.HandleOf(Control::picLicense);
-    const interfaces::PixelRect heading = interfaces::Record(Control::lblLicense).place.Pixels();
+    HWND license = window.HandleOf(Control::LicencePage);
+    const interfaces::PixelRect heading = interfaces::Record(Control::LicenceHeading).place.Pixels();
     RECT label{heading.left, heading.top, heading.right(), heading.bottom()};
     {
         Snapshot panel(license);
         EXPECT_EQ(panel.At(300, 200), RGB(0x40, 0x40, 0x40));
         EXPECT_GT(panel.RedIn(label), 20);
     }
-    window.SetControlVisible(Control::lblLicense, false);
+    window.SetControlVisible(Control::LicenceHeading, false);
     {
         Snapshot panel(license);
         EXPECT_EQ(panel.RedIn(label), 0);
@@ -263,16 +263,16 @@ TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
 }
 
 TEST_F(Win32Window, AnAutoSizeLabelGrowsWithItsText) {
-    HWND ready = window.HandleOf(Control::picReady);
+    HWND ready = window.HandleOf(Control::ReadyPage);
     // Right of the label's defined width, to the panel's edge.
-    const interfaces::PixelRect defined = interfaces::Record(Control::lblReady).place.Pixels();
-    const interfaces::PixelRect panel = interfaces::Record(Control::picReady).place.Pixels();
+    const interfaces::PixelRect defined = interfaces::Record(Control::ReadyHeading).place.Pixels();
+    const interfaces::PixelRect panel = interfaces::Record(Control::ReadyPage).place.Pixels();
     RECT beyond{defined.right(), defined.top, panel.width, defined.bottom()};
     {
         Snapshot panel(ready);
         EXPECT_EQ(panel.RedIn(beyond), 0);
     }
-    window.SetText(Control::lblReady, "Ready to Install A Rather Long Package Title");
+    window.SetText(Control::ReadyHeading, "Ready to Install A Rather Long Package Title");
     {
         Snapshot panel(ready);
         EXPECT_GT(panel.RedIn(beyond), 20);
@@ -287,7 +287,7 @@ TEST_F(Win32Window, CloseCommandRaisesUnloadThenEndsTheLoop) {
     events.cancelWith = 0;
     SendMessageA(h, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(h));
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Form_Unload", "Form_Unload"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnClose", "OnClose"}));
     MSG m;
     ASSERT_TRUE(PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(m.wParam, 0u);
@@ -305,7 +305,7 @@ TEST_F(Win32Window, NoEventReachesTheLogicOnceTheLoopIsEnded) {
 }
 
 TEST_F(Win32Window, EscapeInATextBoxClosesNothing) {
-    HWND license = window.HandleOf(Control::picLicense);
+    HWND license = window.HandleOf(Control::LicencePage);
     SendMessageA(license, WM_CLOSE, 0, 0);  // what a multi-line text box sends on Escape
     EXPECT_TRUE(IsWindow(license));
     EXPECT_TRUE(Take().empty());
@@ -314,28 +314,28 @@ TEST_F(Win32Window, EscapeInATextBoxClosesNothing) {
 TEST_F(Win32Window, ProcessMessagesHandlesWhatIsPending) {
     PostMessageA(window.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 270));
     toolkit.ProcessMessages();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Form_MouseMove"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnSurfaceHovered"}));
 }
 
 TEST_F(Win32Window, ReturnAndEscapePressThePictureButtonTheyStandFor) {
     HWND h = window.hwnd();
     Key(h, VK_RETURN);
     Key(h, VK_ESCAPE);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdNext_Click", "cmdCancel_Click"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnNextClicked", "OnCancelClicked"}));
 
     // The installation running: neither key does anything.
-    window.SetEnabled(Control::cmdNext, false);
-    window.SetControlVisible(Control::cmdCancel, false);
+    window.SetEnabled(Control::NextButton, false);
+    window.SetControlVisible(Control::CancelButton, false);
     Key(h, VK_RETURN);
     Key(h, VK_ESCAPE);
     EXPECT_TRUE(Take().empty());
 
     // Only Close is left.
-    window.SetControlVisible(Control::cmdNext, false);
-    window.SetControlVisible(Control::cmdClose, true);
+    window.SetControlVisible(Control::NextButton, false);
+    window.SetControlVisible(Control::CloseButton, true);
     Key(h, VK_RETURN);
     Key(h, VK_ESCAPE);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdClose_Click", "cmdClose_Click"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnCloseClicked", "OnCloseClicked"}));
 }
 
 // A second Return typed while the first one's click runs (the installation) presses nothing:
@@ -344,8 +344,8 @@ TEST(Win32WindowKeys, KeysTypedWhileAClickRunsAreDropped) {
     if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
     struct TypingAhead : Recorder {
         HWND window = nullptr;
-        void cmdNext_Click() override {
-            Recorder::cmdNext_Click();
+        void OnNextClicked() override {
+            Recorder::OnNextClicked();
             if (calls.size() == 1) PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
         }
     } events;
@@ -356,23 +356,23 @@ TEST(Win32WindowKeys, KeysTypedWhileAClickRunsAreDropped) {
     PostMessageA(window.hwnd(), WM_KEYDOWN, VK_RETURN, 1);
     toolkit.ProcessMessages();
     toolkit.ProcessMessages();
-    EXPECT_EQ(events.calls, std::vector<std::string>{"cmdNext_Click"});
+    EXPECT_EQ(events.calls, std::vector<std::string>{"OnNextClicked"});
 }
 
 TEST_F(Win32Window, TextBoxesLeaveTabReturnAndEscapeToTheWindow) {
-    ShowPage(Control::picLicense);
-    HWND licence = window.HandleOf(Control::txtLicense);
-    window.SetText(Control::txtLicense, "one");
+    ShowPage(Control::LicencePage);
+    HWND licence = window.HandleOf(Control::LicenceText);
+    window.SetText(Control::LicenceText, "one");
     ASSERT_EQ(GetFocus(), licence);
     Key(licence, VK_RETURN);
     Key(licence, VK_ESCAPE);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"cmdNext_Click", "cmdCancel_Click"}));
-    EXPECT_EQ(window.GetText(Control::txtLicense), "one");  // no line break typed
-    EXPECT_TRUE(IsWindowVisible(window.HandleOf(Control::picLicense)));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnNextClicked", "OnCancelClicked"}));
+    EXPECT_EQ(window.GetText(Control::LicenceText), "one");  // no line break typed
+    EXPECT_TRUE(IsWindowVisible(window.HandleOf(Control::LicencePage)));
 
     // Tab goes on to the option buttons and back, as in any dialog; the text is not selected.
     Key(licence, VK_TAB);
-    EXPECT_EQ(GetFocus(), window.HandleOf(Control::optDecline));
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::DeclineOption));
     Key(GetFocus(), VK_TAB);
     EXPECT_EQ(GetFocus(), licence);
     DWORD start = 1, end = 1;
@@ -381,20 +381,20 @@ TEST_F(Win32Window, TextBoxesLeaveTabReturnAndEscapeToTheWindow) {
 }
 
 TEST_F(Win32Window, TheFocusFollowsThePageShown) {
-    ShowPage(Control::picLicense);
-    EXPECT_EQ(GetFocus(), window.HandleOf(Control::txtLicense));
-    window.SetControlVisible(Control::picLicense, false);
-    window.SetControlVisible(Control::picReadme, true);
-    EXPECT_EQ(GetFocus(), window.HandleOf(Control::txtReadme));
+    ShowPage(Control::LicencePage);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::LicenceText));
+    window.SetControlVisible(Control::LicencePage, false);
+    window.SetControlVisible(Control::ReadmePage, true);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::ReadmeText));
     // A page without a control that takes the focus leaves it on the window, never on a panel.
-    window.SetControlVisible(Control::picReadme, false);
-    window.SetControlVisible(Control::picReady, true);
+    window.SetControlVisible(Control::ReadmePage, false);
+    window.SetControlVisible(Control::ReadyPage, true);
     EXPECT_EQ(GetFocus(), window.hwnd());
-    window.SetControlVisible(Control::picReady, false);
-    window.SetControlVisible(Control::picInstall, true);
-    EXPECT_EQ(GetFocus(), window.HandleOf(Control::lblInstall));
+    window.SetControlVisible(Control::ReadyPage, false);
+    window.SetControlVisible(Control::InstallPage, true);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::ResultText));
     // Focus rectangles and access keys show from the start.
-    EXPECT_EQ(SendMessageA(window.HandleOf(Control::optAccept), WM_QUERYUISTATE, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(window.HandleOf(Control::AcceptOption), WM_QUERYUISTATE, 0, 0), 0);
 }
 
 TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
@@ -406,44 +406,44 @@ TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
         for (int x = r.left; x < r.right(); ++x) dots += GetGValue(main.At(x, r.top)) > 0x90;
         return dots;
     };
-    ShowPage(Control::picReady);
+    ShowPage(Control::ReadyPage);
     ASSERT_EQ(GetFocus(), window.hwnd());
-    EXPECT_GT(dotsOnTop(Control::cmdNext), 30);
-    EXPECT_EQ(dotsOnTop(Control::cmdCancel), 0);
-    window.SetEnabled(Control::cmdNext, false);  // the installation running: Return presses nothing
-    EXPECT_EQ(dotsOnTop(Control::cmdNext), 0);
-    window.SetControlVisible(Control::cmdNext, false);
-    window.SetControlVisible(Control::cmdClose, true);
-    EXPECT_GT(dotsOnTop(Control::cmdClose), 30);
+    EXPECT_GT(dotsOnTop(Control::NextButton), 30);
+    EXPECT_EQ(dotsOnTop(Control::CancelButton), 0);
+    window.SetEnabled(Control::NextButton, false);  // the installation running: Return presses nothing
+    EXPECT_EQ(dotsOnTop(Control::NextButton), 0);
+    window.SetControlVisible(Control::NextButton, false);
+    window.SetControlVisible(Control::CloseButton, true);
+    EXPECT_GT(dotsOnTop(Control::CloseButton), 30);
     // With the focus on a control, no picture shows it.
-    ShowPage(Control::picLicense);
-    EXPECT_EQ(dotsOnTop(Control::cmdClose), 0);
+    ShowPage(Control::LicencePage);
+    EXPECT_EQ(dotsOnTop(Control::CloseButton), 0);
 }
 
 TEST_F(Win32Window, TheResultTextScrollsWhenItDoesNotFit) {
-    HWND result = window.HandleOf(Control::lblInstall);
+    HWND result = window.HandleOf(Control::ResultText);
     ASSERT_NE(result, nullptr);
     LONG style = GetWindowLongA(result, GWL_STYLE);
     EXPECT_TRUE(style & ES_READONLY);
     EXPECT_TRUE(style & WS_TABSTOP);
     EXPECT_FALSE(GetWindowLongA(result, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-    EXPECT_EQ(window.GetText(Control::lblInstall), "Font Information");
+    EXPECT_EQ(window.GetText(Control::ResultText), "Font Information");
     EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
 
     const std::string failure =
         "There was an error installing the fonts. Restart your computer and try again. If the problem persists, "
         "contact Corvanta Technical Support. Error: 32 Copying \"C:\\Temp\\a.ttf\" to \"C:\\Fonts\\a.ttf\": "
         "The process cannot access the file because it is being used by another process.";
-    window.SetText(Control::lblInstall, failure);
-    EXPECT_EQ(window.GetText(Control::lblInstall), failure);
+    window.SetText(Control::ResultText, failure);
+    EXPECT_EQ(window.GetText(Control::ResultText), failure);
     EXPECT_TRUE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
-    window.SetText(Control::lblInstall, "Your font was sucessfully installed and is ready to use!");
+    window.SetText(Control::ResultText, "Your font was sucessfully installed and is ready to use!");
     EXPECT_FALSE(GetWindowLongA(result, GWL_STYLE) & WS_VSCROLL);
 
     // Red on the panel's grey, as the other texts.
     WindowDC resultDC(result);
     HDC dc = resultDC.get();
-    EXPECT_NE(SendMessageA(window.HandleOf(Control::picInstall), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    EXPECT_NE(SendMessageA(window.HandleOf(Control::InstallPage), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                            reinterpret_cast<LPARAM>(result)),
               0);
     EXPECT_EQ(GetTextColor(dc), RGB(0xFF, 0, 0));

@@ -36,12 +36,12 @@ private:
 
 // The main window, made, and the toolkit over it, for one run.
 struct WindowRun {
-    explicit WindowRun(interfaces::FormEvents& events) { window.Create(events); }
+    explicit WindowRun(interfaces::WindowEvents& events) { window.Create(events); }
     Win32MainWindow window{GetModuleHandleA(nullptr)};
     Win32Toolkit toolkit{GetModuleHandleA(nullptr), window};
 };
 
-// A pointer move over the window's bare surface, which raises Form_MouseMove.
+// A pointer move over the window's bare surface, which raises OnSurfaceHovered.
 void PostMove(HWND h) { PostMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(300, 270)); }
 
 bool QuitLeft() {
@@ -84,8 +84,8 @@ TEST_F(Win32Loop, EndedBeforeItRunsTheLoopReturnsAtOnceAndNoEventGoesOn) {
 TEST_F(Win32Loop, AHandlerThatEndsTheLoopEndsItAfterItself) {
     struct Ending : Recorder {
         Win32Toolkit* toolkit = nullptr;
-        void Form_MouseMove() override {
-            Recorder::Form_MouseMove();
+        void OnSurfaceHovered() override {
+            Recorder::OnSurfaceHovered();
             toolkit->EndMessageLoop();
         }
     } events;
@@ -97,7 +97,7 @@ TEST_F(Win32Loop, AHandlerThatEndsTheLoopEndsItAfterItself) {
     EXPECT_EQ(run.toolkit.RunMessageLoop(), std::nullopt);
     EXPECT_FALSE(Watchdog::fired);
     run.toolkit.ProcessMessages();
-    EXPECT_EQ(events.calls, std::vector<std::string>{"Form_MouseMove"});
+    EXPECT_EQ(events.calls, std::vector<std::string>{"OnSurfaceHovered"});
 }
 
 TEST_F(Win32Loop, TheWindowClosedEndsTheLoop) {
@@ -107,7 +107,7 @@ TEST_F(Win32Loop, TheWindowClosedEndsTheLoop) {
     Watchdog watchdog;
     EXPECT_EQ(run.toolkit.RunMessageLoop(), std::nullopt);
     EXPECT_FALSE(Watchdog::fired);
-    EXPECT_EQ(events.calls, std::vector<std::string>{"Form_Unload"});
+    EXPECT_EQ(events.calls, std::vector<std::string>{"OnClose"});
     EXPECT_EQ(run.window.hwnd(), nullptr);
 }
 
@@ -118,8 +118,8 @@ TEST_F(Win32Loop, AHandlersFailureIsReturnedByTheLoop) {
     struct Failing : Recorder {
         std::function<void()> fail;
         Win32Toolkit* endFirst = nullptr;
-        void Form_MouseMove() override {
-            Recorder::Form_MouseMove();
+        void OnSurfaceHovered() override {
+            Recorder::OnSurfaceHovered();
             if (endFirst) endFirst->EndMessageLoop();
             fail();
         }
@@ -154,7 +154,7 @@ TEST_F(Win32Loop, AHandlersFailureIsReturnedByTheLoop) {
         // Nothing is left that would close the box reporting it.
         EXPECT_FALSE(QuitLeft());
         run.toolkit.ProcessMessages();
-        EXPECT_EQ(events.calls, std::vector<std::string>{"Form_MouseMove"});
+        EXPECT_EQ(events.calls, std::vector<std::string>{"OnSurfaceHovered"});
         EXPECT_TRUE(IsWindow(run.window.hwnd()));
     }
 }

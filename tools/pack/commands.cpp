@@ -90,13 +90,13 @@ std::string Identity(const std::string& installer, const std::vector<trailer::Pa
     const bool marked = text.starts_with(Utf8Mark);
     if (marked) text.erase(0, Utf8Mark.size());
     const PackageDescriptor d = ParseDescriptor(text);
-    if (!d.PackageId.empty()) return d.PackageId;
-    if (!marked && !text::IsAscii(d.PackageTitle))
+    if (!d.packageId.empty()) return d.packageId;
+    if (!marked && !text::IsAscii(d.packageTitle))
         return "derived from the title as each machine reads it in its ANSI code page";
     std::vector<std::string> fonts;
     for (const auto& entry : entries)
         if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
-    return "derived: " + DerivedPackageId(d.PackageTitle, fonts);
+    return "derived: " + DerivedPackageId(d.packageTitle, fonts);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 namespace typloom::pack {
 
-namespace mgf = fonts::modGetFontFilename;
 using package::FontKind;
 using package::FontKindOf;
 
@@ -21,43 +20,43 @@ const char* KindText(std::optional<FontKind> kind) {
 }
 
 std::string InstalledValueName(std::string_view bytes) {
-    mgf::FontNames names = mgf::ReadFontNames(bytes);
-    return names.FullName + " (" + mgf::TypeOf(names) + ")";
+    fonts::FontNames names = fonts::ReadFontNames(bytes);
+    return names.fullName + " (" + fonts::TypeOf(names) + ")";
 }
 
 namespace {
 
 // The face the installer will register the font under; none for an entry that is no font.
-std::optional<mgf::FontFace> FaceOfFile(const PackedFile& file) {
+std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
     const std::optional<FontKind> kind = FontKindOf(file.Name);
     if (!kind) return std::nullopt;
-    mgf::FontNames names;
+    fonts::FontNames names;
     try {
-        names = mgf::ReadFontNames(file.Data);
+        names = fonts::ReadFontNames(file.Data);
     } catch (const Failure& f) {
         throw Failure(Refused, Shown(file.Name) + " cannot be installed: " + f.Description);
     }
-    if (kind == FontKind::OpenType && names.Collection)
+    if (kind == FontKind::OpenType && names.collection)
         throw Failure(Refused, Shown(file.Name) + " is a font collection, not an OpenType font: name it .ttc or .otc");
-    if (kind == FontKind::Collection && !names.Collection)
+    if (kind == FontKind::Collection && !names.collection)
         throw Failure(Refused, Shown(file.Name) + " is a single font, not a collection: name it .otf");
-    return mgf::FontFace{names.FullName, mgf::TypeOf(names)};
+    return fonts::FontFace{names.fullName, fonts::TypeOf(names)};
 }
 
 }  // namespace
 
 void CheckFontFiles(const std::vector<PackedFile>& files) {
-    std::vector<mgf::FontFace> faces;
+    std::vector<fonts::FontFace> faces;
     std::vector<const PackedFile*> fonts;
     for (const PackedFile& file : files) {
-        if (std::optional<mgf::FontFace> face = FaceOfFile(file)) {
+        if (std::optional<fonts::FontFace> face = FaceOfFile(file)) {
             faces.push_back(std::move(*face));
             fonts.push_back(&file);
         }
     }
-    if (auto shared = mgf::FirstSharedValueName(faces))
+    if (auto shared = fonts::FirstSharedValueName(faces))
         throw Failure(Refused, Shown(fonts[shared->first]->Name) + " and " + Shown(fonts[shared->second]->Name) +
-                                   " would both be registered as " + Shown(mgf::ValueName(faces[shared->second])) +
+                                   " would both be registered as " + Shown(fonts::ValueName(faces[shared->second])) +
                                    ", the second in place of the first");
 }
 

@@ -8,17 +8,17 @@ namespace typloom::doubles {
 
 FakeWindow::FakeWindow() {
     using C = Control;
-    for (C hidden : {C::cmdClose, C::imgCloseBig, C::imgCloseSmall, C::imgNextBig, C::imgNextSmall,
-                     C::imgExitBig, C::imgExitSmall, C::imgFail, C::imgPass})
+    for (C hidden : {C::CloseButton, C::CloseHoverPicture, C::CloseRestPicture, C::NextHoverPicture, C::NextRestPicture,
+                     C::CancelHoverPicture, C::CancelRestPicture, C::FailPicture, C::PassPicture})
         (*this)[hidden].visible = false;
-    (*this)[C::optDecline].selected = true;
-    (*this)[C::cmdNext].picture = C::imgNextSmall;
-    (*this)[C::cmdCancel].picture = C::imgExitSmall;
-    (*this)[C::cmdClose].picture = C::imgCloseSmall;
-    for (C source : {C::imgCloseBig, C::imgCloseSmall, C::imgNextBig, C::imgNextSmall, C::imgExitBig,
-                     C::imgExitSmall, C::imgFail, C::imgPass, C::Image1, C::Image2, C::Image3, C::imgSide})
+    (*this)[C::DeclineOption].selected = true;
+    (*this)[C::NextButton].picture = C::NextRestPicture;
+    (*this)[C::CancelButton].picture = C::CancelRestPicture;
+    (*this)[C::CloseButton].picture = C::CloseRestPicture;
+    for (C source : {C::CloseHoverPicture, C::CloseRestPicture, C::NextHoverPicture, C::NextRestPicture, C::CancelHoverPicture,
+                     C::CancelRestPicture, C::FailPicture, C::PassPicture, C::VendorLink, C::Banner, C::MakerLink, C::SideStrip})
         (*this)[source].picture = source;
-    (*this)[C::lblInstall].text = texts::InstallResultAtStart;
+    (*this)[C::ResultText].text = texts::InstallResultAtStart;
 }
 
 namespace {
@@ -27,16 +27,16 @@ std::string UpToNul(const std::string& text) { return text.substr(0, text.find('
 
 }  // namespace
 
-void FakeWindow::Create(interfaces::FormEvents& formEvents) {
+void FakeWindow::Create(interfaces::WindowEvents& windowEvents) {
     log.push_back("create");
     if (createFails) throw Failure(1400, "The window cannot be created.");
-    events = &formEvents;
+    events = &windowEvents;
 }
 
 void FakeWindow::SetCaption(const std::string& text) { caption = UpToNul(text); }
 
 void FakeWindow::SetText(Control c, const std::string& text) {
-    const bool window = c == Control::frmMain || c == Control::frmExtracting;
+    const bool window = c == Control::WizardWindow || c == Control::NoticeWindow;
     (*this)[c].text = window || interfaces::IsWindowed(interfaces::Record(c).kind) ? UpToNul(text) : text;
 }
 

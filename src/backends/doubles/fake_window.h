@@ -32,10 +32,10 @@ public:
     std::vector<std::string> log;  // "visible 0/1", "repaint", "picture <target> <source>"
 
     // Who receives the window's events; none before Create.
-    interfaces::FormEvents* events = nullptr;
+    interfaces::WindowEvents* events = nullptr;
     bool createFails = false;
 
-    void Create(interfaces::FormEvents& formEvents) override;
+    void Create(interfaces::WindowEvents& windowEvents) override;
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& text) override;
     void Repaint() override;

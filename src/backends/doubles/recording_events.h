@@ -2,30 +2,30 @@
 #include <string>
 #include <vector>
 
-#include "interfaces/form_events.h"
+#include "interfaces/window_events.h"
 
 namespace typloom::doubles {
 
 // Records the name of every handler the window raises, in order.
-struct RecordingEvents : interfaces::FormEvents {
+struct RecordingEvents : interfaces::WindowEvents {
     std::vector<std::string> calls;
-    bool cancelWith = false;  // what Form_Unload leaves in Cancel
+    bool cancelWith = false;  // what OnClose leaves in Cancel
 
-    void Form_Initialize() override { calls.push_back("Form_Initialize"); }
-    void Form_Load() override { calls.push_back("Form_Load"); }
-    void Form_Unload(bool& Cancel) override {
-        calls.push_back("Form_Unload");
+    void OnCreate() override { calls.push_back("OnCreate"); }
+    void OnLoad() override { calls.push_back("OnLoad"); }
+    void OnClose(bool& Cancel) override {
+        calls.push_back("OnClose");
         Cancel = cancelWith;
     }
-    void Form_MouseMove() override { calls.push_back("Form_MouseMove"); }
-    void cmdNext_Click() override { calls.push_back("cmdNext_Click"); }
-    void cmdClose_Click() override { calls.push_back("cmdClose_Click"); }
-    void cmdCancel_Click() override { calls.push_back("cmdCancel_Click"); }
-    void cmdNext_MouseMove() override { calls.push_back("cmdNext_MouseMove"); }
-    void cmdClose_MouseMove() override { calls.push_back("cmdClose_MouseMove"); }
-    void cmdCancel_MouseMove() override { calls.push_back("cmdCancel_MouseMove"); }
-    void Image1_Click() override { calls.push_back("Image1_Click"); }
-    void Image3_Click() override { calls.push_back("Image3_Click"); }
+    void OnSurfaceHovered() override { calls.push_back("OnSurfaceHovered"); }
+    void OnNextClicked() override { calls.push_back("OnNextClicked"); }
+    void OnCloseClicked() override { calls.push_back("OnCloseClicked"); }
+    void OnCancelClicked() override { calls.push_back("OnCancelClicked"); }
+    void OnNextHovered() override { calls.push_back("OnNextHovered"); }
+    void OnCloseHovered() override { calls.push_back("OnCloseHovered"); }
+    void OnCancelHovered() override { calls.push_back("OnCancelHovered"); }
+    void OnVendorLinkClicked() override { calls.push_back("OnVendorLinkClicked"); }
+    void OnMakerLinkClicked() override { calls.push_back("OnMakerLinkClicked"); }
 };
 
 }  // namespace typloom::doubles

@@ -74,7 +74,7 @@ Win32MainWindow::~Win32MainWindow() {
     DestroyWindow(hwnd_);
 }
 
-void Win32MainWindow::Create(interfaces::FormEvents& events) {
+void Win32MainWindow::Create(interfaces::WindowEvents& events) {
     events_ = &events;
     // The system's dialog manager moves the focus (Tab, arrows, access keys), keeps it across
     // activation and turns Return and Escape into IDOK and IDCANCEL.
@@ -84,7 +84,7 @@ void Win32MainWindow::Create(interfaces::FormEvents& events) {
     RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
                         CS_DBLCLKS);
 
-    const interfaces::WindowRecord& record = interfaces::Window(Control::frmMain);
+    const interfaces::WindowRecord& record = interfaces::Window(Control::WizardWindow);
     const int clientWidth = interfaces::ToPixels(record.clientWidth), clientHeight = interfaces::ToPixels(record.clientHeight);
     const WindowPlace place = PlaceOf(record);
     const int width = place.width, height = place.height;
@@ -92,7 +92,7 @@ void Win32MainWindow::Create(interfaces::FormEvents& events) {
                             place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
                             instance_, this);
     if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
-    Handle(Control::frmMain) = hwnd_;
+    Handle(Control::WizardWindow) = hwnd_;
 
     // Where the frame turns out other than computed, keep the client area exact.
     RECT client;
@@ -109,7 +109,7 @@ void Win32MainWindow::Create(interfaces::FormEvents& events) {
 
 void Win32MainWindow::CreateControls() {
     for (const ControlRecord& panel : interfaces::Controls()) {
-        if (panel.parent != Control::frmMain || panel.kind != Kind::Panel) continue;
+        if (panel.parent != Control::WizardWindow || panel.kind != Kind::Panel) continue;
         interfaces::PixelRect r = panel.place.Pixels();
         HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"",
                                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
@@ -135,7 +135,7 @@ void Win32MainWindow::CreateControls() {
     // Auto-size labels take the size of their text.
     WindowDC screen;
     for (const ControlRecord& record : interfaces::Controls())
-        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::frmExtracting)
+        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::NoticeWindow)
             scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
 }
 
@@ -280,12 +280,12 @@ void Win32MainWindow::Invalidate(Control drawn) {
 void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     RECT client;
     GetClientRect(hwnd, &client);
-    std::uint32_t background = surface == Control::frmMain ? interfaces::Window(Control::frmMain).background
+    std::uint32_t background = surface == Control::WizardWindow ? interfaces::Window(Control::WizardWindow).background
                                                            : interfaces::Record(surface).background.value_or(0);
     // With the focus on the window itself (a page without controls that take it), the picture
     // that Return presses shows it.
     std::optional<interfaces::PixelRect> focus;
-    if (surface == Control::frmMain && GetFocus() == hwnd_)
+    if (surface == Control::WizardWindow && GetFocus() == hwnd_)
         if (std::optional<Control> button = interfaces::ButtonPressedBy(interfaces::DialogKey::Return, scene_.live))
             focus = scene_[*button].rect;
     if (given) {
@@ -298,12 +298,12 @@ void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     EndPaint(hwnd, &ps);
 }
 
-interfaces::FormEvents* Win32MainWindow::Events() const {
+interfaces::WindowEvents* Win32MainWindow::Events() const {
     return eventsStopped_ || HandlerHasFailed() ? nullptr : events_;
 }
 
 void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM lParam) {
-    interfaces::FormEvents* events = Events();
+    interfaces::WindowEvents* events = Events();
     if (!events) return;
     int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     using interfaces::Pointer;
@@ -355,7 +355,7 @@ void Win32MainWindow::FocusShownPage() {
 }
 
 void Win32MainWindow::PressKey(interfaces::DialogKey key) {
-    interfaces::FormEvents* events = Events();
+    interfaces::WindowEvents* events = Events();
     if (!events) return;
     std::optional<Control> button = interfaces::ButtonPressedBy(key, scene_.live);
     if (!button) return;
@@ -373,10 +373,10 @@ void Win32MainWindow::PressKey(interfaces::DialogKey key) {
 }
 
 void Win32MainWindow::Unload() {
-    interfaces::FormEvents* events = Events();
+    interfaces::WindowEvents* events = Events();
     if (unloaded_ || !events) return;
     bool cancel = false;
-    events->Form_Unload(cancel);
+    events->OnClose(cancel);
     if (cancel) return;
     unloaded_ = true;
     if (hwnd_) DestroyWindow(hwnd_);
@@ -385,10 +385,10 @@ void Win32MainWindow::Unload() {
 LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
-            Paint(hwnd, Control::frmMain);
+            Paint(hwnd, Control::WizardWindow);
             return 0;
         case WM_PRINTCLIENT:
-            Paint(hwnd, Control::frmMain, reinterpret_cast<HDC>(wParam));
+            Paint(hwnd, Control::WizardWindow, reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_ERASEBKGND:
             return 1;
@@ -396,12 +396,12 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_LBUTTONUP:
-            Pointer(Control::frmMain, hwnd, message, lParam);
+            Pointer(Control::WizardWindow, hwnd, message, lParam);
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:  // the focus rectangle on the picture that Return presses
-            Invalidate(Control::cmdNext);
-            Invalidate(Control::cmdClose);
+            Invalidate(Control::NextButton);
+            Invalidate(Control::CloseButton);
             // Where no control takes the focus, the dialog manager would hand it to a page panel:
             // the window keeps it then.
             if (message == WM_SETFOCUS && !FirstTabStop()) return 0;

@@ -1,14 +1,14 @@
 #pragma once
 #include <array>
 
-#include "interfaces/form_events.h"
+#include "interfaces/window_events.h"
 #include "interfaces/main_window.h"
 #include "backends/win32/window_scene.h"
 #include "interfaces/dialog_keys.h"
 
 namespace typloom::win32 {
 
-// frmMain as a Win32 window: the four panels and their text boxes and option buttons are
+// The wizard window as a Win32 window: the four panels and their text boxes and option buttons are
 // system windows; images and labels are drawn and hit-tested by the window or panel they lie on.
 class Win32MainWindow : public interfaces::MainWindow {
 public:
@@ -17,7 +17,7 @@ public:
     Win32MainWindow(const Win32MainWindow&) = delete;
     Win32MainWindow& operator=(const Win32MainWindow&) = delete;
 
-    void Create(interfaces::FormEvents& events) override;
+    void Create(interfaces::WindowEvents& events) override;
     HWND hwnd() const { return hwnd_; }
     // The system window of a panel, text box or option button; null for drawn controls.
     HWND HandleOf(interfaces::Control c) const { return windows_[IndexOf(c)]; }
@@ -55,10 +55,10 @@ private:
     void PressKey(interfaces::DialogKey key);
     void Unload();
     // Where the window's events go; null once they no longer go anywhere.
-    interfaces::FormEvents* Events() const;
+    interfaces::WindowEvents* Events() const;
 
     HINSTANCE instance_;
-    interfaces::FormEvents* events_ = nullptr;
+    interfaces::WindowEvents* events_ = nullptr;
     HWND hwnd_ = nullptr;
     std::array<HWND, ControlCount> windows_{};
     Pictures pictures_;

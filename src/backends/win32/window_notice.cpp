@@ -14,7 +14,7 @@ constexpr wchar_t NoticeClass[] = L"TyploomNotice";
 void NoticeWindow::Show() {
     if (hwnd_) return;
     RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
-    const interfaces::WindowRecord& record = interfaces::Window(interfaces::Control::frmExtracting);
+    const interfaces::WindowRecord& record = interfaces::Window(interfaces::Control::NoticeWindow);
     const WindowPlace place = PlaceOf(record);
     hwnd_ = CreateWindowExW(place.exStyle, NoticeClass, Wide(record.caption).c_str(), place.style, place.x,
                             place.y, place.width, place.height, nullptr, nullptr, instance_, this);
@@ -38,7 +38,7 @@ LRESULT NoticeWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             HDC dc = BeginPaint(hwnd, &ps);
             RECT client;
             GetClientRect(hwnd, &client);
-            PaintSurface(dc, client, interfaces::Control::frmExtracting, interfaces::Window(interfaces::Control::frmExtracting).background,
+            PaintSurface(dc, client, interfaces::Control::NoticeWindow, interfaces::Window(interfaces::Control::NoticeWindow).background,
                          scene_, fonts_);
             EndPaint(hwnd, &ps);
             return 0;

@@ -3,7 +3,7 @@
 
 namespace typloom::win32 {
 
-// frmExtracting: a borderless window without a taskbar entry, centred, showing its one label.
+// The notice window: a borderless window without a taskbar entry, centred, showing its one label.
 class NoticeWindow {
 public:
     explicit NoticeWindow(HINSTANCE instance) : instance_(instance) {}

@@ -1,4 +1,4 @@
-#include "package/self_extract.h"
+#include "package/package_reader.h"
 
 #include <atomic>
 #include <new>
@@ -22,22 +22,22 @@ constexpr std::int64_t CopyPiece = 1 << 20;
 
 }  // namespace
 
-std::string modSelfExtract::GetTempFolder() { return p_.process.TempFolder().value_or(std::string()); }
+std::string PackageReader::GetTempFolder() { return p_.process.TempFolder().value_or(std::string()); }
 
-void modSelfExtract::ScanPackage(const std::string& exePath, std::vector<std::string>& lstFiles) {
+void PackageReader::ScanPackage(const std::string& exePath, std::vector<std::string>& names) {
     exe_ = exePath;
     std::int16_t count = 0;
     auto entries = trailer::ReadDirectory([&] { return OpenPackage(p_.files.OpenRead(exe_)); }, count);
-    FileCount = count;
+    fileCount_ = count;
     for (const auto& entry : entries) {
         std::string name = p_.files.FromAnsi(entry.Name);
         if (!names::IsBareFileName(name)) NotBare(name);
-        lstFiles.push_back(name);
+        names.push_back(name);
         entries_.push_back({std::move(name), entry.DataAt, entry.Size});
     }
 }
 
-void modSelfExtract::MakeExtractFolder() {
+void PackageReader::MakeExtractFolder() {
     const std::string temp = GetTempFolder();
     if (temp.empty()) throw Failure(failure::FileAccess, texts::NoTempFolder);
     folder_.Make(temp, p_.process.ProcessId());
@@ -46,7 +46,7 @@ void modSelfExtract::MakeExtractFolder() {
 
 // Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
 // one would pass for the entry.
-void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, std::span<char> buffer, const Entry& entry) {
+void PackageReader::CopyEntry(interfaces::ReadableFile& installer, std::span<char> buffer, const Entry& entry) {
     if (!folder_.Exists()) throw Failure(failure::FileAccess, texts::Format(texts::NoFolderToExtractInto, {entry.name}));
     const std::string destination = folder_.Path() + entry.name;
     try {
@@ -69,7 +69,7 @@ void modSelfExtract::CopyEntry(interfaces::ReadableFile& installer, std::span<ch
 
 // The entries are written on the system's workers, each worker reading the installer through
 // its own handle into its own buffer; the log and the failures follow the entries' order.
-void modSelfExtract::ExtractPackage() {
+void PackageReader::ExtractPackage() {
     // No buffer larger than the largest entry, whose size the scan has checked against the file.
     std::int64_t largest = 0;
     for (const Entry& entry : entries_) largest = entry.size > largest ? entry.size : largest;
@@ -99,7 +99,7 @@ void modSelfExtract::ExtractPackage() {
         [&](std::size_t) {
             Try([&] { p_.toolkit.ProcessMessages(); });
             // The entries not yet begun are left alone.
-            if (Cancelled) stop = true;
+            if (cancelled_) stop = true;
         });
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const std::string& name = entries_[i].name;
@@ -108,7 +108,7 @@ void modSelfExtract::ExtractPackage() {
         } else if (outcomes[i].failed.Failed()) {
             const Failure f = outcomes[i].failed.Get();
             log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.Number), f.Description}));
-            ExtractFailures.Note(name, f);
+            failures_.Note(name, f);
         }
     }
 }

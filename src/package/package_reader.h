@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interfaces/failure.h"
@@ -13,34 +14,36 @@
 
 namespace typloom::package {
 
-// The package reader's module: its state and the scan and extraction of the package.
-class modSelfExtract {
+// Reads the package out of the executable: the scan of its directory and the extraction of its
+// entries into the run's folder.
+class PackageReader {
 public:
-    modSelfExtract(interfaces::Platform& p, RunFolder& folder, interfaces::RunLog& log)
+    PackageReader(interfaces::Platform& p, RunFolder& folder, interfaces::RunLog& log)
         : p_(p), folder_(folder), log_(log) {}
 
-    std::int16_t FileCount = 0;
-    std::string ReadmeFile;
-    std::string LicenseFile;
+    // The number of entries the scan found.
+    std::int16_t fileCount() const { return fileCount_; }
     // Why an entry could not be extracted whole, by its name; such an entry left no file. Start
     // hands it on to the package state.
-    FailedFiles ExtractFailures;
-    // Set by a close that arrives while the package is extracted: the entries not yet written
+    const FailedFiles& failures() const { return failures_; }
+    FailedFiles TakeFailures() { return std::move(failures_); }
+    // Called by a close that arrives while the package is extracted: the entries not yet written
     // are left alone, and the load ends without a report.
-    bool Cancelled = false;
+    void Cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
 
     // The run's own folder, ending in "\"; empty until it is made.
     const std::string& ExtractFolder() const { return folder_.Path(); }
-    // Reads the trailer of the executable at `exePath`: FileCount and the names, entry 1 first,
-    // appended to lstFiles. A damaged package throws Failure.
-    void ScanPackage(const std::string& exePath, std::vector<std::string>& lstFiles);
+    // Reads the trailer of the executable at `exePath`: fileCount() and the names, entry 1 first,
+    // appended to `names`. A damaged package throws Failure.
+    void ScanPackage(const std::string& exePath, std::vector<std::string>& names);
     // Makes the run's own folder, a new one, inside the temporary folder, and removes the folders
     // there of runs that ended without removing theirs. Throws Failure when the temporary folder
     // is unknown or no folder can be made there.
     void MakeExtractFolder();
     // Writes every entry the scan found into the run's folder, yielding to pending messages after
-    // each, until Cancelled; an entry that cannot be written whole leaves no file and is noted in
-    // ExtractFailures.
+    // each, until cancelled; an entry that cannot be written whole leaves no file and is noted in
+    // failures().
     void ExtractPackage();
     // The system's temporary folder, ending in "\", or empty text when the system does not give
     // it whole.
@@ -61,6 +64,9 @@ private:
     interfaces::RunLog& log_;
     std::string exe_;
     std::vector<Entry> entries_;
+    std::int16_t fileCount_ = 0;
+    FailedFiles failures_;
+    bool cancelled_ = false;
 };
 
 }  // namespace typloom::package
