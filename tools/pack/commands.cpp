@@ -54,7 +54,7 @@ void RefuseOutputOverInput(const CreateOptions& options) {
     if (options.License) inputs.push_back(*options.License);
     for (const auto& input : inputs) {
         std::error_code ec;
-        if (std::filesystem::equivalent(options.Out, input, ec))
+        if (std::filesystem::equivalent(LocalPath(options.Out), LocalPath(input), ec))
             throw Failure(Refused, "the output " + options.Out + " is one of the inputs (" + input + ")");
     }
 }

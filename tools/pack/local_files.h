@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace typloom::pack {
 
 // The part after the last folder separator ("/" everywhere; "\" and a drive's ":" on Windows).
 std::string BaseName(std::string_view path);
+
+// A UTF-8 path as the system opens it: UTF-16 on Windows (never the ANSI code page, which
+// loses the characters outside it), the bytes as they are elsewhere.
+std::filesystem::path LocalPath(const std::string& utf8);
 
 // A file of this machine, read by byte position. Failures carry the path.
 class LocalFile : public interfaces::ReadableFile {

@@ -2,13 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "pack/arguments.h"
 #include "pack/command_line.h"
 #include "pack/commands.h"
 #include "interfaces/failure.h"
 
 int main(int argc, char** argv) {
     using typloom::pack::Command;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = typloom::pack::Arguments(argc, argv);
     Command command = typloom::pack::ParseCommandLine(args);
     try {
         switch (command.What) {
