@@ -727,5 +727,30 @@ TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) 
                               "identity\tderived: T-58b7659558d7c9eb\n");
 }
 
+
+TEST_F(PackFiles, AFileIsCopiedInPiecesOfTheGivenSizeAndTheCountHeardAfterEach) {
+    const std::string path = Put("big.bin", Pattern(20, 'B'));
+    struct Case {
+        std::uint64_t size;
+        std::size_t piece;
+        std::vector<std::size_t> pieces;
+    } cases[] = {{20, 7, {7, 7, 6}}, {20, 20, {20}}, {20, 64, {20}}, {12, 5, {5, 5, 2}}, {0, 5, {}}};
+    for (const Case& c : cases) {
+        std::string copied;
+        std::vector<std::size_t> pieces;
+        std::vector<std::uint64_t> heard;
+        CopyInPieces(path, c.size, [&](std::string_view piece) {
+            copied.append(piece);
+            pieces.push_back(piece.size());
+        }, c.piece, [&](std::uint64_t done) { heard.push_back(done); });
+        EXPECT_EQ(copied, Pattern(20, 'B').substr(0, c.size)) << c.size << "/" << c.piece;
+        EXPECT_EQ(pieces, c.pieces) << c.size << "/" << c.piece;
+        std::vector<std::uint64_t> totals;
+        for (std::size_t piece : pieces) totals.push_back((totals.empty() ? 0 : totals.back()) + piece);
+        EXPECT_EQ(heard, totals) << c.size << "/" << c.piece;
+    }
+    EXPECT_THROW(CopyInPieces(path, 21, [](std::string_view) {}, 7), Failure);
+}
+
 }  // namespace
 }  // namespace typloom::pack

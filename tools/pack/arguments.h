@@ -9,4 +9,7 @@ namespace typloom::pack {
 // taken as it is (the system's own bytes).
 std::vector<std::string> Arguments(int argc, char** argv);
 
+// Whether the standard error stream is a terminal (a person watching), where progress is shown.
+bool ErrorsGoToTerminal();
+
 }  // namespace typloom::pack

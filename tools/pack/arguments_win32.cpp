@@ -1,5 +1,6 @@
 #include "pack/arguments.h"
 
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 
@@ -26,6 +27,10 @@ std::vector<std::string> Arguments(int, char**) {
     for (int i = 1; i < count; ++i) args.push_back(Utf8(words[i]));
     LocalFree(words);
     return args;
+}
+
+bool ErrorsGoToTerminal() {
+    return _isatty(2) != 0;
 }
 
 }  // namespace typloom::pack

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -39,11 +40,38 @@ PackageContents Named(const CreateOptions& options) {
     return contents;
 }
 
-void Fill(PackageContents& contents, const CreateOptions& options) {
-    if (options.Readme) contents.Readme->Data = InstallerText(ReadWholeFile(*options.Readme, MaxEntrySize));
-    if (options.License) contents.License->Data = InstallerText(ReadWholeFile(*options.License, MaxEntrySize));
-    for (std::size_t i = 0; i < options.Fonts.size(); ++i)
-        contents.Fonts[i].Data = ReadWholeFile(options.Fonts[i], MaxEntrySize);
+// Sizes from the files' lengths, so that what cannot fit is refused before anything is read.
+void Measure(PackageContents& contents, const CreateOptions& options) {
+    auto measure = [](PackedFile& file, const std::string& path) {
+        file.Path = path;
+        file.Size = static_cast<std::uint64_t>(LengthOf(path));
+    };
+    if (options.Readme) measure(*contents.Readme, *options.Readme);
+    if (options.License) measure(*contents.License, *options.License);
+    for (std::size_t i = 0; i < options.Fonts.size(); ++i) measure(contents.Fonts[i], options.Fonts[i]);
+}
+
+// The readme and the licence are held in memory: their text may get the UTF-8 mark in front.
+void ReadTexts(PackageContents& contents) {
+    for (auto* text : {&contents.Readme, &contents.License}) {
+        if (!*text) continue;
+        PackedFile& file = **text;
+        file.Data = InstallerText(ReadWholeFile(file.Path, MaxEntrySize));
+        file.Path.clear();
+        file.Size = 0;
+    }
+}
+
+// "\rcopying "name": 42% of 1126 MiB", rewritten in place as the pieces go.
+std::function<void(std::uint64_t)> ProgressLine(std::ostream* progress, const std::string& path, std::uint64_t size) {
+    if (!progress || size <= ProgressFrom) return {};
+    return [progress, name = Shown(BaseName(path)), size, shown = -1](std::uint64_t done) mutable {
+        const int percent = static_cast<int>(done * 100 / size);
+        if (percent == shown) return;
+        shown = percent;
+        *progress << "\rcopying " << name << ": " << percent << "% of " << (size >> 20) << " MiB"
+                  << (done == size ? "\n" : "") << std::flush;
+    };
 }
 
 // Writing the installer over one of its own inputs would lose that file.
@@ -101,24 +129,30 @@ std::string Identity(const std::string& installer, const std::vector<trailer::Pa
 
 }  // namespace
 
-void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings) {
+void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings, std::ostream* progress) {
     RefuseOutputOverInput(options);
     PackageContents contents = Named(options);
     CheckContents(contents);
-    std::string stub = ReadWholeFile(options.Stub, std::numeric_limits<std::int64_t>::max());
+    const auto stubSize = static_cast<std::uint64_t>(LengthOf(options.Stub));
     RefuseSignedStub(options.Stub);
-    Fill(contents, options);
+    Measure(contents, options);
+    CheckContents(contents);
+    ReadTexts(contents);
     CheckContents(contents);
     CheckFontFiles(contents.Fonts);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
 
     OutputFile out(options.Out);
-    std::uint64_t length = stub.size();
-    out.Write(stub);
-    WritePackage(contents, [&](std::string_view piece) {
+    std::uint64_t length = 0;
+    const Sink sink = [&](std::string_view piece) {
         out.Write(piece);
         length += piece.size();
-    });
+    };
+    const FileCopier copy = [&](const std::string& path, std::uint64_t size, const Sink& to) {
+        CopyInPieces(path, size, to, PieceSize, ProgressLine(progress, path, size));
+    };
+    copy(options.Stub, stubSize, sink);
+    WritePackage(contents, sink, copy);
     out.Commit();
     std::size_t entries = 1 + contents.Fonts.size() + (contents.Readme ? 1 : 0) + (contents.License ? 1 : 0);
     report << "wrote " << options.Out << ": " << entries << (entries == 1 ? " entry, " : " entries, ")

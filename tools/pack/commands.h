@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -7,8 +8,12 @@
 namespace typloom::pack {
 
 // Builds the installer: the stub's bytes, then the package. Refuses (Failure) before anything
-// is written; warnings go to `warnings`, the summary to `report`.
-void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings);
+// is written; warnings go to `warnings`, the summary to `report`. Inputs are copied in pieces;
+// with `progress` (a terminal), an input over ProgressFrom bytes shows a line of how far it is.
+void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings,
+            std::ostream* progress = nullptr);
+
+inline constexpr std::uint64_t ProgressFrom = 50ull << 20;
 
 // Prints each entry as the installer reads it: number, name, size. Throws Failure.
 void List(const std::string& installer, std::ostream& report);

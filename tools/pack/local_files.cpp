@@ -1,5 +1,6 @@
 #include "pack/local_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,22 @@ std::string LocalFile::ReadAt(std::int64_t offset, std::size_t count) {
     if (!stream_ || static_cast<std::size_t>(stream_.gcount()) != count)
         Fail(path_, "cannot read " + std::to_string(count) + " bytes at offset " + std::to_string(offset));
     return bytes;
+}
+
+void CopyInPieces(const std::string& path, std::uint64_t size, const std::function<void(std::string_view)>& sink,
+                  std::size_t piece, const std::function<void(std::uint64_t)>& copied) {
+    LocalFile file(path);
+    std::uint64_t done = 0;
+    while (done < size) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(piece, size - done));
+        sink(file.ReadAt(static_cast<std::int64_t>(done), count));
+        done += count;
+        if (copied) copied(done);
+    }
+}
+
+std::int64_t LengthOf(const std::string& path) {
+    return LocalFile(path).Length();
 }
 
 std::string ReadWholeFile(const std::string& path, std::int64_t limit) {

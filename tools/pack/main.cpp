@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
                 std::cout << typloom::pack::VersionText();
                 return 0;
             case Command::Kind::Create:
-                typloom::pack::Create(command.Create, std::cout, std::cerr);
+                typloom::pack::Create(command.Create, std::cout, std::cerr,
+                                      typloom::pack::ErrorsGoToTerminal() ? &std::cerr : nullptr);
                 return 0;
             case Command::Kind::List:
                 typloom::pack::List(command.Installer, std::cout);
