@@ -17,6 +17,7 @@
 #include "package/package_text.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
+#include "interfaces/sha256.h"
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
 
@@ -104,10 +105,14 @@ std::string EntryData(const std::string& installer, const trailer::PackageEntry&
     return trailer::ReadField(*file, file->Length(), entry.DataAt, entry.Size, what.c_str());
 }
 
-// The package's identity as the installer takes it: the descriptor's, or "derived: " and the one
-// derived from the title and the fonts' names. Throws Failure when the installer could not read
-// the descriptor.
-std::string Identity(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
+// What the descriptor says, as the installer reads it.
+struct Described {
+    PackageDescriptor Fields;
+    std::string Identity;  // the stored one, or "derived: " and the derived one
+};
+
+// Throws Failure when the installer could not read the descriptor.
+Described Describe(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
     auto descriptor = std::find_if(entries.begin(), entries.end(),
                                    [](const auto& entry) { return entry.Name == layout::DescriptorName; });
     if (descriptor == entries.end())
@@ -117,15 +122,89 @@ std::string Identity(const std::string& installer, const std::vector<trailer::Pa
     // on; only an ASCII one reads the same on every machine.
     const bool marked = text.starts_with(Utf8Mark);
     if (marked) text.erase(0, Utf8Mark.size());
-    const PackageDescriptor d = ParseDescriptor(text);
-    if (!d.PackageId.empty()) return d.PackageId;
-    if (!marked && !text::IsAscii(d.PackageTitle))
-        return "derived from the title as each machine reads it in its ANSI code page";
-    std::vector<std::string> fonts;
-    for (const auto& entry : entries)
-        if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
-    return "derived: " + DerivedPackageId(d.PackageTitle, fonts);
+    Described d{ParseDescriptor(text), {}};
+    if (!d.Fields.PackageId.empty()) {
+        d.Identity = d.Fields.PackageId;
+    } else if (!marked && !text::IsAscii(d.Fields.PackageTitle)) {
+        d.Identity = "derived from the title as each machine reads it in its ANSI code page";
+    } else {
+        std::vector<std::string> fonts;
+        for (const auto& entry : entries)
+            if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
+        d.Identity = "derived: " + DerivedPackageId(d.Fields.PackageTitle, fonts);
+    }
+    return d;
 }
+
+// Why the installer finds no directory, in the words a vendor needs: nothing appended at all,
+// or a package whose entries reach before the file's start (a file cut short).
+void ExplainMissingDirectory(const std::string& installer) {
+    LocalFile file(installer);
+    const std::int64_t length = file.Length();
+    const std::string tail = std::string(layout::TailLength - 2, '\t') + "\r\n";
+    if (length < layout::CountBack || file.ReadAt(length - layout::TailLength, layout::TailLength) != tail)
+        throw Failure(Refused, "no Typloom package is appended to " + installer);
+    const std::string count = file.ReadAt(length - layout::CountBack, layout::CountLength);
+    std::int64_t entries = 0;
+    for (char c : count)
+        if (c >= '0' && c <= '9') entries = entries * 10 + (c - '0');
+    std::int64_t back = 0, lowest = length - layout::CountBack;
+    for (std::int64_t k = 0; k < entries; ++k) {
+        const std::int64_t sizeAt = length - layout::SizeBack + back;
+        if (sizeAt < 0) break;
+        std::int64_t size = 0;
+        for (char c : file.ReadAt(sizeAt, layout::SizeLength))
+            if (c >= '0' && c <= '9') size = size * 10 + (c - '0');
+        lowest = sizeAt - layout::NameLength - size;
+        if (lowest < 0) break;
+        back -= size + layout::HeaderLength;
+    }
+    if (lowest < 0)
+        throw Failure(Refused, installer + ": the package ends before its last entry (the file is truncated: " +
+                                   std::to_string(length) + " of " + std::to_string(length - lowest) + " bytes)");
+}
+
+std::string FileSha256(const std::string& installer) {
+    digest::Sha256 hash;
+    CopyInPieces(installer, static_cast<std::uint64_t>(LengthOf(installer)),
+                 [&](std::string_view piece) { hash.Update(piece); });
+    return hash.HexDigest();
+}
+
+// A JSON string: quotes, backslashes and control bytes escaped; a text that is no UTF-8 has each
+// byte over 0x7F given as the character of that number (U+0080 to U+00FF).
+std::string Json(std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    const bool utf8 = text::IsUtf8(text);
+    std::string json = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
+            json += "\\u00";
+            json += hex[c >> 4];
+            json += hex[c & 15];
+        } else {
+            json += static_cast<char>(c);
+        }
+    }
+    return json + "\"";
+}
+
+struct ListedEntry {
+    std::string Name, Kind, Value, Unreadable;
+    std::int64_t Size = 0;
+    bool Font = false;
+};
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+    return Json(text);
+}
+
+namespace {
 
 }  // namespace
 
@@ -159,42 +238,83 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
            << length << " bytes\n";
 }
 
-void List(const std::string& installer, std::ostream& report) {
+void List(const std::string& installer, std::ostream& report, bool json) {
     std::vector<trailer::PackageEntry> entries;
     try {
         entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<LocalFile>(installer)); });
     } catch (Failure& failure) {
+        if (failure.Number == failure::FileAccess) throw;
+        ExplainMissingDirectory(installer);
         // The reader's own reasons do not name the file; ours do.
-        if (failure.Number != failure::FileAccess)
-            failure.Description = installer + ": " + failure.Description;
+        failure.Description = installer + ": " + failure.Description;
         throw;
     }
     std::optional<Failure> unreadable;
+    std::vector<ListedEntry> listed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const trailer::PackageEntry& entry = entries[i];
         const std::optional<FontKind> kind = FontKindOf(entry.Name);
-        report << i + 1 << '\t' << Shown(entry.Name) << '\t' << entry.Size << '\t' << KindText(kind);
-        if (kind) {
-            try {
-                std::string value = InstalledValueName(EntryData(installer, entry, i + 1));
-                report << '\t' << Shown(value);
-            } catch (const Failure& failure) {
-                report << "\tunreadable: " << failure.Description;
-                if (!unreadable)
-                    unreadable = Failure(failure.Number,
-                                         Shown(entry.Name) + " cannot be installed: " + failure.Description);
-            }
+        ListedEntry& l = listed.emplace_back();
+        l.Name = entry.Name;
+        l.Size = entry.Size;
+        l.Kind = KindText(kind);
+        l.Font = kind.has_value();
+        if (!kind) continue;
+        try {
+            l.Value = InstalledValueName(EntryData(installer, entry, i + 1));
+        } catch (const Failure& failure) {
+            l.Unreadable = failure.Description;
+            if (!unreadable)
+                unreadable = Failure(failure.Number, Shown(entry.Name) + " cannot be installed: " + failure.Description);
         }
-        report << '\n';
     }
-    std::string identity;
+    Described d;
+    std::string descriptorFault;
     try {
-        identity = Identity(installer, entries);
+        d = Describe(installer, entries);
     } catch (const Failure& failure) {
-        identity = "unreadable: " + failure.Description;
+        descriptorFault = failure.Description;
+        d.Identity = "unreadable: " + failure.Description;
         if (!unreadable) unreadable = Failure(failure.Number, installer + ": " + failure.Description);
     }
-    report << "identity\t" << identity << '\n';
+    const std::string sha256 = FileSha256(installer);
+    const PackageDescriptor& f = d.Fields;
+    auto named = [&](const std::string& name, const char* none) {
+        return descriptorFault.empty() && name != none ? std::optional<std::string>(name) : std::nullopt;
+    };
+    const std::optional<std::string> license = named(f.LicenseFile, layout::NoLicense);
+    const std::optional<std::string> readme = named(f.ReadmeFile, layout::NoReadme);
+    if (json) {
+        report << "{\"entries\": [";
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const ListedEntry& l = listed[i];
+            report << (i ? ", " : "") << "{\"number\": " << i + 1 << ", \"name\": " << Json(l.Name)
+                   << ", \"size\": " << l.Size << ", \"kind\": " << Json(l.Kind);
+            if (l.Font && l.Unreadable.empty()) report << ", \"value\": " << Json(l.Value);
+            if (!l.Unreadable.empty()) report << ", \"unreadable\": " << Json(l.Unreadable);
+            report << "}";
+        }
+        auto optional = [&](const std::optional<std::string>& text) { return text ? Json(*text) : "null"; };
+        report << "], \"title\": " << Json(f.PackageTitle) << ", \"licence\": " << optional(license)
+               << ", \"readme\": " << optional(readme) << ", \"url\": " << Json(f.URL)
+               << ", \"urlTitle\": " << Json(f.URLTitle) << ", \"identity\": " << Json(d.Identity)
+               << ", \"sha256\": " << Json(sha256) << "}\n";
+    } else {
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const ListedEntry& l = listed[i];
+            report << i + 1 << '\t' << Shown(l.Name) << '\t' << l.Size << '\t' << l.Kind;
+            if (l.Font) report << '\t' << (l.Unreadable.empty() ? Shown(l.Value) : "unreadable: " + l.Unreadable);
+            report << '\n';
+        }
+        if (descriptorFault.empty()) {
+            report << "title\t" << Shown(f.PackageTitle) << '\n'
+                   << "licence\t" << (license ? Shown(*license) : "none") << '\n'
+                   << "readme\t" << (readme ? Shown(*readme) : "none") << '\n'
+                   << "web address\t" << Shown(f.URL) << '\n'
+                   << "web link title\t" << Shown(f.URLTitle) << '\n';
+        }
+        report << "identity\t" << d.Identity << '\n' << "sha-256\t" << sha256 << '\n';
+    }
     if (unreadable) throw *unreadable;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "pack/command_line.h"
 
@@ -15,7 +16,12 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
 
 inline constexpr std::uint64_t ProgressFrom = 50ull << 20;
 
-// Prints each entry as the installer reads it: number, name, size. Throws Failure.
-void List(const std::string& installer, std::ostream& report);
+// Prints each entry as the installer reads it (number, name, size, kind, value name), then what
+// the descriptor says, the identity and the file's SHA-256; with `json`, all of it as one JSON
+// object. Throws Failure: no package, a truncated file, an unreadable font or descriptor.
+void List(const std::string& installer, std::ostream& report, bool json = false);
+
+// A JSON string of the bytes, as list --json writes it.
+std::string JsonString(std::string_view text);
 
 }  // namespace typloom::pack

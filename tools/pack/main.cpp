@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
                                       typloom::pack::ErrorsGoToTerminal() ? &std::cerr : nullptr);
                 return 0;
             case Command::Kind::List:
-                typloom::pack::List(command.Installer, std::cout);
+                typloom::pack::List(command.Installer, std::cout, command.Json);
                 return 0;
         }
     } catch (const typloom::Failure& failure) {

@@ -30,8 +30,10 @@ constexpr std::uint64_t MaxPosition = std::numeric_limits<std::int32_t>::max();
 std::string Shown(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     std::string shown = "\"";
+    // Bytes that are no UTF-8 are shown by number too, so that no raw byte reaches a terminal.
+    const bool utf8 = text::IsUtf8(text);
     for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7F) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
             shown += "\\x";
             shown += hex[c >> 4];
             shown += hex[c & 15];

@@ -49,7 +49,8 @@ using Sink = std::function<void(std::string_view)>;
 // Sends the `size` bytes of the file at `path` to the sink (LocalFile's CopyFile, in pieces).
 using FileCopier = std::function<void(const std::string& path, std::uint64_t size, const Sink&)>;
 
-// A name or text as a message shows it: in double quotes, control bytes as \xNN.
+// A name or text as a message shows it: in double quotes, control bytes as \xNN, and every byte
+// over 0x7F too when the text is no UTF-8.
 std::string Shown(std::string_view text);
 
 // Refuses (Failure) a name the installer would not take back as the same bare file name.
