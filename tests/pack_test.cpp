@@ -9,6 +9,7 @@
 #include "pack/command_line.h"
 #include "pack/commands.h"
 #include "pack/local_files.h"
+#include "interfaces/sha256.h"
 #include "pack/package_writer.h"
 #include "package/descriptor.h"
 #include "package/trailer.h"
@@ -491,6 +492,20 @@ protected:
     std::ostringstream report_, warnings_;
 };
 
+// A listing's entries and identity, without the descriptor's fields and the file's hash.
+std::string EntriesAndIdentity(const std::string& list) {
+    std::istringstream in(list);
+    std::string kept, line;
+    while (std::getline(in, line)) {
+        static const char* const described[] = {"title\t", "licence\t", "readme\t", "web address\t",
+                                                "web link title\t", "sha-256\t"};
+        if (std::none_of(std::begin(described), std::end(described),
+                         [&](const char* field) { return line.starts_with(field); }))
+            kept += line + "\n";
+    }
+    return kept;
+}
+
 TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     CreateOptions o = Options();
     Create(o, report_, warnings_);
@@ -508,7 +523,7 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
 
     std::ostringstream list;
     List(o.Out, list);
-    EXPECT_EQ(list.str(),
+    EXPECT_EQ(EntriesAndIdentity(list.str()),
               "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
               "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n4\t\"b.ttf\"\t" +
                   std::to_string(beta.size()) + "\tTrueType font\t\"Beta (TrueType)\"\n"
@@ -528,7 +543,7 @@ TEST_F(PackFiles, CreateWithAnIdStoresItAndListShowsIt) {
     std::ostringstream list;
     List(o.Out, list);
     EXPECT_TRUE(list.str().starts_with("1\t\"kernbox.dat\"\t90\tnot a font\n")) << list.str();  // 67, and the line
-    EXPECT_TRUE(list.str().ends_with("\"Beta (TrueType)\"\nidentity\tProntel.SampleFonts\n")) << list.str();
+    EXPECT_TRUE(EntriesAndIdentity(list.str()).ends_with("\"Beta (TrueType)\"\nidentity\tProntel.SampleFonts\n")) << list.str();
 }
 
 // As the installer reads the descriptor: a package it could not load fails the list after it.
@@ -566,7 +581,7 @@ TEST_F(PackFiles, ListEndsWithTheIdentityTheInstallerTakes) {
             EXPECT_EQ(failure.Description, path + ": " + c.line.substr(std::string("unreadable: ").size()));
         }
         EXPECT_EQ(failed, c.fails) << c.line;
-        EXPECT_TRUE(list.str().ends_with("\"Alpha (TrueType)\"\nidentity\t" + c.line + "\n")) << list.str();
+        EXPECT_TRUE(EntriesAndIdentity(list.str()).ends_with("\"Alpha (TrueType)\"\nidentity\t" + c.line + "\n")) << list.str();
     }
 }
 
@@ -594,7 +609,7 @@ TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
     Put("Installer.exe", installer);
     std::ostringstream after;
     List(o.Out, after);
-    EXPECT_EQ(after.str(), before.str());
+    EXPECT_EQ(EntriesAndIdentity(after.str()), EntriesAndIdentity(before.str()));
 }
 
 TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFile) {
@@ -635,18 +650,73 @@ TEST_F(PackFiles, CreateWithoutFontsWarnsAndBuilds) {
     EXPECT_EQ(ReadBack(Get(o.Out)).size(), 2u);
 }
 
-TEST_F(PackFiles, ListGivesTheReaderReasonForADamagedInstaller) {
-    std::string path = Put("cut.exe", std::string(600, '\t'));
-    std::ostringstream list;
-    try {
-        List(path, list);
-        ADD_FAILURE() << "listed a damaged installer";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number, failure::DamagedPackage);
-        EXPECT_EQ(failure.Description.rfind(path + ": The package is damaged", 0), 0u)
-            << failure.Description;
+TEST_F(PackFiles, ListSaysWhenNoPackageIsAppendedOrTheFileIsCutShort) {
+    Create(Options(), report_, warnings_);
+    const std::string installer = Get(Options().Out);
+    const std::size_t cut = 100;  // bytes lost at the front: the stub and part of the last entry
+    const std::string front = Put("front.exe", installer.substr(cut));
+    const std::string none = Put("none.exe", std::string(600, '\t'));
+    struct Case {
+        std::string path, description;
+    } cases[] = {
+        {none, "no Typloom package is appended to " + none},
+        {front, front + ": the package ends before its last entry (the file is truncated: " +
+                    std::to_string(installer.size() - cut) + " of " + std::to_string(installer.size() - 7) +
+                    " bytes)"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream list;
+        try {
+            List(c.path, list);
+            ADD_FAILURE() << "listed " << c.path;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Description, c.description);
+        }
+        EXPECT_EQ(list.str(), "");
     }
-    EXPECT_EQ(list.str(), "");
+}
+
+TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
+    CreateOptions o = Options();
+    o.Title = "Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC";
+    o.Readme = Put("readme.txt", "read\r\n");
+    o.Url = "https://www.prontel.example/";
+    o.UrlTitle = "Prontel \"Fonts\"";
+    EXPECT_THROW(Create(o, report_, warnings_), Failure);  // a double quote ends a field
+    o.UrlTitle = "Prontel\\Fonts";
+    o.Id = "Prontel.Sample";
+    Create(o, report_, warnings_);
+    const std::string sha = digest::Sha256Hex(Get(o.Out));
+    std::ostringstream text, json;
+    List(o.Out, text);
+    List(o.Out, json, true);
+    EXPECT_TRUE(text.str().ends_with("title\t\"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\"\nlicence\t\"license.txt\"\n"
+                                     "readme\t\"readme.txt\"\nweb address\t\"https://www.prontel.example/\"\n"
+                                     "web link title\t\"Prontel\\Fonts\"\nidentity\tProntel.Sample\nsha-256\t" +
+                                     sha + "\n"))
+        << text.str();
+    EXPECT_TRUE(json.str().starts_with("{\"entries\": [{\"number\": 1, \"name\": \"kernbox.dat\", \"size\": "))
+        << json.str();
+    EXPECT_TRUE(json.str().ends_with(
+        "\"value\": \"Beta (TrueType)\"}], \"title\": \"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\", "
+        "\"licence\": \"license.txt\", \"readme\": \"readme.txt\", \"url\": \"https://www.prontel.example/\", "
+        "\"urlTitle\": \"Prontel\\\\Fonts\", \"identity\": \"Prontel.Sample\", \"sha256\": \"" + sha + "\"}\n"))
+        << json.str();
+}
+
+TEST(PackJson, StringsAreEscapedAndNoRawByteIsWritten) {
+    struct Case {
+        std::string text, json;
+    } cases[] = {
+        {"plain", "\"plain\""},
+        {"say \"hi\" \\ there", "\"say \\\"hi\\\" \\\\ there\""},
+        {"tab\tbell\x07", "\"tab\\u0009bell\\u0007\""},
+        {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+        {"caf\xE9", "\"caf\\u00e9\""},  // no UTF-8: each byte by its number
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+    EXPECT_EQ(Shown("caf\xE9\x01"), "\"caf\\xE9\\x01\"");
+    EXPECT_EQ(Shown("caf\xC3\xA9"), "\"caf\xC3\xA9\"");
 }
 
 namespace fb = font_bytes;
@@ -663,7 +733,7 @@ TEST_F(PackFiles, OpenTypeFontsAndCollectionsArePackedAndListedWithTheValuesThey
     EXPECT_EQ(warnings_.str(), "");
     std::ostringstream list;
     List(o.Out, list);
-    EXPECT_EQ(list.str(), "1\t\"kernbox.dat\"\t67\tnot a font\n"
+    EXPECT_EQ(EntriesAndIdentity(list.str()), "1\t\"kernbox.dat\"\t67\tnot a font\n"
                           "2\t\"license.txt\"\t9\tnot a font\n"
                           "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n"
                           "4\t\"c.otf\"\t" + std::to_string(GammaOtf.size()) +
@@ -719,12 +789,37 @@ TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) 
         EXPECT_EQ(failure.Description.rfind("\"bad.otf\" cannot be installed: it is no OpenType font", 0), 0u)
             << failure.Description;
     }
-    EXPECT_EQ(list.str(), "1\t\"kernbox.dat\"\t60\tnot a font\n"
+    EXPECT_EQ(EntriesAndIdentity(list.str()), "1\t\"kernbox.dat\"\t60\tnot a font\n"
                           "2\t\"bad.otf\"\t20\tOpenType font\tunreadable: it is no OpenType font or collection: it "
                           "begins with neither 00 01 00 00, \"OTTO\" nor \"ttcf\"\n"
                           "3\t\"good.otf\"\t" + std::to_string(GammaOtf.size()) +
                               "\tOpenType font\t\"Gamma Serif (OpenType)\"\n"
                               "identity\tderived: T-58b7659558d7c9eb\n");
+}
+
+
+TEST_F(PackFiles, AFileIsCopiedInPiecesOfTheGivenSizeAndTheCountHeardAfterEach) {
+    const std::string path = Put("big.bin", Pattern(20, 'B'));
+    struct Case {
+        std::uint64_t size;
+        std::size_t piece;
+        std::vector<std::size_t> pieces;
+    } cases[] = {{20, 7, {7, 7, 6}}, {20, 20, {20}}, {20, 64, {20}}, {12, 5, {5, 5, 2}}, {0, 5, {}}};
+    for (const Case& c : cases) {
+        std::string copied;
+        std::vector<std::size_t> pieces;
+        std::vector<std::uint64_t> heard;
+        CopyInPieces(path, c.size, [&](std::string_view piece) {
+            copied.append(piece);
+            pieces.push_back(piece.size());
+        }, c.piece, [&](std::uint64_t done) { heard.push_back(done); });
+        EXPECT_EQ(copied, Pattern(20, 'B').substr(0, c.size)) << c.size << "/" << c.piece;
+        EXPECT_EQ(pieces, c.pieces) << c.size << "/" << c.piece;
+        std::vector<std::uint64_t> totals;
+        for (std::size_t piece : pieces) totals.push_back((totals.empty() ? 0 : totals.back()) + piece);
+        EXPECT_EQ(heard, totals) << c.size << "/" << c.piece;
+    }
+    EXPECT_THROW(CopyInPieces(path, 21, [](std::string_view) {}, 7), Failure);
 }
 
 }  // namespace

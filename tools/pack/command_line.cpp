@@ -15,7 +15,7 @@ Usage:
   typloom-pack create --stub typloom.exe --out Installer.exe --title TITLE
                       [--id ID] [--readme FILE] [--license FILE]
                       [--url URL --url-title TEXT] [--] FONT...
-  typloom-pack list Installer.exe
+  typloom-pack list [--json] Installer.exe
   typloom-pack --help
   typloom-pack --version
 
@@ -60,16 +60,23 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         that is one of the inputs, a stub that is signed already, a font whose
         full names the installer cannot read (an .otf that is no OpenType font,
         a .ttc or .otc that is no collection, a damaged font), or two fonts that
-        would be registered under one value name. The output is written under a
-        temporary name next to --out and renamed into place at the end.
+        would be registered under one value name. Sizes are checked from the
+        files' lengths before anything is read; inputs are copied in pieces, and
+        on a terminal an input over 50 MiB shows a progress line on stderr. The
+        output is written under a temporary name next to --out and renamed into
+        place at the end.
 list    prints one line per entry as the installer reads it: number, name
         (quoted, control bytes as \xNN), size, kind (TrueType font, OpenType
         font, font collection, not a font) and, for every font, the registry
         value name it will be installed under; or why the installer could not
         read its directory of entries. Then a line "identity", a tab and the
         package's identity: the one stored, or "derived: " and the one the
-        installer derives. It fails (exit 1), after the list, when a font or
-        the descriptor cannot be read.
+        installer derives. Also the title, the licence's and the readme's
+        entries (or none), the web address and link title, and the SHA-256 of
+        the whole file; --json gives it all as one JSON object. It fails
+        (exit 1), after the list, when a font or the descriptor cannot be read,
+        and says "no Typloom package is appended to FILE", or that the package
+        ends before its last entry (the file is truncated: N of M bytes).
 --version  prints the program's version, which the stub of the same build has.
 
 Exit codes of typloom-pack: 0 done, 1 refused or failed, 2 usage error.
@@ -168,10 +175,17 @@ Command ParseCommandLine(std::span<const std::string> args) {
     if (args.empty()) return Usage("no command given");
     if (args[0] == "create") return ParseCreate(args.subspan(1));
     if (args[0] == "list") {
-        if (args.size() != 2) return Usage("list takes one installer");
         Command list;
         list.What = Command::Kind::List;
-        list.Installer = args[1];
+        std::vector<std::string> installers;
+        for (const std::string& arg : args.subspan(1)) {
+            if (arg == "--json")
+                list.Json = true;
+            else
+                installers.push_back(arg);
+        }
+        if (installers.size() != 1) return Usage("list takes one installer");
+        list.Installer = installers[0];
         return list;
     }
     return Usage("unknown command " + args[0]);

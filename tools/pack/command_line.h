@@ -19,6 +19,7 @@ struct Command {
     std::string Error;  // for Usage: what is wrong with the command line
     CreateOptions Create;
     std::string Installer;  // for List
+    bool Json = false;      // list --json
 };
 
 // The arguments after the program's name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "package/package_text.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
+#include "interfaces/sha256.h"
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
 
@@ -39,11 +41,38 @@ PackageContents Named(const CreateOptions& options) {
     return contents;
 }
 
-void Fill(PackageContents& contents, const CreateOptions& options) {
-    if (options.Readme) contents.Readme->Data = InstallerText(ReadWholeFile(*options.Readme, MaxEntrySize));
-    if (options.License) contents.License->Data = InstallerText(ReadWholeFile(*options.License, MaxEntrySize));
-    for (std::size_t i = 0; i < options.Fonts.size(); ++i)
-        contents.Fonts[i].Data = ReadWholeFile(options.Fonts[i], MaxEntrySize);
+// Sizes from the files' lengths, so that what cannot fit is refused before anything is read.
+void Measure(PackageContents& contents, const CreateOptions& options) {
+    auto measure = [](PackedFile& file, const std::string& path) {
+        file.Path = path;
+        file.Size = static_cast<std::uint64_t>(LengthOf(path));
+    };
+    if (options.Readme) measure(*contents.Readme, *options.Readme);
+    if (options.License) measure(*contents.License, *options.License);
+    for (std::size_t i = 0; i < options.Fonts.size(); ++i) measure(contents.Fonts[i], options.Fonts[i]);
+}
+
+// The readme and the licence are held in memory: their text may get the UTF-8 mark in front.
+void ReadTexts(PackageContents& contents) {
+    for (auto* text : {&contents.Readme, &contents.License}) {
+        if (!*text) continue;
+        PackedFile& file = **text;
+        file.Data = InstallerText(ReadWholeFile(file.Path, MaxEntrySize));
+        file.Path.clear();
+        file.Size = 0;
+    }
+}
+
+// "\rcopying "name": 42% of 1126 MiB", rewritten in place as the pieces go.
+std::function<void(std::uint64_t)> ProgressLine(std::ostream* progress, const std::string& path, std::uint64_t size) {
+    if (!progress || size <= ProgressFrom) return {};
+    return [progress, name = Shown(BaseName(path)), size, shown = -1](std::uint64_t done) mutable {
+        const int percent = static_cast<int>(done * 100 / size);
+        if (percent == shown) return;
+        shown = percent;
+        *progress << "\rcopying " << name << ": " << percent << "% of " << (size >> 20) << " MiB"
+                  << (done == size ? "\n" : "") << std::flush;
+    };
 }
 
 // Writing the installer over one of its own inputs would lose that file.
@@ -54,7 +83,7 @@ void RefuseOutputOverInput(const CreateOptions& options) {
     if (options.License) inputs.push_back(*options.License);
     for (const auto& input : inputs) {
         std::error_code ec;
-        if (std::filesystem::equivalent(options.Out, input, ec))
+        if (std::filesystem::equivalent(LocalPath(options.Out), LocalPath(input), ec))
             throw Failure(Refused, "the output " + options.Out + " is one of the inputs (" + input + ")");
     }
 }
@@ -76,10 +105,14 @@ std::string EntryData(const std::string& installer, const trailer::PackageEntry&
     return trailer::ReadField(*file, file->Length(), entry.DataAt, entry.Size, what.c_str());
 }
 
-// The package's identity as the installer takes it: the descriptor's, or "derived: " and the one
-// derived from the title and the fonts' names. Throws Failure when the installer could not read
-// the descriptor.
-std::string Identity(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
+// What the descriptor says, as the installer reads it.
+struct Described {
+    PackageDescriptor Fields;
+    std::string Identity;  // the stored one, or "derived: " and the derived one
+};
+
+// Throws Failure when the installer could not read the descriptor.
+Described Describe(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
     auto descriptor = std::find_if(entries.begin(), entries.end(),
                                    [](const auto& entry) { return entry.Name == layout::DescriptorName; });
     if (descriptor == entries.end())
@@ -89,78 +122,199 @@ std::string Identity(const std::string& installer, const std::vector<trailer::Pa
     // on; only an ASCII one reads the same on every machine.
     const bool marked = text.starts_with(Utf8Mark);
     if (marked) text.erase(0, Utf8Mark.size());
-    const PackageDescriptor d = ParseDescriptor(text);
-    if (!d.packageId.empty()) return d.packageId;
-    if (!marked && !text::IsAscii(d.packageTitle))
-        return "derived from the title as each machine reads it in its ANSI code page";
-    std::vector<std::string> fonts;
-    for (const auto& entry : entries)
-        if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
-    return "derived: " + DerivedPackageId(d.packageTitle, fonts);
+    Described d{ParseDescriptor(text), {}};
+    if (!d.Fields.packageId.empty()) {
+        d.Identity = d.Fields.packageId;
+    } else if (!marked && !text::IsAscii(d.Fields.packageTitle)) {
+        d.Identity = "derived from the title as each machine reads it in its ANSI code page";
+    } else {
+        std::vector<std::string> fonts;
+        for (const auto& entry : entries)
+            if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
+        d.Identity = "derived: " + DerivedPackageId(d.Fields.packageTitle, fonts);
+    }
+    return d;
 }
+
+// Why the installer finds no directory, in the words a vendor needs: nothing appended at all,
+// or a package whose entries reach before the file's start (a file cut short).
+void ExplainMissingDirectory(const std::string& installer) {
+    LocalFile file(installer);
+    const std::int64_t length = file.Length();
+    const std::string tail = std::string(layout::TailLength - 2, '\t') + "\r\n";
+    if (length < layout::CountBack || file.ReadAt(length - layout::TailLength, layout::TailLength) != tail)
+        throw Failure(Refused, "no Typloom package is appended to " + installer);
+    const std::string count = file.ReadAt(length - layout::CountBack, layout::CountLength);
+    std::int64_t entries = 0;
+    for (char c : count)
+        if (c >= '0' && c <= '9') entries = entries * 10 + (c - '0');
+    std::int64_t back = 0, lowest = length - layout::CountBack;
+    for (std::int64_t k = 0; k < entries; ++k) {
+        const std::int64_t sizeAt = length - layout::SizeBack + back;
+        if (sizeAt < 0) break;
+        std::int64_t size = 0;
+        for (char c : file.ReadAt(sizeAt, layout::SizeLength))
+            if (c >= '0' && c <= '9') size = size * 10 + (c - '0');
+        lowest = sizeAt - layout::NameLength - size;
+        if (lowest < 0) break;
+        back -= size + layout::HeaderLength;
+    }
+    if (lowest < 0)
+        throw Failure(Refused, installer + ": the package ends before its last entry (the file is truncated: " +
+                                   std::to_string(length) + " of " + std::to_string(length - lowest) + " bytes)");
+}
+
+std::string FileSha256(const std::string& installer) {
+    digest::Sha256 hash;
+    CopyInPieces(installer, static_cast<std::uint64_t>(LengthOf(installer)),
+                 [&](std::string_view piece) { hash.Update(piece); });
+    return hash.HexDigest();
+}
+
+// A JSON string: quotes, backslashes and control bytes escaped; a text that is no UTF-8 has each
+// byte over 0x7F given as the character of that number (U+0080 to U+00FF).
+std::string Json(std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    const bool utf8 = text::IsUtf8(text);
+    std::string json = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
+            json += "\\u00";
+            json += hex[c >> 4];
+            json += hex[c & 15];
+        } else {
+            json += static_cast<char>(c);
+        }
+    }
+    return json + "\"";
+}
+
+struct ListedEntry {
+    std::string Name, Kind, Value, Unreadable;
+    std::int64_t Size = 0;
+    bool Font = false;
+};
 
 }  // namespace
 
-void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings) {
+std::string JsonString(std::string_view text) {
+    return Json(text);
+}
+
+namespace {
+
+}  // namespace
+
+void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings, std::ostream* progress) {
     RefuseOutputOverInput(options);
     PackageContents contents = Named(options);
     CheckContents(contents);
-    std::string stub = ReadWholeFile(options.Stub, std::numeric_limits<std::int64_t>::max());
+    const auto stubSize = static_cast<std::uint64_t>(LengthOf(options.Stub));
     RefuseSignedStub(options.Stub);
-    Fill(contents, options);
+    Measure(contents, options);
+    CheckContents(contents);
+    ReadTexts(contents);
     CheckContents(contents);
     CheckFontFiles(contents.Fonts);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
 
     OutputFile out(options.Out);
-    std::uint64_t length = stub.size();
-    out.Write(stub);
-    WritePackage(contents, [&](std::string_view piece) {
+    std::uint64_t length = 0;
+    const Sink sink = [&](std::string_view piece) {
         out.Write(piece);
         length += piece.size();
-    });
+    };
+    const FileCopier copy = [&](const std::string& path, std::uint64_t size, const Sink& to) {
+        CopyInPieces(path, size, to, PieceSize, ProgressLine(progress, path, size));
+    };
+    copy(options.Stub, stubSize, sink);
+    WritePackage(contents, sink, copy);
     out.Commit();
     std::size_t entries = 1 + contents.Fonts.size() + (contents.Readme ? 1 : 0) + (contents.License ? 1 : 0);
     report << "wrote " << options.Out << ": " << entries << (entries == 1 ? " entry, " : " entries, ")
            << length << " bytes\n";
 }
 
-void List(const std::string& installer, std::ostream& report) {
+void List(const std::string& installer, std::ostream& report, bool json) {
     std::vector<trailer::PackageEntry> entries;
     try {
         entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<LocalFile>(installer)); });
     } catch (Failure& failure) {
+        if (failure.Number == failure::FileAccess) throw;
+        ExplainMissingDirectory(installer);
         // The reader's own reasons do not name the file; ours do.
-        if (failure.Number != failure::FileAccess)
-            failure.Description = installer + ": " + failure.Description;
+        failure.Description = installer + ": " + failure.Description;
         throw;
     }
     std::optional<Failure> unreadable;
+    std::vector<ListedEntry> listed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const trailer::PackageEntry& entry = entries[i];
         const std::optional<FontKind> kind = FontKindOf(entry.Name);
-        report << i + 1 << '\t' << Shown(entry.Name) << '\t' << entry.Size << '\t' << KindText(kind);
-        if (kind) {
-            try {
-                std::string value = InstalledValueName(EntryData(installer, entry, i + 1));
-                report << '\t' << Shown(value);
-            } catch (const Failure& failure) {
-                report << "\tunreadable: " << failure.Description;
-                if (!unreadable)
-                    unreadable = Failure(failure.Number,
-                                         Shown(entry.Name) + " cannot be installed: " + failure.Description);
-            }
+        ListedEntry& l = listed.emplace_back();
+        l.Name = entry.Name;
+        l.Size = entry.Size;
+        l.Kind = KindText(kind);
+        l.Font = kind.has_value();
+        if (!kind) continue;
+        try {
+            l.Value = InstalledValueName(EntryData(installer, entry, i + 1));
+        } catch (const Failure& failure) {
+            l.Unreadable = failure.Description;
+            if (!unreadable)
+                unreadable = Failure(failure.Number, Shown(entry.Name) + " cannot be installed: " + failure.Description);
         }
-        report << '\n';
     }
-    std::string identity;
+    Described d;
+    std::string descriptorFault;
     try {
-        identity = Identity(installer, entries);
+        d = Describe(installer, entries);
     } catch (const Failure& failure) {
-        identity = "unreadable: " + failure.Description;
+        descriptorFault = failure.Description;
+        d.Identity = "unreadable: " + failure.Description;
         if (!unreadable) unreadable = Failure(failure.Number, installer + ": " + failure.Description);
     }
-    report << "identity\t" << identity << '\n';
+    const std::string sha256 = FileSha256(installer);
+    const PackageDescriptor& f = d.Fields;
+    auto named = [&](const std::string& name, const char* none) {
+        return descriptorFault.empty() && name != none ? std::optional<std::string>(name) : std::nullopt;
+    };
+    const std::optional<std::string> license = named(f.licenseFile, layout::NoLicense);
+    const std::optional<std::string> readme = named(f.readmeFile, layout::NoReadme);
+    if (json) {
+        report << "{\"entries\": [";
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const ListedEntry& l = listed[i];
+            report << (i ? ", " : "") << "{\"number\": " << i + 1 << ", \"name\": " << Json(l.Name)
+                   << ", \"size\": " << l.Size << ", \"kind\": " << Json(l.Kind);
+            if (l.Font && l.Unreadable.empty()) report << ", \"value\": " << Json(l.Value);
+            if (!l.Unreadable.empty()) report << ", \"unreadable\": " << Json(l.Unreadable);
+            report << "}";
+        }
+        auto optional = [&](const std::optional<std::string>& text) { return text ? Json(*text) : "null"; };
+        report << "], \"title\": " << Json(f.packageTitle) << ", \"licence\": " << optional(license)
+               << ", \"readme\": " << optional(readme) << ", \"url\": " << Json(f.url)
+               << ", \"urlTitle\": " << Json(f.urlTitle) << ", \"identity\": " << Json(d.Identity)
+               << ", \"sha256\": " << Json(sha256) << "}\n";
+    } else {
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const ListedEntry& l = listed[i];
+            report << i + 1 << '\t' << Shown(l.Name) << '\t' << l.Size << '\t' << l.Kind;
+            if (l.Font) report << '\t' << (l.Unreadable.empty() ? Shown(l.Value) : "unreadable: " + l.Unreadable);
+            report << '\n';
+        }
+        if (descriptorFault.empty()) {
+            report << "title\t" << Shown(f.packageTitle) << '\n'
+                   << "licence\t" << (license ? Shown(*license) : "none") << '\n'
+                   << "readme\t" << (readme ? Shown(*readme) : "none") << '\n'
+                   << "web address\t" << Shown(f.url) << '\n'
+                   << "web link title\t" << Shown(f.urlTitle) << '\n';
+        }
+        report << "identity\t" << d.Identity << '\n' << "sha-256\t" << sha256 << '\n';
+    }
     if (unreadable) throw *unreadable;
 }
 

@@ -3,6 +3,7 @@
 #include "fonts/font_registry.h"
 #include "fonts/name_table.h"
 #include "interfaces/failure.h"
+#include "pack/local_files.h"
 
 namespace typloom::pack {
 
@@ -31,8 +32,11 @@ std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
     const std::optional<FontKind> kind = FontKindOf(file.Name);
     if (!kind) return std::nullopt;
     fonts::FontNames names;
+    // One font in memory at a time, let go before the next is read.
+    const std::string held = file.Path.empty() ? std::string() : ReadWholeFile(file.Path, static_cast<std::int64_t>(file.Size));
+    const std::string_view bytes = file.Path.empty() ? std::string_view(file.Data) : std::string_view(held);
     try {
-        names = fonts::ReadFontNames(file.Data);
+        names = fonts::ReadFontNames(bytes);
     } catch (const Failure& f) {
         throw Failure(Refused, Shown(file.Name) + " cannot be installed: " + f.Description);
     }

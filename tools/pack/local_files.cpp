@@ -1,10 +1,9 @@
 #include "pack/local_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include <sys/stat.h>
 
 #include "interfaces/failure.h"
 
@@ -25,6 +24,10 @@ std::string Reason() {
 
 }  // namespace
 
+std::filesystem::path LocalPath(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 std::string BaseName(std::string_view path) {
 #ifdef _WIN32
     constexpr std::string_view separators = "/\\:";
@@ -37,10 +40,12 @@ std::string BaseName(std::string_view path) {
 
 LocalFile::LocalFile(std::string path) : path_(std::move(path)) {
     // A folder opens for reading on some systems and then has no sensible length.
-    struct stat status {};
-    if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) Fail(path_, "not a file");
+    std::error_code ec;
+    const auto status = std::filesystem::status(LocalPath(path_), ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        Fail(path_, "not a file");
     errno = 0;
-    stream_.open(path_, std::ios::binary);
+    stream_.open(LocalPath(path_), std::ios::binary);
     if (!stream_) Fail(path_, "cannot open: " + Reason());
 }
 
@@ -64,6 +69,22 @@ std::string LocalFile::ReadAt(std::int64_t offset, std::size_t count) {
     return bytes;
 }
 
+void CopyInPieces(const std::string& path, std::uint64_t size, const std::function<void(std::string_view)>& sink,
+                  std::size_t piece, const std::function<void(std::uint64_t)>& copied) {
+    LocalFile file(path);
+    std::uint64_t done = 0;
+    while (done < size) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(piece, size - done));
+        sink(file.ReadAt(static_cast<std::int64_t>(done), count));
+        done += count;
+        if (copied) copied(done);
+    }
+}
+
+std::int64_t LengthOf(const std::string& path) {
+    return LocalFile(path).Length();
+}
+
 std::string ReadWholeFile(const std::string& path, std::int64_t limit) {
     LocalFile file(path);
     std::int64_t length = file.Length();
@@ -74,14 +95,15 @@ std::string ReadWholeFile(const std::string& path, std::int64_t limit) {
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)), temporary_(path_ + ".typloom-pack.tmp") {
     errno = 0;
-    stream_.open(temporary_, std::ios::binary | std::ios::trunc);
+    stream_.open(LocalPath(temporary_), std::ios::binary | std::ios::trunc);
     if (!stream_) Fail(path_, "cannot create its temporary file " + temporary_ + ": " + Reason());
 }
 
 OutputFile::~OutputFile() {
     if (committed_) return;
     stream_.close();
-    std::remove(temporary_.c_str());
+    std::error_code ec;
+    std::filesystem::remove(LocalPath(temporary_), ec);
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -94,7 +116,7 @@ void OutputFile::Commit() {
     stream_.close();
     if (!stream_) Fail(temporary_, "cannot finish writing: " + Reason());
 #ifdef _WIN32
-    if (!MoveFileExA(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (!MoveFileExW(LocalPath(temporary_).c_str(), LocalPath(path_).c_str(), MOVEFILE_REPLACE_EXISTING))
         Fail(path_, "cannot replace (system error " + std::to_string(GetLastError()) + ")");
 #else
     if (std::rename(temporary_.c_str(), path_.c_str()) != 0) Fail(path_, "cannot replace: " + Reason());

@@ -2,13 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "pack/arguments.h"
 #include "pack/command_line.h"
 #include "pack/commands.h"
 #include "interfaces/failure.h"
 
 int main(int argc, char** argv) {
     using typloom::pack::Command;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = typloom::pack::Arguments(argc, argv);
     Command command = typloom::pack::ParseCommandLine(args);
     try {
         switch (command.What) {
@@ -22,10 +23,11 @@ int main(int argc, char** argv) {
                 std::cout << typloom::pack::VersionText();
                 return 0;
             case Command::Kind::Create:
-                typloom::pack::Create(command.Create, std::cout, std::cerr);
+                typloom::pack::Create(command.Create, std::cout, std::cerr,
+                                      typloom::pack::ErrorsGoToTerminal() ? &std::cerr : nullptr);
                 return 0;
             case Command::Kind::List:
-                typloom::pack::List(command.Installer, std::cout);
+                typloom::pack::List(command.Installer, std::cout, command.Json);
                 return 0;
         }
     } catch (const typloom::Failure& failure) {

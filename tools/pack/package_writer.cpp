@@ -30,8 +30,10 @@ constexpr std::uint64_t MaxPosition = std::numeric_limits<std::int32_t>::max();
 std::string Shown(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     std::string shown = "\"";
+    // Bytes that are no UTF-8 are shown by number too, so that no raw byte reaches a terminal.
+    const bool utf8 = text::IsUtf8(text);
     for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7F) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
             shown += "\\x";
             shown += hex[c >> 4];
             shown += hex[c & 15];
@@ -66,9 +68,12 @@ std::string QuotedLine(std::string_view value) {
 // Directory order: descriptor, licence, readme, fonts.
 std::vector<Entry> Entries(const PackageContents& contents, const std::string& descriptor) {
     std::vector<Entry> entries{{layout::DescriptorName, descriptor}};
-    if (contents.License) entries.push_back({contents.License->Name, contents.License->Data});
-    if (contents.Readme) entries.push_back({contents.Readme->Name, contents.Readme->Data});
-    for (const auto& font : contents.Fonts) entries.push_back({font.Name, font.Data});
+    auto add = [&](const PackedFile& file) {
+        entries.push_back({file.Name, file.Data, file.Path.empty() ? nullptr : &file.Path, file.Size});
+    };
+    if (contents.License) add(*contents.License);
+    if (contents.Readme) add(*contents.Readme);
+    for (const auto& font : contents.Fonts) add(font);
     return entries;
 }
 
@@ -106,10 +111,10 @@ void CheckEntries(std::span<const Entry> entries) {
             Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.Name) +
                    "; Windows file names ignore case and trailing dots and blanks");
         }
-        if (entry.Data.size() > MaxPosition)
-            Refuse(Shown(entry.Name) + " holds " + std::to_string(entry.Data.size()) +
+        if (entry.Length() > MaxPosition)
+            Refuse(Shown(entry.Name) + " holds " + std::to_string(entry.Length()) +
                    " bytes; an entry holds at most " + std::to_string(MaxPosition));
-        payload += entry.Data.size() + layout::HeaderLength;
+        payload += entry.Length() + layout::HeaderLength;
     }
     if (payload > MaxPosition)
         Refuse("the package would take " + std::to_string(payload) + " bytes; an installer reads at most " +
@@ -120,12 +125,15 @@ std::string NameField(std::string_view name) { return LeftFilled(name, layout::N
 std::string SizeField(std::uint64_t size) { return LeftFilled(std::to_string(size), layout::SizeLength, '0'); }
 std::string CountField(std::size_t count) { return LeftFilled(std::to_string(count), layout::CountLength, '\r'); }
 
-void WriteEntries(std::span<const Entry> entries, const Sink& sink) {
+void WriteEntries(std::span<const Entry> entries, const Sink& sink, const FileCopier& copy) {
     CheckEntries(entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        sink(entry->Data);
+        if (entry->Path)
+            copy(*entry->Path, entry->Size, sink);
+        else
+            sink(entry->Data);
         sink(NameField(entry->Name));
-        sink(SizeField(entry->Data.size()));
+        sink(SizeField(entry->Length()));
     }
     sink(CountField(entries.size()));
     sink(std::string(layout::TailLength - 2, '\t') + "\r\n");
@@ -168,9 +176,9 @@ void CheckContents(const PackageContents& contents) {
     CheckEntries(Entries(contents, descriptor));
 }
 
-void WritePackage(const PackageContents& contents, const Sink& sink) {
+void WritePackage(const PackageContents& contents, const Sink& sink, const FileCopier& copy) {
     std::string descriptor = Descriptor(contents);
-    WriteEntries(Entries(contents, descriptor), sink);
+    WriteEntries(Entries(contents, descriptor), sink, copy);
 }
 
 std::string PackageBytes(const PackageContents& contents) {

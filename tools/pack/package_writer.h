@@ -15,6 +15,12 @@ inline constexpr long Refused = 190;
 struct PackedFile {
     std::string Name;  // bare file name, bytes as the installer will see them (ANSI)
     std::string Data;  // the file's bytes, written unchanged
+    // Or, for a large file, none in memory: the bytes are those of the file at Path, Size long,
+    // copied into the output in pieces.
+    std::string Path{};
+    std::uint64_t Size = 0;
+
+    std::uint64_t Length() const { return Path.empty() ? Data.size() : Size; }
 };
 
 // What goes into one installer; the descriptor is made from it.
@@ -32,12 +38,19 @@ struct PackageContents {
 struct Entry {
     std::string_view Name;
     std::string_view Data;
+    const std::string* Path = nullptr;  // as PackedFile::Path: the bytes are this file's instead
+    std::uint64_t Size = 0;
+
+    std::uint64_t Length() const { return Path ? Size : Data.size(); }
 };
 
 // Receives the appended bytes piece by piece, in file order.
 using Sink = std::function<void(std::string_view)>;
+// Sends the `size` bytes of the file at `path` to the sink (LocalFile's CopyFile, in pieces).
+using FileCopier = std::function<void(const std::string& path, std::uint64_t size, const Sink&)>;
 
-// A name or text as a message shows it: in double quotes, control bytes as \xNN.
+// A name or text as a message shows it: in double quotes, control bytes as \xNN, and every byte
+// over 0x7F too when the text is no UTF-8.
 std::string Shown(std::string_view text);
 
 // Refuses (Failure) a name the installer would not take back as the same bare file name.
@@ -54,7 +67,7 @@ std::string SizeField(std::uint64_t size);
 std::string CountField(std::size_t count);
 
 // Checks, then writes entries N..1 (data, name field, size field), the count field and the tail.
-void WriteEntries(std::span<const Entry> entries, const Sink& sink);
+void WriteEntries(std::span<const Entry> entries, const Sink& sink, const FileCopier& copy = {});
 std::string PackageBytes(std::span<const Entry> entries);
 
 // The descriptor "kernbox.dat": six quoted fields, one per CR LF line, and the identity as a
@@ -71,7 +84,7 @@ std::string InstallerText(std::string text);
 void CheckContents(const PackageContents& contents);
 
 // The package of the contents: descriptor as entry 1, then licence, readme and fonts.
-void WritePackage(const PackageContents& contents, const Sink& sink);
+void WritePackage(const PackageContents& contents, const Sink& sink, const FileCopier& copy = {});
 std::string PackageBytes(const PackageContents& contents);
 
 // Things that build a valid package the installer will treat differently than meant.
