@@ -44,16 +44,16 @@ void CheckDescriptor(std::string_view text, const std::vector<std::string>& fiel
     }
     Require(fields.size() >= 6 && fields[0] == layout::Signature,
             "a descriptor without the signature and five fields was accepted");
-    Require(d.ReadmeFile == fields[1] && d.LicenseFile == fields[2] && d.PackageTitle == fields[3] &&
-                d.URL == fields[4] && d.URLTitle == fields[5],
+    Require(d.readmeFile == fields[1] && d.licenseFile == fields[2] && d.packageTitle == fields[3] &&
+                d.url == fields[4] && d.urlTitle == fields[5],
             "the descriptor's values are not its fields in order");
-    Require(d.PackageId == (fields.size() == 7 ? fields[6] : ""), "the identity is not the seventh field");
-    Require(d.PackageId.empty() || IsPackageId(d.PackageId),
-            "an accepted descriptor gives an identity that is none: \"" + d.PackageId + "\"");
-    Require(d.ReadmeFile == layout::NoReadme || names::IsBareFileName(d.ReadmeFile),
-            "an accepted readme field names no bare file: \"" + d.ReadmeFile + "\"");
-    Require(d.LicenseFile == layout::NoLicense || names::IsBareFileName(d.LicenseFile),
-            "an accepted licence field names no bare file: \"" + d.LicenseFile + "\"");
+    Require(d.packageId == (fields.size() == 7 ? fields[6] : ""), "the identity is not the seventh field");
+    Require(d.packageId.empty() || IsPackageId(d.packageId),
+            "an accepted descriptor gives an identity that is none: \"" + d.packageId + "\"");
+    Require(d.readmeFile == layout::NoReadme || names::IsBareFileName(d.readmeFile),
+            "an accepted readme field names no bare file: \"" + d.readmeFile + "\"");
+    Require(d.licenseFile == layout::NoLicense || names::IsBareFileName(d.licenseFile),
+            "an accepted licence field names no bare file: \"" + d.licenseFile + "\"");
 }
 
 void CheckLines(std::string_view text) {

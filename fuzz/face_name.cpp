@@ -5,7 +5,6 @@
 #include "fonts/face_name.h"
 #include "support.h"
 
-using namespace typloom::fonts::modGetFontFilename;
 
 using namespace typloom;
 using fuzz::Require;
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::AllocationWatch watch;
     std::optional<std::string> face;
     try {
-        face = fonts::modGetFontFilename::ParseFaceName(bytes);
+        face = fonts::ParseFaceName(bytes);
     } catch (...) {
         Require(false, "the probe parser threw");
     }

@@ -8,7 +8,6 @@
 #include "interfaces/failure.h"
 #include "support.h"
 
-using namespace typloom::fonts::modGetFontFilename;
 
 using namespace typloom;
 using fuzz::Require;
@@ -32,9 +31,9 @@ bool IsUtf8(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::AllocationWatch watch;
-    std::optional<FontVersion> version;
+    std::optional<fonts::FontVersion> version;
     try {
-        version = ReadFontVersion(bytes);
+        version = fonts::ReadFontVersion(bytes);
     } catch (...) {
         Require(false, "the version reader threw");
     }
@@ -42,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!version || (!version->text.empty() &&
                          version->text.find_first_not_of("-.0123456789") == std::string::npos),
             "a version whose text is no number");
-    fonts::modGetFontFilename::FontNames names;
+    fonts::FontNames names;
     try {
-        names = fonts::modGetFontFilename::ReadFontNames(bytes);
+        names = fonts::ReadFontNames(bytes);
     } catch (const Failure& f) {
         Require(f.Number == failure::FontTablesUnreadable, "the reader failed with another number: " + f.Description);
         Require(!f.Description.empty(), "a refusal without its cause");
@@ -54,15 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(false, "the reader threw something other than its failure");
     }
     Require(watch.Largest() <= fuzz::AllocationBound(size), "the reader allocated beyond the file");
-    Require(!names.FullName.empty(), "an accepted font without a full name");
-    Require(IsUtf8(names.FullName), "a full name that is not UTF-8");
-    for (std::size_t i = 0; i < names.FullName.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(names.FullName[i]);
-        const bool c1 = c == 0xC2 && static_cast<unsigned char>(names.FullName[i + 1]) < 0xA0;
+    Require(!names.fullName.empty(), "an accepted font without a full name");
+    Require(IsUtf8(names.fullName), "a full name that is not UTF-8");
+    for (std::size_t i = 0; i < names.fullName.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(names.fullName[i]);
+        const bool c1 = c == 0xC2 && static_cast<unsigned char>(names.fullName[i + 1]) < 0xA0;
         Require(c >= 0x20 && c != 0x7F && !c1, "a full name with a control character");
     }
-    Require(!(names.Collection && names.PostScript), "a collection said to have PostScript outlines");
-    const std::string type = fonts::modGetFontFilename::TypeOf(names);
-    Require(type == (names.PostScript ? "OpenType" : "TrueType"), "the value's type does not follow the outlines");
+    Require(!(names.collection && names.postScript), "a collection said to have PostScript outlines");
+    const std::string type = fonts::TypeOf(names);
+    Require(type == (names.postScript ? "OpenType" : "TrueType"), "the value's type does not follow the outlines");
     return 0;
 }
