@@ -9,7 +9,7 @@
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 #include "package/extracted_files.h"
-#include "package/start.h"
+#include "package/load.h"
 #include "ui/scope_choice.h"
 
 namespace typloom::ui {
