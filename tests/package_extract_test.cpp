@@ -26,10 +26,8 @@ private:
 
 struct Extraction : Installer {
     TracingToolkit toolkit{fake.files, fake.process};
-    interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = toolkit, .window = fake.window,
-                         .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};
     RunFolder folder{fake.files, fake.process};
-    PackageReader self{p, folder, log};
+    PackageReader self{fake.files, fake.process, folder, log, [this] { toolkit.ProcessMessages(); }};
     std::vector<std::string> packagedFiles;
 
     using Installer::Installer;

@@ -17,7 +17,7 @@ using interfaces::Control;
 
 struct Load : Installer {
     RunFolder folder{fake.files, fake.process};
-    PackageReader self{fake.platform, folder, log};
+    PackageReader self{fake.files, fake.process, folder, log, [this] { fake.toolkit.ProcessMessages(); }};
     PackageState state;
 
     std::optional<Failure> failure;  // why the package could not be loaded
@@ -247,11 +247,8 @@ TEST(Load, RunningOutOfMemoryIsAFailureOfTheLoad) {
     } process;
     Example example;
     Installer x(example.Bytes());
-    interfaces::Platform p{.files = x.fake.files, .process = process, .toolkit = x.fake.toolkit,
-                         .window = x.fake.window, .registry = x.fake.registry, .fonts = x.fake.fonts,
-                         .system = x.fake.system, .shell = x.fake.shell};
     RunFolder folder(x.fake.files, process);
-    PackageReader self{p, folder, x.log};
+    PackageReader self{x.fake.files, process, folder, x.log, [] {}};
     PackageState state;
     state.appPath = "C:\\Program\\";
     EXPECT_THROW(package::Load(x.fake.files, self, state, Installer::Exe, x.log), std::bad_alloc);
