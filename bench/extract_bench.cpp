@@ -139,9 +139,9 @@ bool Run(const Case& c) {
 
     package::RunFolder folder(fake.files, fake.process);
     doubles::RecordingLog log;
-    PackageReader self(fake.platform, folder, log);
-    std::vector<std::string> lstFiles;
-    self.ScanPackage(fake.process.ExePath(), lstFiles);
+    PackageReader self(fake.files, fake.process, folder, log, [&] { fake.toolkit.ProcessMessages(); });
+    std::vector<std::string> packagedFiles;
+    self.ScanPackage(fake.process.ExePath(), packagedFiles);
     self.MakeExtractFolder();
 
     double copy = 1e30, pieces = 1e30, extract = 1e30;
@@ -157,7 +157,7 @@ bool Run(const Case& c) {
     }
     const double peak = PeakMiB();
 
-    bool same = static_cast<int>(lstFiles.size()) == c.entries;
+    bool same = static_cast<int>(packagedFiles.size()) == c.entries;
     for (int k = 1; same && k <= c.entries; ++k) same = SameBytes(copies / Name(k), fake.files.Map(self.ExtractFolder() + Name(k)));
 
     const double entryMiB = static_cast<double>(c.entrySize) / (1 << 20);

@@ -30,8 +30,8 @@ private:
 
 struct Extraction : Installer {
     RunFolder folder{fake.files, fake.process};
-    PackageReader self{fake.platform, folder, log};
     doubles::FakeToolkit& toolkit = fake.toolkit;
+    PackageReader self{fake.files, fake.process, folder, log, [this] { toolkit.ProcessMessages(); }};
     std::vector<std::string> packagedFiles;
 
     using Installer::Installer;
@@ -50,7 +50,7 @@ struct TimedExtraction : Installer {
     interfaces::Platform p{.files = fake.files, .process = process, .toolkit = toolkit, .window = fake.window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = clock, .shell = fake.shell};
     RunFolder folder{fake.files, process};
-    PackageReader self{p, folder, log};
+    PackageReader self{fake.files, process, folder, log, [this] { toolkit.ProcessMessages(); }};
     std::vector<std::string> packagedFiles;
 
     using Installer::Installer;

@@ -22,15 +22,15 @@ constexpr std::int64_t CopyPiece = 1 << 20;
 
 }  // namespace
 
-std::string PackageReader::GetTempFolder() { return p_.process.TempFolder().value_or(std::string()); }
+std::string PackageReader::GetTempFolder() { return process_.TempFolder().value_or(std::string()); }
 
 void PackageReader::ScanPackage(const std::string& exePath, std::vector<std::string>& names) {
     exe_ = exePath;
     std::int16_t count = 0;
-    auto entries = trailer::ReadDirectory([&] { return OpenPackage(p_.files.OpenRead(exe_)); }, count);
+    auto entries = trailer::ReadDirectory([&] { return OpenPackage(files_.OpenRead(exe_)); }, count);
     fileCount_ = count;
     for (const auto& entry : entries) {
-        std::string name = p_.files.FromAnsi(entry.Name);
+        std::string name = files_.FromAnsi(entry.Name);
         if (!names::IsBareFileName(name)) NotBare(name);
         names.push_back(name);
         entries_.push_back({std::move(name), entry.DataAt, entry.Size});
@@ -40,8 +40,8 @@ void PackageReader::ScanPackage(const std::string& exePath, std::vector<std::str
 void PackageReader::MakeExtractFolder() {
     const std::string temp = GetTempFolder();
     if (temp.empty()) throw Failure(failure::FileAccess, texts::NoTempFolder);
-    folder_.Make(temp, p_.process.ProcessId());
-    RemoveEndedRunFolders(p_.files, temp, folder_, log_);
+    folder_.Make(temp, process_.ProcessId());
+    RemoveEndedRunFolders(files_, temp, folder_, log_);
 }
 
 // Copies one entry's data piece by piece. A copy that fails leaves no file behind: a partial
@@ -50,7 +50,7 @@ void PackageReader::CopyEntry(interfaces::ReadableFile& installer, std::span<cha
     if (!folder_.Exists()) throw Failure(failure::FileAccess, texts::Format(texts::NoFolderToExtractInto, {entry.name}));
     const std::string destination = folder_.Path() + entry.name;
     try {
-        auto out = p_.files.Create(destination);
+        auto out = files_.Create(destination);
         for (std::int64_t done = 0; done < entry.size;) {
             const std::int64_t left = entry.size - done;
             const std::span<char> bytes =
@@ -61,7 +61,7 @@ void PackageReader::CopyEntry(interfaces::ReadableFile& installer, std::span<cha
         }
     } catch (...) {
         Try([&] {
-            if (p_.files.FileExists(destination)) p_.files.DeleteFile(destination);
+            if (files_.FileExists(destination)) files_.DeleteFile(destination);
         });
         throw;
     }
@@ -84,20 +84,20 @@ void PackageReader::ExtractPackage() {
     };
     std::vector<Outcome> outcomes(entries_.size());
     std::atomic<bool> stop{false};
-    p_.process.ForEachAtOnce(
+    process_.ForEachAtOnce(
         entries_.size(),
         [&](std::size_t i, unsigned w) {
             if (stop) return;
             outcomes[i].failed.Run([&] {
                 Worker& worker = workers[w];
                 if (!worker.buffer) worker.buffer.reset(new char[pieceSize]);
-                if (!worker.installer) worker.installer = p_.files.OpenRead(exe_);
+                if (!worker.installer) worker.installer = files_.OpenRead(exe_);
                 CopyEntry(*worker.installer, std::span<char>(worker.buffer.get(), pieceSize), entries_[i]);
                 outcomes[i].written = true;
             });
         },
         [&](std::size_t) {
-            Try([&] { p_.toolkit.ProcessMessages(); });
+            Try([&] { yield_(); });
             // The entries not yet begun are left alone.
             if (cancelled_) stop = true;
         });

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -7,7 +8,8 @@
 #include <vector>
 
 #include "interfaces/failure.h"
-#include "interfaces/platform.h"
+#include "interfaces/file_system.h"
+#include "interfaces/process.h"
 #include "interfaces/run_log.h"
 #include "package/failed_files.h"
 #include "package/run_folder.h"
@@ -18,8 +20,10 @@ namespace typloom::package {
 // entries into the run's folder.
 class PackageReader {
 public:
-    PackageReader(interfaces::Platform& p, RunFolder& folder, interfaces::RunLog& log)
-        : p_(p), folder_(folder), log_(log) {}
+    // `yield` lets the window handle its pending messages between entries.
+    PackageReader(interfaces::FileSystem& files, interfaces::Process& process, RunFolder& folder,
+                  interfaces::RunLog& log, std::function<void()> yield)
+        : files_(files), process_(process), folder_(folder), log_(log), yield_(std::move(yield)) {}
 
     // The number of entries the scan found.
     std::int16_t fileCount() const { return fileCount_; }
@@ -41,7 +45,7 @@ public:
     // there of runs that ended without removing theirs. Throws Failure when the temporary folder
     // is unknown or no folder can be made there.
     void MakeExtractFolder();
-    // Writes every entry the scan found into the run's folder, yielding to pending messages after
+    // Writes every entry the scan found into the run's folder, yielding after
     // each, until cancelled; an entry that cannot be written whole leaves no file and is noted in
     // failures().
     void ExtractPackage();
@@ -59,9 +63,11 @@ private:
     // Copies an entry's bytes through the buffer, piece by piece.
     void CopyEntry(interfaces::ReadableFile& installer, std::span<char> buffer, const Entry& entry);
 
-    interfaces::Platform& p_;
+    interfaces::FileSystem& files_;
+    interfaces::Process& process_;
     RunFolder& folder_;
     interfaces::RunLog& log_;
+    std::function<void()> yield_;
     std::string exe_;
     std::vector<Entry> entries_;
     std::int16_t fileCount_ = 0;

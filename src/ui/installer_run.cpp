@@ -9,7 +9,7 @@
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 #include "package/extracted_files.h"
-#include "package/start.h"
+#include "package/load.h"
 #include "ui/scope_choice.h"
 
 namespace typloom::ui {
@@ -41,7 +41,7 @@ InstallerRun::InstallerRun(interfaces::Platform& p, std::string vendorUrl, std::
            .shell = p.shell},
       log_(p.files, p.system),
       folder_(p.files, p.process),
-      reader_(run_, folder_, log_),
+      reader_(p.files, p.process, folder_, log_, [this] { run_.toolkit.ProcessMessages(); }),
       installer_(run_, package_, log_),
       remover_(run_, package_, log_),
       questions_(run_.toolkit),

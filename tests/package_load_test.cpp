@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "package/package_id.h"
-#include "package/start.h"
+#include "package/load.h"
 #include "package_fixture.h"
 #include "interfaces/texts.h"
 
@@ -17,7 +17,7 @@ using interfaces::Control;
 
 struct Load : Installer {
     RunFolder folder{fake.files, fake.process};
-    PackageReader self{fake.platform, folder, log};
+    PackageReader self{fake.files, fake.process, folder, log, [this] { fake.toolkit.ProcessMessages(); }};
     PackageState state;
 
     std::optional<Failure> failure;  // why the package could not be loaded
@@ -46,7 +46,7 @@ std::string Descriptor(const std::string& readme, const std::string& license, co
     return pack::Descriptor(c);
 }
 
-TEST(Start, LoadsTheExamplePackage) {
+TEST(Load, LoadsTheExamplePackage) {
     Example example;
     Load load(example.Bytes());
     ASSERT_TRUE(load.Run());
@@ -73,7 +73,7 @@ TEST(Start, LoadsTheExamplePackage) {
 }
 
 // The builder marks texts outside ASCII as UTF-8; they reach the window exactly.
-TEST(Start, AUnicodeTitleAndReadmeComeThroughExactly) {
+TEST(Load, AUnicodeTitleAndReadmeComeThroughExactly) {
     const std::string title = "Caf\xC3\xA9 \xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82 \xE5\xAD\x97\xE4\xBD\x93";
     const std::string readme = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n";
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE", title)),
@@ -83,7 +83,7 @@ TEST(Start, AUnicodeTitleAndReadmeComeThroughExactly) {
     EXPECT_EQ(load.state.readmeText, readme);
 }
 
-TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
+TEST(Load, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A")}));
     load.fake.window[Control::ReadmeText].text = "design-time text";
     ASSERT_TRUE(load.Run());
@@ -91,7 +91,7 @@ TEST(Start, WithoutReadmeOrLicenceLeavesBothTextsEmpty) {
     EXPECT_EQ(load.state.licenceText, "");
 }
 
-TEST(Start, EndsTheTextsLastLineWithCrLf) {
+TEST(Load, EndsTheTextsLastLineWithCrLf) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("l.txt", "one\r\ntwo"),
                                 Entry("r.txt", "\r\n"), Entry("a.ttf", "A")}));
     ASSERT_TRUE(load.Run());
@@ -99,7 +99,7 @@ TEST(Start, EndsTheTextsLastLineWithCrLf) {
     EXPECT_EQ(load.state.readmeText, "\r\n");
 }
 
-TEST(Start, PicksTheFontsByTheirNamesEnd) {
+TEST(Load, PicksTheFontsByTheirNamesEnd) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE")), Entry("a.ttf", "A"),
                                 Entry("b.TTF", "B"), Entry("c.otf", "C"), Entry("  D.Ttf", "D"), Entry("e.ttf.txt", "E"),
                                 Entry("f.TTC", "F"), Entry("g.woff", "G"), Entry(" h.Otc", "H")}));
@@ -113,7 +113,7 @@ TEST(Start, PicksTheFontsByTheirNamesEnd) {
                                                               {" h.Otc", K::Collection}}));
 }
 
-TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) {
+TEST(Load, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) {
     Load example(Example().Bytes());
     ASSERT_TRUE(example.Run());
     EXPECT_EQ(example.state.packageId, "Demo-Sans-Font-Family-8cf2ec1b98dd5a8e");  // of the title and "Demo Sans.ttf"
@@ -133,7 +133,7 @@ TEST(Start, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts)
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves
 // only the descriptor read, is one that cannot be loaded for an installation (/E and /? read it).
-TEST(Start, APackageWithoutFontsFailsTheLoadForAnInstallation) {
+TEST(Load, APackageWithoutFontsFailsTheLoadForAnInstallation) {
     const auto descriptor = Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE"));
     for (const std::string& package :
          {Package("image", {descriptor, Entry("c.woff", "C")}), Package("image", {descriptor}),
@@ -150,7 +150,7 @@ TEST(Start, APackageWithoutFontsFailsTheLoadForAnInstallation) {
 }
 
 // The run reports each in the one box, its files removed first (ui_installer_run_test.cpp).
-TEST(Start, EveryFailureStopsTheLoadWithItsCause) {
+TEST(Load, EveryFailureStopsTheLoadWithItsCause) {
     const auto okDescriptor = Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE"));
     const auto readme = Entry("r.txt", "read me");
     const std::string ok = Package("image", {okDescriptor, readme});
@@ -209,7 +209,7 @@ TEST(Start, EveryFailureStopsTheLoadWithItsCause) {
     }
 }
 
-TEST(Start, AFailureNamesItsCause) {
+TEST(Load, AFailureNamesItsCause) {
     struct Case {
         std::string package;
         std::string cause;
@@ -228,7 +228,7 @@ TEST(Start, AFailureNamesItsCause) {
     }
 }
 
-TEST(Start, AFailedLoadTouchesNothingOutsideItsFolderInTheTemporaryFolder) {
+TEST(Load, AFailedLoadTouchesNothingOutsideItsFolderInTheTemporaryFolder) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "l.txt")), Entry("r.txt", "R"),
                                 Entry("a.ttf", "A")}));
     load.fake.files.Put("C:\\Temp\\kernbox.dat", "another program's");
@@ -241,17 +241,14 @@ TEST(Start, AFailedLoadTouchesNothingOutsideItsFolderInTheTemporaryFolder) {
 }
 
 // Running out of memory in any step is the load's failure: thrown for the run to report.
-TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
+TEST(Load, RunningOutOfMemoryIsAFailureOfTheLoad) {
     struct HungryProcess : doubles::FakeProcess {
         std::optional<std::string> TempFolder() override { throw std::bad_alloc(); }
     } process;
     Example example;
     Installer x(example.Bytes());
-    interfaces::Platform p{.files = x.fake.files, .process = process, .toolkit = x.fake.toolkit,
-                         .window = x.fake.window, .registry = x.fake.registry, .fonts = x.fake.fonts,
-                         .system = x.fake.system, .shell = x.fake.shell};
     RunFolder folder(x.fake.files, process);
-    PackageReader self{p, folder, x.log};
+    PackageReader self{x.fake.files, process, folder, x.log, [] {}};
     PackageState state;
     state.appPath = "C:\\Program\\";
     EXPECT_THROW(package::Load(x.fake.files, self, state, Installer::Exe, x.log), std::bad_alloc);
@@ -259,7 +256,7 @@ TEST(Start, RunningOutOfMemoryIsAFailureOfTheLoad) {
 }
 
 // On a full disk the files of an earlier run must not stand in for this package's.
-TEST(Start, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
+TEST(Load, NeverReadsAFileOfTheSameNameLeftOutsideItsFolder) {
     Load load(Package("image", {Entry("kernbox.dat", Descriptor("r.txt", "NOLICENSE")), Entry("r.txt", "new"),
                                 Entry("a.ttf", "A")}));
     load.fake.files.Put("C:\\Temp\\kernbox.dat", Descriptor("r.txt", "NOLICENSE", "Old"));

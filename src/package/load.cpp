@@ -1,4 +1,4 @@
-#include "package/start.h"
+#include "package/load.h"
 
 #include <new>
 #include <utility>
