@@ -1,4 +1,4 @@
-// The whole load of an installer file, as the program runs it: frmMain's Form_Load over the
+// The whole load of an installer file, as the program runs it: the run's start over the
 // doubles (files in memory), then the close command, /E, /I, and /I on a disk that fills up
 // during the extraction or during the installation.
 // Every file the run touches lies in its own extraction folder, beside the executable (only a
@@ -27,7 +27,7 @@
 #include "backends/doubles/fake_window.h"
 #include "backends/doubles/memory_files.h"
 #include "support.h"
-#include "ui/frm_main.h"
+#include "ui/installer_run.h"
 #include "interfaces/texts.h"
 
 using namespace typloom::package;
@@ -190,8 +190,14 @@ std::optional<std::map<std::string, std::string>> PackagedFiles(std::string_view
 }
 
 // One run of the installer over fresh doubles.
+doubles::FakeProcess ProcessFor(Mode mode) {
+    doubles::FakeProcess process;
+    process.commandTail = mode == Mode::Wizard ? "" : mode == Mode::Extract ? "/E" : "/I";
+    return process;
+}
+
 struct Run {
-    explicit Run(Mode mode) : mode(mode), files(disk, mode), fonts(disk, files) {}
+    explicit Run(Mode mode) : mode(mode), files(disk, mode), process(ProcessFor(mode)), fonts(disk, files) {}
 
     Mode mode;
     doubles::MemoryFiles disk;
@@ -205,10 +211,7 @@ struct Run {
     doubles::FakeShell shell;
     interfaces::Platform p{.files = files, .process = process, .toolkit = toolkit, .window = window,
                          .registry = registry, .fonts = fonts, .system = system, .shell = shell};
-    RunFolder folder{files, process};
-    RunOptions options;
-    doubles::RecordingLog log;
-    frmMain form{p, folder, options, log, "https://vendor.example/", "https://maker.example/"};
+    InstallerRun run{p, "https://vendor.example/", "https://maker.example/"};
 };
 
 const char* Named(Mode mode) {
@@ -246,14 +249,14 @@ void CheckTexts(Run& r, const std::map<std::string, std::string>& packaged) {
         const std::string lines = ReadLines(PackageText(r.files, packaged.at(names::FileKey(file))));
         return lines.substr(0, lines.find('\0'));
     };
-    Require(r.window.GetText(interfaces::Control::txtReadme) == shown(d.ReadmeFile, layout::NoReadme),
+    Require(r.window.GetText(interfaces::Control::ReadmeText) == shown(d.readmeFile, layout::NoReadme),
             "the readme page does not show the readme's lines");
-    Require(r.window.GetText(interfaces::Control::txtLicense) == shown(d.LicenseFile, layout::NoLicense),
+    Require(r.window.GetText(interfaces::Control::LicenceText) == shown(d.licenseFile, layout::NoLicense),
             "the licence page does not show the licence's lines");
     std::vector<PackagedFont> fonts;
-    for (const std::string& name : r.form.package.lstFiles)
+    for (const std::string& name : r.run.package().packagedFiles)
         if (std::optional<FontKind> kind = FontKindOf(name)) fonts.push_back({name, *kind});
-    Require(r.form.package.lstFonts == fonts, "the fonts are not the entries whose names say they are fonts");
+    Require(r.run.package().packagedFonts == fonts, "the fonts are not the entries whose names say they are fonts");
 }
 
 void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map<std::string, std::string>>& packaged) {
@@ -261,8 +264,6 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     r.disk.PutFolder("C:\\Temp");
     r.disk.PutFolder("C:\\Windows\\Fonts");
     r.disk.Put(Exe, installer);
-    r.process.commandTail = mode == Mode::Wizard ? "" : mode == Mode::Extract ? "/E" : "/I";
-    r.options = ParseCommandLine(r.process.commandTail);
     // The disk takes all but the last byte of the package's files, or of them and the fonts' copies.
     std::uint64_t extracted = 0, installed = 0;
     if (packaged)
@@ -276,13 +277,15 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
 
     std::optional<int> stopped;
     try {
-        r.form.Form_Initialize();
-        r.form.Form_Load();
-        stopped = r.form.ExitCode();
+        stopped = r.run.Prepare();
+        if (!stopped) {
+            r.run.Begin();
+            stopped = r.run.exitCode();
+        }
     } catch (const Failure& f) {
-        Require(false, what + ": a failure left Form_Load: " + f.Description);
+        Require(false, what + ": a failure left the run's start: " + f.Description);
     } catch (const std::bad_alloc&) {
-        Require(false, what + ": Form_Load ran out of memory");
+        Require(false, what + ": the run's start ran out of memory");
     }
     // The report's first line, then its cause below an empty line.
     const bool reported =
@@ -293,31 +296,31 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     if (mode == Mode::Wizard && !stopped) {
         Require(packaged.has_value(), "the wizard loaded a damaged package");
         CheckTexts(r, *packaged);
-        for (const std::string& name : r.form.package.lstFiles) {
-            if (r.form.package.ExtractFailures.Find(name)) continue;
-            Require(r.disk.Get(r.form.package.ExtractPath + name) == packaged->at(names::FileKey(name)),
+        for (const std::string& name : r.run.package().packagedFiles) {
+            if (r.run.package().extractFailures.Find(name)) continue;
+            Require(r.disk.Get(r.run.package().extractPath + name) == packaged->at(names::FileKey(name)),
                     "the extracted \"" + name + "\" does not hold its entry's bytes");
         }
         try {
             bool cancel = false;
-            r.form.Form_Unload(cancel);  // the close command
+            r.run.wizard().OnClose(cancel);  // the close command
         } catch (...) {
             Require(false, "the close command let something escape");
         }
     } else {
         Require(stopped.has_value(), what + " did not end the run");
     }
-    r.folder.Remove();  // as the run's owner does when the run ends
+    r.run.End(std::nullopt);  // the run's files go, as when it ends
     if (packaged && !reported) {
         CheckCopies(r, AppPath, *packaged, Exe);
         CheckCopies(r, Fonts, *packaged, "");
         if (mode == Mode::Extract && stopped == 0)
-            for (const std::string& name : r.form.package.lstFiles)
+            for (const std::string& name : r.run.package().packagedFiles)
                 if (!NameEndsIn(name, "DAT"))
                     Require(r.disk.Get(AppPath + name).has_value(),
                             "/E ended with 0 but did not copy \"" + name + "\"");
         if (Installs(mode) && stopped == 0)
-            for (const PackagedFont& font : r.form.package.lstFonts)
+            for (const PackagedFont& font : r.run.package().packagedFonts)
                 Require(r.disk.Get(Fonts + font.name).has_value(),
                         "/I ended with 0 but did not install \"" + font.name + "\"");
     }
