@@ -680,8 +680,11 @@ case_signed() {
     -in "$e2e_dir/unsigned.exe" -out "$exe" >/dev/null
   e2e_check "the signed installer verifies" \
     osslsigncode verify -CAfile "$e2e_dir/cert.pem" -in "$exe" >/dev/null 2>&1
-  e2e_check "typloom-pack lists the signed installer as the unsigned one" \
-    test "$("$e2e_pack" list "$exe")" = "$("$e2e_pack" list "$e2e_dir/unsigned.exe")"
+  # The same package: every line but the file's own digest, which the signature changes.
+  e2e_check "typloom-pack lists the signed installer's package as the unsigned one's" \
+    test "$("$e2e_pack" list "$exe" | grep -v '^sha-256')" = "$("$e2e_pack" list "$e2e_dir/unsigned.exe" | grep -v '^sha-256')"
+  e2e_check "and gives the two files' digests apart" \
+    test "$("$e2e_pack" list "$exe" | grep '^sha-256')" != "$("$e2e_pack" list "$e2e_dir/unsigned.exe" | grep '^sha-256')"
   e2e_run "$exe" /E
   e2e_check "/E of the signed installer exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
   for f in "${fonts[@]:0:2}" "$license" "$readme"; do
