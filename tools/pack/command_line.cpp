@@ -55,6 +55,7 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         drives, CR, LF, characters Windows file names cannot hold, device
         names), two entries whose names differ only in case or trailing dots and
         blanks, a name kernbox.dat, a readme NOREADME or a licence NOLICENSE, a
+        readme or licence named as a font (ending in TTF, .OTF, .TTC or .OTC), a
         title or field holding a double quote, CR or LF, more than 32767
         entries, a file over 2147483647 bytes, an unreadable input, an --out
         that is one of the inputs, a stub that is signed already, a font whose

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "package/font_kind.h"
 #include "package/descriptor.h"
@@ -152,6 +153,12 @@ std::string Descriptor(const PackageContents& contents) {
         Refuse("a readme named " + Shown(readme) + " would read as no readme");
     if (contents.License && license == layout::NoLicense)
         Refuse("a licence named " + Shown(license) + " would read as no licence");
+    // The installer installs every entry named as a font, and fails on a text.
+    for (const auto& [what, text] : {std::pair{"readme", &contents.Readme}, std::pair{"licence", &contents.License}})
+        if (*text && FontKindOf((*text)->Name))
+            Refuse("the " + std::string(what) + " " + Shown((*text)->Name) +
+                   " is named as a font (its name ends in TTF, .OTF, .TTC or .OTC), and the installer would "
+                   "install it as one and fail; give it another name");
     CheckField("readme name", readme);
     CheckField("licence name", license);
     CheckField("title", contents.Title);
@@ -198,8 +205,6 @@ std::vector<std::string> Warnings(const PackageContents& contents) {
     for (const auto* text : {&contents.Readme, &contents.License}) {
         if (!*text) continue;
         const std::string& name = (*text)->Name;
-        if (FontKindOf(name))
-            warnings.push_back(Shown(name) + " is named as a font; the installer will install it as a font");
         if (NameEndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
     }
     return warnings;
