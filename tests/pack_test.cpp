@@ -763,6 +763,13 @@ TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
         {"x.OTC", GammaOtf, "\"x.OTC\" is a single font, not a collection: name it .otf"},
         {"x.ttc", fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Family", 0x0409, 1)})}),
          "\"x.ttc\" cannot be installed: font 1 of the collection: it has no full name (name ID 4)"},
+        {"Emoji.ttf", fb::Font(fb::BitmapFont({fb::WindowsName(u"Emoji")})),
+         "\"Emoji.ttf\" cannot be installed: it has no outlines Windows can draw (no glyf, CFF or CFF2 table; "
+         "colour bitmaps alone, CBDT/CBLC or sbix, are not enough)"},
+        {"x.otf", fb::Font(fb::BitmapFont({fb::WindowsName(u"Emoji")}, {"sbix"})),
+         "\"x.otf\" cannot be installed: it has no outlines Windows can draw"},
+        {"x.ttc", fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Epsilon")}), fb::BitmapFont({fb::WindowsName(u"Emoji")})}),
+         "\"x.ttc\" cannot be installed: a font of the collection has no outlines Windows can draw"},
     };
     for (const Case& c : cases) {
         CreateOptions o = Options();

@@ -60,10 +60,12 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         entries, a file over 2147483647 bytes, an unreadable input, an --out
         that is one of the inputs, a stub that is signed already, a font whose
         full names the installer cannot read (an .otf that is no OpenType font,
-        a .ttc or .otc that is no collection, a damaged font), or two fonts that
-        would be registered under one value name. Sizes are checked from the
-        files' lengths before anything is read; inputs are copied in pieces, and
-        on a terminal an input over 50 MiB shows a progress line on stderr. The
+        a .ttc or .otc that is no collection, a damaged font), a font without
+        outlines Windows can draw (no glyf, CFF or CFF2 table: colour bitmaps
+        alone), or two fonts that would be registered under one value name.
+        Sizes are checked from the files' lengths before anything is read;
+        inputs are copied in pieces, and on a terminal an input over 50 MiB
+        shows a progress line on stderr. The
         output is written under a temporary name next to --out and renamed into
         place at the end.
 list    prints one line per entry as the installer reads it: number, name
