@@ -55,17 +55,17 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         drives, CR, LF, characters Windows file names cannot hold, device
         names), two entries whose names differ only in case or trailing dots and
         blanks, a name kernbox.dat, a readme NOREADME or a licence NOLICENSE, a
-        readme or licence named as a font (ending in TTF, .OTF, .TTC or .OTC), a
-        title or field holding a double quote, CR or LF, more than 32767
-        entries, a file over 2147483647 bytes, an unreadable input, an --out
-        that is one of the inputs, a stub that is signed already, a font whose
-        full names the installer cannot read (an .otf that is no OpenType font,
-        a .ttc or .otc that is no collection, a damaged font), a font without
-        outlines Windows can draw (no glyf, CFF or CFF2 table: colour bitmaps
-        alone), or two fonts that would be registered under one value name.
-        Sizes are checked from the files' lengths before anything is read;
-        inputs are copied in pieces, and on a terminal an input over 50 MiB
-        shows a progress line on stderr. The
+        readme or licence named as a font (ending in TTF, .OTF, .TTC or .OTC),
+        an empty title (or one of blanks only), a title or field holding a
+        double quote, CR or LF, more than 32767 entries, a file over 2147483647
+        bytes, an unreadable input, an --out that is one of the inputs, a stub
+        that is signed already, a font whose full names the installer cannot
+        read (an .otf that is no OpenType font, a .ttc or .otc that is no
+        collection, a damaged font), a font without outlines Windows can draw
+        (no glyf, CFF or CFF2 table: colour bitmaps alone), or two fonts that
+        would be registered under one value name. Sizes are checked from the
+        files' lengths before anything is read; inputs are copied in pieces, and
+        on a terminal an input over 50 MiB shows a progress line on stderr. The
         output is written under a temporary name next to --out and renamed into
         place at the end.
 list    prints one line per entry as the installer reads it: number, name

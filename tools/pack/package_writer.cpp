@@ -1,5 +1,6 @@
 #include "pack/package_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -162,6 +163,10 @@ std::string Descriptor(const PackageContents& contents) {
     CheckField("readme name", readme);
     CheckField("licence name", license);
     CheckField("title", contents.Title);
+    // The installer trims its fields of blanks, and would show an empty caption and headings.
+    if (std::all_of(contents.Title.begin(), contents.Title.end(), text::IsBlank))
+        Refuse("the title " + Shown(contents.Title) + " is empty or only blanks; the installer shows it in its "
+               "caption and page headings");
     CheckField("web address", contents.Url);
     CheckField("web link title", contents.UrlTitle);
     if (contents.Id && !IsPackageId(*contents.Id))
