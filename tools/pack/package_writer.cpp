@@ -85,7 +85,8 @@ void CheckName(std::string_view name) {
     if (name.empty()) Refuse("an entry name is empty");
     if (name.size() > static_cast<std::size_t>(layout::NameLength))
         Refuse("the name " + Shown(name) + " is " + std::to_string(name.size()) +
-               " bytes long; an installer reads at most " + std::to_string(layout::NameLength));
+               " bytes long; an installer reads at most " + std::to_string(layout::NameLength) +
+               " (give a font a shorter entry name with --as NAME right after it)");
     if (name.find_first_of("\r\n") != std::string_view::npos)
         Refuse("the name " + Shown(name) + " holds a line break (CR or LF), which an installer drops");
     // The package says nothing of the code page its names are in: an installer reads a name's
