@@ -85,6 +85,16 @@ inline FontTables CffFont(const std::vector<NameRecord>& names, const char* cff 
     return {CffVersion, {{cff, "charstrings"}, {"head", HeadTable()}, {"name", NameTable(names)}}};
 }
 
+// A font of colour bitmaps alone: no glyf, CFF or CFF2 table, only the given bitmap tables.
+inline FontTables BitmapFont(const std::vector<NameRecord>& names,
+                             const std::vector<std::string>& bitmapTags = {"CBDT", "CBLC"}) {
+    FontTables font{TrueTypeVersion, {}};
+    for (const std::string& tag : bitmapTags) font.tables.push_back({tag, "bitmaps."});
+    font.tables.push_back({"head", HeadTable()});
+    font.tables.push_back({"name", NameTable(names)});
+    return font;
+}
+
 // The directories first (after the collection's header, if any), then every table, each
 // starting on a multiple of four; table offsets count from the start of the file.
 inline std::string Layout(const std::vector<FontTables>& fonts, bool collection) {

@@ -49,6 +49,36 @@ TEST(NameTable, ReadsTheFullNameOfAFontOrOfEachFontOfACollection) {
     }
 }
 
+// Outlines the system's font layer draws are TrueType's (glyf) or PostScript's (CFF, CFF2);
+// colour bitmaps alone are not enough. In a collection every font needs its own.
+TEST(NameTable, TellsWhetherEveryFontHasOutlines) {
+    const FontTables glyf = TrueTypeFont({WindowsName(u"Alpha")}), cff = CffFont({WindowsName(u"Beta")});
+    const FontTables bitmaps = BitmapFont({WindowsName(u"Emoji")});
+    FontTables cffHeaderOnly = BitmapFont({WindowsName(u"Bare")}, {"sbix"});
+    cffHeaderOnly.version = CffVersion;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool hasOutlines;
+    } cases[] = {
+        {"glyf", Font(glyf), true},
+        {"CFF", Font(cff), true},
+        {"CFF2", Font(CffFont({WindowsName(u"Gamma")}, "CFF2")), true},
+        {"CBDT and CBLC alone", Font(bitmaps), false},
+        {"sbix alone", Font(BitmapFont({WindowsName(u"Emoji")}, {"sbix"})), false},
+        {"an OTTO header without CFF", Font(cffHeaderOnly), false},
+        {"glyf beside colour bitmaps", Font({TrueTypeVersion, {{"CBDT", "b"}, {"glyf", "g"}, {"name", NameTable({WindowsName(u"A")})}}}), true},
+        {"a collection of outline fonts", Collection({glyf, cff}), true},
+        {"a collection whose second font has bitmaps alone", Collection({glyf, bitmaps}), false},
+        {"a collection whose first font has bitmaps alone", Collection({bitmaps, cff}), false},
+    };
+    for (const Case& c : cases) {
+        const FontNames names = ReadFontNames(c.bytes);
+        EXPECT_EQ(names.hasOutlines, c.hasOutlines) << c.what;
+        EXPECT_FALSE(names.fullName.empty()) << c.what;  // the names are read all the same
+    }
+}
+
 // The Windows records are the system's own names of the font: US English of any Windows encoding
 // (Unicode BMP, full Unicode or Symbol), else the first of them; the Macintosh only without any.
 TEST(NameTable, ChoosesTheFullNameRecord) {

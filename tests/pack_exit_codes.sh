@@ -28,6 +28,11 @@ grep -q "double quote" "$work/err" || { echo "FAIL: the refusal says why on stde
 printf 'MZ: a program, not a font' > "$work/bad.otf"
 expect 1 "create refuses an .otf that is no OpenType font" "$pack" create --stub "$work/stub.exe" --out "$work/Bad.exe" --title T "$work/bad.otf"
 grep -q '"bad.otf" cannot be installed: it is no OpenType font' "$work/err" || { echo "FAIL: the refusal names the font and why"; failures=$((failures + 1)); }
+printf 'Read me.\r\n' > "$work/notes.ttf"
+expect 1 "create refuses a readme named as a font" "$pack" create --stub "$work/stub.exe" --out "$work/Bad.exe" --title T --readme "$work/notes.ttf" "$font"
+grep -q 'the readme "notes.ttf" is named as a font' "$work/err" || { echo "FAIL: the refusal names the readme"; failures=$((failures + 1)); }
+expect 1 "create refuses a title of blanks" "$pack" create --stub "$work/stub.exe" --out "$work/Bad.exe" --title '  ' "$font"
+grep -q 'the title "  " is empty or only blanks' "$work/err" || { echo "FAIL: the refusal says the title is empty"; failures=$((failures + 1)); }
 expect 1 "list of a file that is no installer" "$pack" list "$work/stub.exe"
 expect 1 "list of a missing file" "$pack" list "$work/missing.exe"
 

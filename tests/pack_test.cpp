@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "interfaces/sha256.h"
 #include "pack/package_writer.h"
 #include "package/descriptor.h"
+#include "package/package_id.h"
 #include "package/trailer.h"
 #include "interfaces/failure.h"
 #include "backends/doubles/disk_files.h"
@@ -187,7 +189,8 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         const char* message;
     } cases[] = {
         {"41-byte name", [](auto& c) { c.Fonts[0].Name = std::string(37, 'n') + ".ttf"; },
-         "is 41 bytes long; an installer reads at most 40"},
+         "is 41 bytes long; an installer reads at most 40 (give a font a shorter entry name with --as NAME "
+         "right after it)"},
         {"empty name", [](auto& c) { c.Fonts[0].Name = ""; }, "an entry name is empty"},
         {"CR in name", [](auto& c) { c.Fonts[0].Name = "a\rb.ttf"; }, "\"a\\x0Db.ttf\" holds a line break"},
         {"LF in name", [](auto& c) { c.Readme->Name = "a\n.txt"; }, "holds a line break"},
@@ -212,11 +215,23 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
          "ends in a dot or a blank"},
         {"quote in title", [](auto& c) { c.Title = "a \"b\""; },
          "the title \"a \"b\"\" holds a double quote"},
+        {"empty title", [](auto& c) { c.Title = ""; },
+         "the title \"\" is empty or only blanks; the installer shows it in its caption and page headings"},
+        {"title of blanks", [](auto& c) { c.Title = "  \t "; }, "the title \"  \\x09 \" is empty or only blanks"},
         {"CR in title", [](auto& c) { c.Title = "a\rb"; }, "the title \"a\\x0Db\" holds a line break"},
         {"LF in url", [](auto& c) { c.Url = "http://a/\n"; }, "the web address"},
         {"quote in url title", [](auto& c) { c.UrlTitle = "say \"hi\""; }, "the web link title"},
         {"readme marker", [](auto& c) { c.Readme->Name = "NOREADME"; }, "would read as no readme"},
         {"licence marker", [](auto& c) { c.License->Name = "NOLICENSE"; }, "would read as no licence"},
+        {"readme as a TrueType font", [](auto& c) { c.Readme->Name = "notes.ttf"; },
+         "the readme \"notes.ttf\" is named as a font (its name ends in TTF, .OTF, .TTC or .OTC), and the "
+         "installer would install it as one and fail; give it another name"},
+        {"readme ending in TTF", [](auto& c) { c.Readme->Name = "notesTTF"; }, "the readme \"notesTTF\" is named as a font"},
+        {"licence as an OpenType font", [](auto& c) { c.License->Name = "EULA.OTF"; }, "the licence \"EULA.OTF\" is named as a font"},
+        {"licence as a collection, trailing blank", [](auto& c) { c.License->Name = "eula.Ttc "; },
+         "the licence \"eula.Ttc \" is named as a font"},
+        {"readme as a collection, leading blank", [](auto& c) { c.Readme->Name = " notes.otc"; },
+         "the readme \" notes.otc\" is named as a font"},
         {"blank in identity", [](auto& c) { c.Id = "Prontel Sans"; },
          "the identity \"Prontel Sans\" is not one an installer accepts"},
         {"empty identity", [](auto& c) { c.Id = ""; }, "the identity \"\" is not one an installer accepts"},
@@ -282,10 +297,6 @@ TEST(PackWarnings, NamesThatTheInstallerTreatsOtherwiseThanMeant) {
          {"the package holds no fonts; the installer will install nothing"}},
         {[](auto& c) { c.Fonts.push_back({"x.woff", ""}); },
          {"\"x.woff\" does not end in TTF, .OTF, .TTC or .OTC; the installer will not install it"}},
-        {[](auto& c) { c.Readme->Name = "notes.ttf"; },
-         {"\"notes.ttf\" is named as a font; the installer will install it as a font"}},
-        {[](auto& c) { c.License->Name = "eula.otc"; },
-         {"\"eula.otc\" is named as a font; the installer will install it as a font"}},
         {[](auto& c) { c.License->Name = "eula.dat"; },
          {"\"eula.dat\" ends in DAT; /E will not copy it out"}},
     };
@@ -318,6 +329,33 @@ TEST(PackCommandLine, CreateTakesItsOptionsAnywhereAndFontsInOrder) {
     EXPECT_FALSE(bare.Create.Readme || bare.Create.License || bare.Create.Url || bare.Create.UrlTitle ||
                  bare.Create.Id);
     EXPECT_TRUE(bare.Create.Fonts.empty());
+}
+
+// --as names the font just given; "--" ends the options, --as among them.
+TEST(PackCommandLine, AsGivesTheFontJustNamedAnotherEntryName) {
+    Command c = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "a-long-file-name.ttf", "--as",
+                       "a.ttf", "b.ttf", "c=d.ttf", "--as", "--c.ttf", "--", "e.ttf", "--as", "f.ttf"});
+    ASSERT_EQ(c.What, Command::Kind::Create) << c.Error;
+    EXPECT_EQ(c.Create.Fonts,
+              (std::vector<std::string>{"a-long-file-name.ttf", "b.ttf", "c=d.ttf", "e.ttf", "--as", "f.ttf"}));
+    EXPECT_EQ(c.Create.FontEntryNames, (std::map<std::size_t, std::string>{{0, "a.ttf"}, {2, "--c.ttf"}}));
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--as", "x.ttf", "a.ttf"}, "--as NAME comes right after the font it names"},
+        {{"--readme", "r.txt", "--as", "x.txt"}, "--as NAME comes right after the font it names"},
+        {{"a.ttf", "--as", "x.ttf", "--as", "y.ttf"}, "--as NAME comes right after the font it names"},
+        {{"a.ttf", "--id", "P", "--as", "x.ttf"}, "--as NAME comes right after the font it names"},
+        {{"a.ttf", "--as"}, "--as needs a value"},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string> args = {"create", "--stub", "s", "--out", "o", "--title", "t"};
+        args.insert(args.end(), k.args.begin(), k.args.end());
+        Command command = Parse(args);
+        EXPECT_EQ(command.What, Command::Kind::Usage) << k.error;
+        EXPECT_EQ(command.Error, k.error);
+    }
 }
 
 TEST(PackCommandLine, ListHelpAndUsageErrors) {
@@ -528,6 +566,35 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
               "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n4\t\"b.ttf\"\t" +
                   std::to_string(beta.size()) + "\tTrueType font\t\"Beta (TrueType)\"\n"
                   "identity\tderived: Sample-f4feffdac1355682\n");
+}
+
+TEST_F(PackFiles, AFontGivenAnotherNameWithAsIsStoredAndListedUnderIt) {
+    const std::string longName = std::string(38, 'p') + ".ttf";  // 42 bytes
+    const std::string gamma = font_bytes::TrueTypeNamed("Gamma");
+    CreateOptions o = Options();
+    o.Fonts.push_back(Put(longName, gamma));
+    try {
+        Create(o, report_, warnings_);
+        ADD_FAILURE() << "a 42-byte name was taken";
+    } catch (const Failure& failure) {
+        EXPECT_NE(failure.Description.find("is 42 bytes long; an installer reads at most 40"), std::string::npos)
+            << failure.Description;
+    }
+    o.FontEntryNames[2] = "Gamma.TTF";
+    o.FontEntryNames[0] = "First.otf";  // the entry's name tells its kind
+    Create(o, report_, warnings_);
+    const std::vector<std::string> entryNames = {"First.otf", "b.ttf", "Gamma.TTF"};
+    std::ostringstream list;
+    List(o.Out, list);
+    EXPECT_EQ(EntriesAndIdentity(list.str()),
+              "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
+              "3\t\"First.otf\"\t" + std::to_string(font_bytes::TrueTypeNamed("Alpha").size()) +
+                  "\tOpenType font\t\"Alpha (TrueType)\"\n"
+                  "4\t\"b.ttf\"\t" + std::to_string(font_bytes::TrueTypeNamed("Beta").size()) +
+                  "\tTrueType font\t\"Beta (TrueType)\"\n"
+                  "5\t\"Gamma.TTF\"\t" + std::to_string(gamma.size()) + "\tTrueType font\t\"Gamma (TrueType)\"\n"
+                  "identity\tderived: " + package::DerivedPackageId("Sample", entryNames) +
+                  "\n");
 }
 
 TEST_F(PackFiles, CreateWithAnIdStoresItAndListShowsIt) {
@@ -758,6 +825,13 @@ TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
         {"x.OTC", GammaOtf, "\"x.OTC\" is a single font, not a collection: name it .otf"},
         {"x.ttc", fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Family", 0x0409, 1)})}),
          "\"x.ttc\" cannot be installed: font 1 of the collection: it has no full name (name ID 4)"},
+        {"Emoji.ttf", fb::Font(fb::BitmapFont({fb::WindowsName(u"Emoji")})),
+         "\"Emoji.ttf\" cannot be installed: it has no outlines Windows can draw (no glyf, CFF or CFF2 table; "
+         "colour bitmaps alone, CBDT/CBLC or sbix, are not enough)"},
+        {"x.otf", fb::Font(fb::BitmapFont({fb::WindowsName(u"Emoji")}, {"sbix"})),
+         "\"x.otf\" cannot be installed: it has no outlines Windows can draw"},
+        {"x.ttc", fb::Collection({fb::TrueTypeFont({fb::WindowsName(u"Epsilon")}), fb::BitmapFont({fb::WindowsName(u"Emoji")})}),
+         "\"x.ttc\" cannot be installed: a font of the collection has no outlines Windows can draw"},
     };
     for (const Case& c : cases) {
         CreateOptions o = Options();

@@ -37,6 +37,7 @@ constexpr std::uint32_t NameTag = Tag("name");
 constexpr std::uint32_t HeadTag = Tag("head");
 constexpr std::uint32_t CffTag = Tag("CFF ");
 constexpr std::uint32_t Cff2Tag = Tag("CFF2");
+constexpr std::uint32_t GlyfTag = Tag("glyf");
 
 constexpr std::uint16_t FullNameId = 4, VersionId = 5;
 constexpr std::uint16_t WindowsPlatform = 3, WindowsSymbol = 0, WindowsUnicodeBmp = 1, WindowsUnicodeFull = 10;
@@ -168,6 +169,7 @@ std::string FullNameIn(std::string_view table) {
 
 struct SingleFont {
     bool postScript = false;
+    bool hasOutlines = false;
     std::string fullName;
 };
 
@@ -197,6 +199,7 @@ SingleFont ReadFont(std::string_view file, std::uint64_t at) {
     if (!names) Unreadable(texts::NoNameTable);
     SingleFont font;
     font.postScript = Find(records, CffTag) || Find(records, Cff2Tag);
+    font.hasOutlines = font.postScript || Find(records, GlyfTag);
     font.fullName = FullNameIn(Piece(file, names->offset, names->length, texts::NameTableOutside));
     if (font.fullName.size() > MaxFullName) Unreadable(texts::FullNameTooLong);
     return font;
@@ -277,10 +280,12 @@ FontNames ReadFontNames(std::string_view bytes) {
             Unreadable(texts::NoOpenTypeFontOrCollection);
         SingleFont font = ReadFont(bytes, 0);
         names.postScript = font.postScript;
+        names.hasOutlines = font.hasOutlines;
         names.fullName = std::move(font.fullName);
         return names;
     }
     names.collection = true;
+    names.hasOutlines = true;
     const std::uint32_t count = U32(bytes, 8);
     if (count == 0) Unreadable(texts::EmptyCollection);
     std::string_view offsets = Piece(bytes, 12, 4 * std::uint64_t{count}, texts::FontListOutside);
@@ -291,6 +296,7 @@ FontNames ReadFontNames(std::string_view bytes) {
         } catch (const Failure& f) {
             Unreadable(texts::Format(texts::CollectionFontUnreadable, {std::to_string(i + 1), f.Description}));
         }
+        names.hasOutlines = names.hasOutlines && font.hasOutlines;
         if (i) names.fullName += " & ";
         names.fullName += font.fullName;
         // Checked as the names grow, so that a forged count cannot make the text huge.

@@ -12,10 +12,14 @@ struct FontNames {
     bool postScript = false;  // a single font with PostScript outlines (a "CFF " or "CFF2" table)
     // UTF-8: the full font name (name ID 4); a collection's full names in order, joined by " & ".
     std::string fullName;
+    // Every font has outlines the system's font layer draws: a "glyf", "CFF " or "CFF2" table. A
+    // font of colour bitmaps alone (CBDT/CBLC, sbix) has none.
+    bool hasOutlines = false;
 };
 
 // Reads the table directory, or a collection's header and each of its fonts' directories, and
-// the full name out of each font's name table, from the file's bytes. The record taken is the
+// the full name out of each font's name table, from the file's bytes; the directories tell
+// whether every font has outlines. The record taken is the
 // Windows one in Unicode (BMP or full) or Symbol, in US English, else the first such Windows
 // record in the table's order; only without any, the Macintosh record in Roman (English first).
 // A surrogate without its pair, or a last odd byte, in the UTF-16 text becomes U+FFFD.

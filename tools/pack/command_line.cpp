@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "pack/package_writer.h"
 #include "package/package_id.h"
@@ -14,7 +15,8 @@ constexpr char Help[] = R"help(typloom-pack: builds Typloom font installers and 
 Usage:
   typloom-pack create --stub typloom.exe --out Installer.exe --title TITLE
                       [--id ID] [--readme FILE] [--license FILE]
-                      [--url URL --url-title TEXT] [--] FONT...
+                      [--url URL --url-title TEXT]
+                      FONT [--as NAME]... [-- FONT...]
   typloom-pack list [--json] Installer.exe
   typloom-pack --help
   typloom-pack --version
@@ -31,7 +33,10 @@ Examples:
 
 create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         the licence, the readme and the fonts. Each file is packaged byte for
-        byte under its base name, which must be printable ASCII.
+        byte under its base name, which must be printable ASCII; --as NAME
+        right after a font gives that font's entry another name (a name of at
+        most 40 bytes, say, for a file whose name is longer), which also tells
+        its kind. --as comes before --, after which every word is a font.
         Texts: the title, the readme and the licence may be in any language. A
         text in UTF-8 that holds characters outside ASCII is written behind the
         UTF-8 byte order mark, from which the installer knows it is UTF-8 (so
@@ -55,11 +60,14 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         drives, CR, LF, characters Windows file names cannot hold, device
         names), two entries whose names differ only in case or trailing dots and
         blanks, a name kernbox.dat, a readme NOREADME or a licence NOLICENSE, a
-        title or field holding a double quote, CR or LF, more than 32767
-        entries, a file over 2147483647 bytes, an unreadable input, an --out
-        that is one of the inputs, a stub that is signed already, a font whose
-        full names the installer cannot read (an .otf that is no OpenType font,
-        a .ttc or .otc that is no collection, a damaged font), or two fonts that
+        readme or licence named as a font (ending in TTF, .OTF, .TTC or .OTC),
+        an empty title (or one of blanks only), a title or field holding a
+        double quote, CR or LF, more than 32767 entries, a file over 2147483647
+        bytes, an unreadable input, an --out that is one of the inputs, a stub
+        that is signed already, a font whose full names the installer cannot
+        read (an .otf that is no OpenType font, a .ttc or .otc that is no
+        collection, a damaged font), a font without outlines Windows can draw
+        (no glyf, CFF or CFF2 table: colour bitmaps alone), or two fonts that
         would be registered under one value name. Sizes are checked from the
         files' lengths before anything is read; inputs are copied in pieces, and
         on a terminal an input over 50 MiB shows a progress line on stderr. The
@@ -135,14 +143,23 @@ Command ParseCreate(std::span<const std::string> args) {
                    {"--readme", &o.Readme},     {"--license", &o.License}, {"--url", &o.Url},
                    {"--url-title", &o.UrlTitle}, {"--id", &o.Id}};
     bool optionsEnded = false;
+    bool fontJustNamed = false;  // --as may come next
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const bool followsFont = std::exchange(fontJustNamed, false);
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
             o.Fonts.push_back(arg);
+            fontJustNamed = true;
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
+            continue;
+        }
+        if (arg == "--as") {
+            if (!followsFont) return Usage("--as NAME comes right after the font it names");
+            if (i + 1 == args.size()) return Usage("--as needs a value");
+            o.FontEntryNames[o.Fonts.size() - 1] = args[++i];
             continue;
         }
         auto option = std::find_if(std::begin(options), std::end(options),

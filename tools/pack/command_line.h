@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,8 @@ struct CreateOptions {
     std::optional<std::string> Readme, License, Url, UrlTitle;
     std::optional<std::string> Id;  // the package's identity; an IsPackageId text
     std::vector<std::string> Fonts;
+    // --as NAME after a font: the entry name of Fonts[i], in place of its file's base name.
+    std::map<std::size_t, std::string> FontEntryNames;
 };
 
 struct Command {

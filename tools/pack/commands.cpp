@@ -37,7 +37,10 @@ PackageContents Named(const CreateOptions& options) {
     contents.Id = options.Id;
     if (options.Readme) contents.Readme = PackedFile{BaseName(*options.Readme), {}};
     if (options.License) contents.License = PackedFile{BaseName(*options.License), {}};
-    for (const auto& font : options.Fonts) contents.Fonts.push_back({BaseName(font), {}});
+    for (std::size_t i = 0; i < options.Fonts.size(); ++i) {
+        auto as = options.FontEntryNames.find(i);
+        contents.Fonts.push_back({as != options.FontEntryNames.end() ? as->second : BaseName(options.Fonts[i]), {}});
+    }
     return contents;
 }
 

@@ -44,6 +44,12 @@ std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
         throw Failure(Refused, Shown(file.Name) + " is a font collection, not an OpenType font: name it .ttc or .otc");
     if (kind == FontKind::Collection && !names.collection)
         throw Failure(Refused, Shown(file.Name) + " is a single font, not a collection: name it .otf");
+    // Windows registers such a font and then draws nothing with it.
+    if (!names.hasOutlines)
+        throw Failure(Refused, Shown(file.Name) + " cannot be installed: " +
+                                   (names.collection ? "a font of the collection has" : "it has") +
+                                   " no outlines Windows can draw (no glyf, CFF or CFF2 table; colour bitmaps "
+                                   "alone, CBDT/CBLC or sbix, are not enough)");
     return fonts::FontFace{names.fullName, fonts::TypeOf(names)};
 }
 

@@ -1,8 +1,10 @@
 #include "pack/package_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "package/font_kind.h"
 #include "package/descriptor.h"
@@ -83,7 +85,8 @@ void CheckName(std::string_view name) {
     if (name.empty()) Refuse("an entry name is empty");
     if (name.size() > static_cast<std::size_t>(layout::NameLength))
         Refuse("the name " + Shown(name) + " is " + std::to_string(name.size()) +
-               " bytes long; an installer reads at most " + std::to_string(layout::NameLength));
+               " bytes long; an installer reads at most " + std::to_string(layout::NameLength) +
+               " (give a font a shorter entry name with --as NAME right after it)");
     if (name.find_first_of("\r\n") != std::string_view::npos)
         Refuse("the name " + Shown(name) + " holds a line break (CR or LF), which an installer drops");
     // The package says nothing of the code page its names are in: an installer reads a name's
@@ -152,9 +155,19 @@ std::string Descriptor(const PackageContents& contents) {
         Refuse("a readme named " + Shown(readme) + " would read as no readme");
     if (contents.License && license == layout::NoLicense)
         Refuse("a licence named " + Shown(license) + " would read as no licence");
+    // The installer installs every entry named as a font, and fails on a text.
+    for (const auto& [what, text] : {std::pair{"readme", &contents.Readme}, std::pair{"licence", &contents.License}})
+        if (*text && FontKindOf((*text)->Name))
+            Refuse("the " + std::string(what) + " " + Shown((*text)->Name) +
+                   " is named as a font (its name ends in TTF, .OTF, .TTC or .OTC), and the installer would "
+                   "install it as one and fail; give it another name");
     CheckField("readme name", readme);
     CheckField("licence name", license);
     CheckField("title", contents.Title);
+    // The installer trims its fields of blanks, and would show an empty caption and headings.
+    if (std::all_of(contents.Title.begin(), contents.Title.end(), text::IsBlank))
+        Refuse("the title " + Shown(contents.Title) + " is empty or only blanks; the installer shows it in its "
+               "caption and page headings");
     CheckField("web address", contents.Url);
     CheckField("web link title", contents.UrlTitle);
     if (contents.Id && !IsPackageId(*contents.Id))
@@ -198,8 +211,6 @@ std::vector<std::string> Warnings(const PackageContents& contents) {
     for (const auto* text : {&contents.Readme, &contents.License}) {
         if (!*text) continue;
         const std::string& name = (*text)->Name;
-        if (FontKindOf(name))
-            warnings.push_back(Shown(name) + " is named as a font; the installer will install it as a font");
         if (NameEndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
     }
     return warnings;

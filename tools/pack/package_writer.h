@@ -71,8 +71,9 @@ void WriteEntries(std::span<const Entry> entries, const Sink& sink, const FileCo
 std::string PackageBytes(std::span<const Entry> entries);
 
 // The descriptor "kernbox.dat": six quoted fields, one per CR LF line, and the identity as a
-// seventh when there is one, as InstallerText. Refuses a field that holds a double quote, CR or
-// LF, a readme or licence named like the "none" markers, and an identity that IsPackageId refuses.
+// seventh when there is one, as InstallerText. Refuses an empty title or one of blanks only, a
+// field that holds a double quote, CR or LF, a readme or licence named like the "none" markers or
+// named as a font (FontKindOf), and an identity that IsPackageId refuses.
 std::string Descriptor(const PackageContents& contents);
 
 // A text as an installer reads it back: unchanged when it is ASCII, begins with the UTF-8 byte
