@@ -18,6 +18,7 @@
 #include "package/package_reader.h"
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
+#include "ui/wizard_layout.h"
 
 using namespace typloom::package;
 
@@ -125,7 +126,7 @@ double PeakMiB() {
 }
 
 bool Run(const Case& c) {
-    doubles::FakePlatform fake;
+    doubles::FakePlatform fake{ui::WizardLayout()};
     fake.process.exeFolder = "C:\\Program\\";
     fake.process.exeName = "setup.exe";
     fake.process.tempFolder = "C:\\Temp\\";

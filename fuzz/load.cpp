@@ -28,6 +28,7 @@
 #include "backends/doubles/memory_files.h"
 #include "support.h"
 #include "ui/installer_run.h"
+#include "ui/wizard_layout.h"
 #include "interfaces/texts.h"
 
 using namespace typloom::package;
@@ -204,7 +205,7 @@ struct Run {
     WatchedFiles files;
     doubles::FakeProcess process;
     doubles::FakeToolkit toolkit;
-    doubles::FakeWindow window;
+    doubles::FakeWindow window{ui::WizardLayout()};
     doubles::FakeRegistry registry;
     ProbingFonts fonts;
     doubles::FakeSystemInfo system;

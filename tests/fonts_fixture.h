@@ -17,6 +17,7 @@
 #include "backends/doubles/recording_log.h"
 #include "ui/install_page.h"
 #include "ui/run_answers.h"
+#include "ui/wizard_layout.h"
 
 namespace typloom::fonts::test {
 
@@ -30,6 +31,7 @@ inline const std::string Probe = ExtractPath + "~TEMP.FOT";
 // a Failure, or running out of memory.
 class BreakableWindow : public doubles::FakeWindow {
 public:
+    BreakableWindow() : FakeWindow(ui::WizardLayout()) {}
     std::optional<interfaces::Control> failOn;
     bool outOfMemory = false;
     void CopyPicture(interfaces::Control target, interfaces::Control source) override {
@@ -43,7 +45,7 @@ public:
 
 // The doubles with a Fonts folder on disk and a package extracted to ExtractPath.
 struct FontBench {
-    doubles::FakePlatform fake;
+    doubles::FakePlatform fake{ui::WizardLayout()};
     BreakableWindow window;
     interfaces::Platform p{.files = fake.files, .process = fake.process, .toolkit = fake.toolkit, .window = window,
                          .registry = fake.registry, .fonts = fake.fonts, .system = fake.system, .shell = fake.shell};

@@ -1,4 +1,4 @@
-#include "interfaces/hit_test.h"
+#include "ui/hit_test.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,10 @@
 
 #include "backends/doubles/recording_events.h"
 
-
-namespace typloom::interfaces {
+namespace typloom::ui {
 namespace {
+
+using namespace interfaces;
 
 using C = Control;
 using K = Raised::Kind;
@@ -114,57 +115,5 @@ TEST(HitTest, RaiseCallsTheNamedHandler) {
     }
 }
 
-TEST(ClickMatch, AClickIsAPressAndAReleaseOverOneHandlerOnOneSurface) {
-    // Each step: 'p' press, 'd' second press of a double click, 'r' release; where, over what.
-    struct Step {
-        char what;
-        C surface;
-        Raised at;
-    };
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        Raised clicked;  // what the last release raises
-    };
-    const Case cases[] = {
-        {"press and release over Next", {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}},
-         On(C::NextButton)},
-        {"released over Cancel", {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::CancelButton)}}, None},
-        {"released beside the button", {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, None}}, None},
-        {"pressed beside, released over it", {{'p', C::WizardWindow, None}, {'r', C::WizardWindow, On(C::NextButton)}}, None},
-        {"a release with no press", {{'r', C::WizardWindow, On(C::NextButton)}}, None},
-        {"released on another surface", {{'p', C::InstallPage, On(C::MakerLink)}, {'r', C::WizardWindow, On(C::MakerLink)}},
-         None},
-        {"the maker link on its panel", {{'p', C::InstallPage, On(C::MakerLink)}, {'r', C::InstallPage, On(C::MakerLink)}},
-         On(C::MakerLink)},
-        {"the second press of a double click",
-         {{'p', C::WizardWindow, On(C::NextButton)},
-          {'r', C::WizardWindow, On(C::NextButton)},
-          {'d', C::WizardWindow, On(C::NextButton)},
-          {'r', C::WizardWindow, On(C::NextButton)}},
-         None},
-        {"one release ends the press",
-         {{'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}},
-         None},
-        {"a later press starts anew",
-         {{'p', C::WizardWindow, On(C::CancelButton)}, {'p', C::WizardWindow, On(C::NextButton)}, {'r', C::WizardWindow, On(C::NextButton)}},
-         On(C::NextButton)},
-    };
-    for (const Case& c : cases) {
-        ClickMatch clicks;
-        Raised last{};
-        for (const Step& s : c.steps) {
-            if (s.what == 'p') {
-                EXPECT_EQ(clicks.Press(s.surface, s.at), s.at.kind != K::None) << c.name;
-            } else if (s.what == 'd') {
-                clicks.SecondPress();
-            } else {
-                last = clicks.Release(s.surface, s.at);
-            }
-        }
-        EXPECT_EQ(last, c.clicked) << c.name;
-    }
-}
-
 }  // namespace
-}  // namespace typloom::interfaces
+}  // namespace typloom::ui

@@ -1,4 +1,4 @@
-#include "interfaces/window_layout.h"
+#include "ui/wizard_layout.h"
 #include "interfaces/texts.h"
 
 #include <gtest/gtest.h>

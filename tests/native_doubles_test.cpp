@@ -16,6 +16,7 @@
 #include "backends/doubles/memory_files.h"
 #include "backends/doubles/windows_names.h"
 #include "throwing_wait.h"
+#include "ui/wizard_layout.h"
 
 // The doubles take only what the system takes.
 namespace typloom::doubles {
@@ -295,7 +296,7 @@ TEST(RegistryDouble, KeysAreRefusedAsValuesAreAndLogged) {
 }
 
 TEST(WindowDouble, SystemWindowsHoldTheirTextUpToTheFirstNul) {
-    FakeWindow w;
+    FakeWindow w(ui::WizardLayout());
     const std::string text("one\0two", 7);
     for (Control c : {Control::LicenceText, Control::ReadmeText, Control::AcceptOption, Control::ResultText}) {
         w.SetText(c, text);

@@ -12,6 +12,7 @@
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
 #include "backends/doubles/memory_files.h"
+#include "ui/wizard_layout.h"
 
 // Packages for the package reader's tests, written by the builder's own writer.
 namespace typloom::package::test {
@@ -108,7 +109,7 @@ using doubles::MemoryFile;
 // The doubles with the installer at C:\Program\setup.exe and an empty C:\Temp; a run of
 // process 0x1234 extracts into C:\Temp\Typloom-00001234.
 struct Installer {
-    doubles::FakePlatform fake;
+    doubles::FakePlatform fake{ui::WizardLayout()};
     doubles::RecordingLog log;
     static constexpr const char* Exe = "C:\\Program\\setup.exe";
     static constexpr const char* Temp = "C:\\Temp\\";

@@ -1,4 +1,6 @@
-#include "interfaces/dialog_keys.h"
+#include "ui/dialog_keys.h"
+
+#include "ui/hit_test.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "backends/doubles/fake_platform.h"
 #include "interfaces/texts.h"
 #include "ui/installer_run.h"
+#include "ui/wizard_layout.h"
 #include "font_bytes.h"
 #include "pack/package_writer.h"
 #include "package/layout.h"
@@ -39,7 +40,7 @@ private:
 // The doubles with the installer in C:\Program and the user's own files of the packaged names
 // in the current folder and beside the installer.
 struct RunBench {
-    doubles::FakePlatform f;
+    doubles::FakePlatform f{ui::WizardLayout()};
     WatchingToolkit toolkit{f.files.Map("C:\\Temp")};
     interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = toolkit, .window = f.window,
                            .registry = f.registry, .fonts = f.fonts, .system = f.system, .shell = f.shell};

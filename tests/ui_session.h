@@ -8,6 +8,7 @@
 #include "backends/doubles/fake_platform.h"
 #include "interfaces/texts.h"
 #include "ui/installer_run.h"
+#include "ui/wizard_layout.h"
 #include "ui_fixture.h"
 
 // A run of the installer driven step by step over the doubles: the wizard's tests, and the run's
@@ -117,7 +118,7 @@ struct Session {
         f.toolkit.answers.push_back(answer);
     }
 
-    doubles::FakePlatform f;
+    doubles::FakePlatform f{ui::WizardLayout()};
     OrderedFonts fonts{f.fonts, f.files.log};
     interfaces::Platform p{.files = f.files, .process = f.process, .toolkit = f.toolkit, .window = f.window,
                          .registry = f.registry, .fonts = fonts, .system = f.system, .shell = f.shell};

@@ -4,6 +4,8 @@
 
 #include "interfaces/controls.h"
 #include "interfaces/window_events.h"
+#include "interfaces/window_input.h"
+#include "interfaces/window_layout.h"
 
 namespace typloom::interfaces {
 
@@ -11,8 +13,10 @@ namespace typloom::interfaces {
 class MainWindow {
 public:
     virtual ~MainWindow() = default;
-    // Makes the window and its controls, hidden; their events go to `events`. Throws Failure.
-    virtual void Create(WindowEvents& events) = 0;
+    // Makes the window and its controls as `layout` defines them, hidden; their events go to
+    // `events`, and `input` says which handler a pointer event or a dialog key raises. Both stay
+    // with the window while it lives. Throws Failure.
+    virtual void Create(WindowEvents& events, const WindowLayout& layout, const WindowInput& input) = 0;
     virtual void SetVisible(bool visible) = 0;   // the window itself
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void Repaint() = 0;                  // draw now, before the next step runs

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "interfaces/window_layout.h"
+
 namespace typloom::interfaces {
 
 // Message box styles and answers, as the system numbers them.
@@ -31,8 +33,9 @@ public:
     virtual std::optional<std::string> RunMessageLoop() = 0;
     // From here on no window event reaches the program's logic, and RunMessageLoop returns.
     virtual void EndMessageLoop() = 0;
-    // The borderless "Extracting fonts..." notice, shown without waiting.
-    virtual void ShowNotice() = 0;
+    // The borderless "Extracting fonts..." notice, the notice window of `layout`, shown without
+    // waiting; the layout stays with the toolkit until the notice is closed.
+    virtual void ShowNotice(const WindowLayout& layout) = 0;
     virtual void CloseNotice() = 0;
     // comctl32's InitCommonControls.
     virtual void InitCommonControls() = 0;

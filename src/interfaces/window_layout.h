@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -6,14 +7,12 @@
 
 #include "interfaces/controls.h"
 
-// The installer's two windows as data: every control with its place, colours, font, text and
-// initial state, in stacking order. The Win32 rendering and the tests read this table.
+// The shapes of a window layout: every control with its place, colours, font, text and initial
+// state, in stacking order. The wizard defines its table of them (ui/wizard_layout.h) and hands
+// it to the window, which draws what it says.
 namespace typloom::interfaces {
 
 inline constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
-
-// The colour of the texts, and of a failure's report on the install page.
-inline constexpr std::uint32_t Red = 0xFF0000;
 
 // Nearest whole pixel; two places (95 and 70 twips) fall between pixels.
 constexpr int ToPixels(int twips) { return (twips * 2 + TwipsPerPixel) / (2 * TwipsPerPixel); }
@@ -41,10 +40,6 @@ struct FontRecord {
     // Character height in pixels at 96 dots per inch: 8.25 pt is 11 px.
     constexpr int PixelHeight() const { return hundredthsOfPoint * 96 / 7200; }
 };
-
-inline constexpr FontRecord ArialSmall{"Arial", 825, 700};
-inline constexpr FontRecord ArialMedium{"Arial", 1125, 700};
-inline constexpr FontRecord NarrowLarge{"Arial Narrow", 1575, 700};
 
 enum class Kind { Panel, Image, Label, TextBox, OptionButton, ListBox };
 
@@ -84,21 +79,48 @@ struct WindowRecord {
     bool taskbarEntry;
 };
 
-// How many different fonts and background colours the controls use, so that a renderer's caches
-// of them can be fixed in size; the table is checked against these at compile time.
+// The most different fonts and background colours a layout's controls use, so that a renderer's
+// caches of them can be fixed in size; the wizard's table is checked against these at compile time.
 inline constexpr std::size_t FontsUsed = 3;
 inline constexpr std::size_t BackgroundsUsed = 1;
 
-// All controls of all windows, grouped by parent, front to back within each parent.
-std::span<const ControlRecord> Controls();
-
-// The record of any control but the two windows.
-const ControlRecord& Record(Control control);
-// The wizard window's or the notice window's record.
-const WindowRecord& Window(Control window);
-
 // Panels, text boxes and option buttons are system windows; images and labels are drawn by
 // their parent; the lists are never shown.
-bool IsWindowed(Kind kind);
+constexpr bool IsWindowed(Kind kind) {
+    return kind == Kind::Panel || kind == Kind::TextBox || kind == Kind::OptionButton;
+}
+
+// What the window knows of each control while it runs.
+struct LiveControl {
+    bool visible = true;
+    bool enabled = true;
+    PixelRect rect;
+};
+using LiveControls = std::array<LiveControl, static_cast<std::size_t>(Control::Count)>;
+
+// A layout's records, as a window reads them: it holds a record of every control but the windows,
+// and of the windows it makes.
+class WindowLayout {
+public:
+    constexpr WindowLayout(std::span<const ControlRecord> controls, std::span<const WindowRecord> windows)
+        : controls_(controls), windows_(windows) {
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (controls_[i].control) index_[IndexOf(*controls_[i].control)] = i;
+    }
+
+    // All controls of all windows, grouped by parent, front to back within each parent.
+    std::span<const ControlRecord> Controls() const { return controls_; }
+    // The record of any control but the windows.
+    const ControlRecord& Record(Control control) const { return controls_[index_[IndexOf(control)]]; }
+    // A window's record.
+    const WindowRecord& Window(Control window) const;
+    // Every control as its record defines it.
+    LiveControls InitialControls() const;
+
+private:
+    std::span<const ControlRecord> controls_;
+    std::span<const WindowRecord> windows_;
+    std::array<std::size_t, static_cast<std::size_t>(Control::Count)> index_{};
+};
 
 }  // namespace typloom::interfaces

@@ -12,7 +12,7 @@ namespace typloom::ui {
 // texts.)
 class HeadlessWindow : public interfaces::MainWindow {
 public:
-    void Create(interfaces::WindowEvents&) override {}
+    void Create(interfaces::WindowEvents&, const interfaces::WindowLayout&, const interfaces::WindowInput&) override {}
     void SetVisible(bool) override {}
     void SetCaption(const std::string&) override {}
     void Repaint() override {}
@@ -33,7 +33,7 @@ public:
     void ProcessMessages() override {}
     std::optional<std::string> RunMessageLoop() override { return std::nullopt; }
     void EndMessageLoop() override {}
-    void ShowNotice() override {}
+    void ShowNotice(const interfaces::WindowLayout&) override {}
     void CloseNotice() override {}
     void InitCommonControls() override {}
 };

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "interfaces/texts.h"
-#include "interfaces/window_layout.h"
+#include "ui/wizard_layout.h"
 
 namespace typloom::ui {
 namespace {
@@ -49,7 +49,7 @@ void InstallPage::Show(const fonts::Outcome& outcome) {
     const Failure& f = *outcome.failure;
     window_.SetControlVisible(Control::NextButton, false);
     window_.SetControlVisible(Control::CloseButton, true);
-    window_.SetTextColor(Control::ResultText, interfaces::Red);
+    window_.SetTextColor(Control::ResultText, Red);
     window_.SetText(Control::ResultText, texts::InstallFailed + std::to_string(f.Number) + " " + f.Description);
     if (std::optional<Control> picture = StagePicture(outcome.stage)) window_.CopyPicture(*picture, Control::FailPicture);
 }

@@ -11,6 +11,7 @@
 #include "package/extracted_files.h"
 #include "package/load.h"
 #include "ui/scope_choice.h"
+#include "ui/wizard_layout.h"
 
 namespace typloom::ui {
 namespace {
@@ -93,7 +94,7 @@ std::optional<int> InstallerRun::Prepare() {
 
 void InstallerRun::Begin() {
     if (!quiet_) {
-        p_.window.Create(wizard_);
+        p_.window.Create(wizard_, WizardLayout(), input_);
         wizard_.OnCreate();
         wizard_.OnLoad();
     }
@@ -126,7 +127,7 @@ std::optional<int> InstallerRun::Act() {
 
 bool InstallerRun::LoadPackage() {
     const bool installs = options_.action == CommandAction::None || options_.action == CommandAction::Install;
-    run_.toolkit.ShowNotice();
+    run_.toolkit.ShowNotice(WizardLayout());
     std::optional<Failure> cause;
     try {
         const bool loaded = package::Load(p_.files, reader_, package_, p_.process.ExePath(), log_, installs);

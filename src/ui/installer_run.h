@@ -14,6 +14,7 @@
 #include "ui/headless.h"
 #include "ui/run_answers.h"
 #include "ui/wizard.h"
+#include "ui/wizard_input.h"
 
 namespace typloom::ui {
 
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<interfaces::HeldLock> turn_;
     std::optional<int> exitCode_;
     Wizard wizard_;
+    const WizardInput input_;
 };
 
 }  // namespace typloom::ui

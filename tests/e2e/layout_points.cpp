@@ -2,9 +2,10 @@
 // window's client area, for the end-to-end tests that click and look at those places.
 #include <cstdio>
 
-#include "interfaces/window_layout.h"
+#include "ui/wizard_layout.h"
 
 using namespace typloom::interfaces;
+using namespace typloom::ui;
 
 int main() {
     for (const ControlRecord& c : Controls()) {

@@ -12,6 +12,7 @@
 #include "backends/win32/win32_registry.h"
 #include "backends/win32/win32_shell.h"
 #include "backends/win32/win32_system.h"
+#include "ui/wizard_layout.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -32,7 +33,7 @@ protected:
     Win32Files files;
     Win32Process process;
     doubles::FakeToolkit toolkit;
-    doubles::FakeWindow window;
+    doubles::FakeWindow window{ui::WizardLayout()};
     Win32Registry registry;
     Win32Fonts fonts;
     Win32SystemInfo system;

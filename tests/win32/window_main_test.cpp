@@ -8,6 +8,8 @@
 #include "backends/win32/window_toolkit.h"
 #include "win32_test_support.h"
 #include "backends/doubles/recording_events.h"
+#include "ui/wizard_input.h"
+#include "ui/wizard_layout.h"
 
 namespace typloom::win32 {
 namespace {
@@ -26,7 +28,7 @@ class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
-        window.Create(events);
+        window.Create(events, ui::WizardLayout(), input);
     }
 
     // A child's place in its parent's client area.
@@ -62,6 +64,7 @@ protected:
         return calls;
     }
 
+    const ui::WizardInput input;
     Recorder events;
     Win32MainWindow window{GetModuleHandleA(nullptr)};
     Win32Toolkit toolkit{GetModuleHandleA(nullptr), window};
@@ -111,7 +114,7 @@ TEST_F(Win32Window, PanelsAndTheirSystemControlsAtTheirPlaces) {
                       Control::LicenceText, Control::ReadmeText, Control::DeclineOption, Control::AcceptOption}) {
         HWND h = window.HandleOf(c);
         ASSERT_NE(h, nullptr);
-        const interfaces::PixelRect place = interfaces::Record(c).place.Pixels();
+        const interfaces::PixelRect place = ui::Record(c).place.Pixels();
         const RECT expected{place.left, place.top, place.right(), place.bottom()};
         RECT r = PlaceOf(h);
         EXPECT_TRUE(EqualRect(&r, &expected)) << static_cast<int>(c) << ": " << r.left << "," << r.top << ","
@@ -248,7 +251,7 @@ TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
         EXPECT_EQ(main.At(440, 296), RGB(0x20, 0x20, 0x20));
     }
     HWND license = window.HandleOf(Control::LicencePage);
-    const interfaces::PixelRect heading = interfaces::Record(Control::LicenceHeading).place.Pixels();
+    const interfaces::PixelRect heading = ui::Record(Control::LicenceHeading).place.Pixels();
     RECT label{heading.left, heading.top, heading.right(), heading.bottom()};
     {
         Snapshot panel(license);
@@ -265,8 +268,8 @@ TEST_F(Win32Window, SurfacesAndLabelsAreDrawnInTheirColours) {
 TEST_F(Win32Window, AnAutoSizeLabelGrowsWithItsText) {
     HWND ready = window.HandleOf(Control::ReadyPage);
     // Right of the label's defined width, to the panel's edge.
-    const interfaces::PixelRect defined = interfaces::Record(Control::ReadyHeading).place.Pixels();
-    const interfaces::PixelRect panel = interfaces::Record(Control::ReadyPage).place.Pixels();
+    const interfaces::PixelRect defined = ui::Record(Control::ReadyHeading).place.Pixels();
+    const interfaces::PixelRect panel = ui::Record(Control::ReadyPage).place.Pixels();
     RECT beyond{defined.right(), defined.top, panel.width, defined.bottom()};
     {
         Snapshot panel(ready);
@@ -349,9 +352,10 @@ TEST(Win32WindowKeys, KeysTypedWhileAClickRunsAreDropped) {
             if (calls.size() == 1) PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
         }
     } events;
+    const ui::WizardInput input;
     Win32MainWindow window{GetModuleHandleA(nullptr)};
     Win32Toolkit toolkit{GetModuleHandleA(nullptr), window};
-    window.Create(events);
+    window.Create(events, ui::WizardLayout(), input);
     events.window = window.hwnd();
     PostMessageA(window.hwnd(), WM_KEYDOWN, VK_RETURN, 1);
     toolkit.ProcessMessages();
@@ -400,7 +404,7 @@ TEST_F(Win32Window, TheFocusFollowsThePageShown) {
 TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
     // The focus rectangle inverts every other pixel of the picture's outline to a light grey.
     auto dotsOnTop = [&](Control button) {
-        interfaces::PixelRect r = interfaces::Record(button).place.Pixels();
+        interfaces::PixelRect r = ui::Record(button).place.Pixels();
         Snapshot main(window.hwnd());
         int dots = 0;
         for (int x = r.left; x < r.right(); ++x) dots += GetGValue(main.At(x, r.top)) > 0x90;
@@ -453,7 +457,7 @@ TEST_F(Win32Window, TheResultTextScrollsWhenItDoesNotFit) {
 TEST(Win32Notice, BorderlessCentredWithoutTaskbarEntry) {
     if (!test::CanMakeWindows()) GTEST_SKIP() << test::NoWindowsReason;
     NoticeWindow notice(GetModuleHandleA(nullptr));
-    notice.Show();
+    notice.Show(ui::WizardLayout());
     HWND h = notice.hwnd();
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(IsWindowVisible(h));

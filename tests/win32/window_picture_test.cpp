@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "ui/wizard_layout.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -83,7 +84,7 @@ TEST_F(Win32Picture, MissingOrDamagedPicturesAreEmpty) {
     EXPECT_TRUE(Picture::FromBytes("GIF89a not really").empty());
     EXPECT_TRUE(Picture::FromResource(GetModuleHandleA(nullptr), "NOSUCHPICTURE").empty());
     Pictures none;
-    none.Load(GetModuleHandleA(nullptr));
+    none.Load(GetModuleHandleA(nullptr), ui::WizardLayout());
     EXPECT_EQ(none.Find(nullptr), nullptr);
     // The test program carries no pictures: each name is known and empty.
     ASSERT_NE(none.Find("NEXTSMALL"), nullptr);

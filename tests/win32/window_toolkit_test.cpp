@@ -10,6 +10,8 @@
 
 #include "interfaces/failure.h"
 #include "backends/doubles/recording_events.h"
+#include "ui/wizard_input.h"
+#include "ui/wizard_layout.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
@@ -36,7 +38,8 @@ private:
 
 // The main window, made, and the toolkit over it, for one run.
 struct WindowRun {
-    explicit WindowRun(interfaces::WindowEvents& events) { window.Create(events); }
+    explicit WindowRun(interfaces::WindowEvents& events) { window.Create(events, ui::WizardLayout(), input); }
+    const ui::WizardInput input;
     Win32MainWindow window{GetModuleHandleA(nullptr)};
     Win32Toolkit toolkit{GetModuleHandleA(nullptr), window};
 };

@@ -6,11 +6,14 @@
 #include "backends/doubles/fake_toolkit.h"
 #include "backends/doubles/fake_window.h"
 #include "interfaces/platform.h"
+#include "interfaces/window_layout.h"
 
 namespace typloom::doubles {
 
-// A whole platform of doubles, files on disk below a scratch root.
+// A whole platform of doubles, files on disk below a scratch root; the window is built from `layout`.
 struct FakePlatform {
+    explicit FakePlatform(const interfaces::WindowLayout& layout) : window(layout) {}
+
     DiskFiles files{MakeScratchRoot()};
     FakeProcess process;
     FakeToolkit toolkit;

@@ -55,7 +55,7 @@ public:
         loopEnded = true;
         log.push_back("end loop");
     }
-    void ShowNotice() override {
+    void ShowNotice(const interfaces::WindowLayout&) override {
         noticeShown = true;
         log.push_back("notice shown");
     }

@@ -1,24 +1,29 @@
 #include "backends/doubles/fake_window.h"
 
+#include <cstring>
+#include <span>
+
 #include "interfaces/failure.h"
-#include "interfaces/window_layout.h"
-#include "interfaces/texts.h"
 
 namespace typloom::doubles {
 
-FakeWindow::FakeWindow() {
-    using C = Control;
-    for (C hidden : {C::CloseButton, C::CloseHoverPicture, C::CloseRestPicture, C::NextHoverPicture, C::NextRestPicture,
-                     C::CancelHoverPicture, C::CancelRestPicture, C::FailPicture, C::PassPicture})
-        (*this)[hidden].visible = false;
-    (*this)[C::DeclineOption].selected = true;
-    (*this)[C::NextButton].picture = C::NextRestPicture;
-    (*this)[C::CancelButton].picture = C::CancelRestPicture;
-    (*this)[C::CloseButton].picture = C::CloseRestPicture;
-    for (C source : {C::CloseHoverPicture, C::CloseRestPicture, C::NextHoverPicture, C::NextRestPicture, C::CancelHoverPicture,
-                     C::CancelRestPicture, C::FailPicture, C::PassPicture, C::VendorLink, C::Banner, C::MakerLink, C::SideStrip})
-        (*this)[source].picture = source;
-    (*this)[C::ResultText].text = texts::InstallResultAtStart;
+FakeWindow::FakeWindow(const interfaces::WindowLayout& layout) : layout_(layout) {
+    const std::span<const interfaces::ControlRecord> records = layout.Controls();
+    for (const interfaces::ControlRecord& record : records) {
+        if (!record.control) continue;
+        State& c = (*this)[*record.control];
+        c.text = record.text;
+        c.visible = record.visible;
+        c.enabled = record.enabled;
+        c.color = record.foreground;
+        c.selected = record.selected;
+        if (!record.picture) continue;
+        // The picture stands for the control furthest back that holds it: the buttons show the
+        // hidden pictures they swap between, every other image its own.
+        for (const interfaces::ControlRecord& holder : records)
+            if (holder.control && holder.picture && std::strcmp(holder.picture, record.picture) == 0)
+                c.picture = holder.control;
+    }
 }
 
 namespace {
@@ -27,17 +32,19 @@ std::string UpToNul(const std::string& text) { return text.substr(0, text.find('
 
 }  // namespace
 
-void FakeWindow::Create(interfaces::WindowEvents& windowEvents) {
+void FakeWindow::Create(interfaces::WindowEvents& windowEvents, const interfaces::WindowLayout&,
+                        const interfaces::WindowInput& windowInput) {
     log.push_back("create");
     if (createFails) throw Failure(1400, "The window cannot be created.");
     events = &windowEvents;
+    input = &windowInput;
 }
 
 void FakeWindow::SetCaption(const std::string& text) { caption = UpToNul(text); }
 
 void FakeWindow::SetText(Control c, const std::string& text) {
     const bool window = c == Control::WizardWindow || c == Control::NoticeWindow;
-    (*this)[c].text = window || interfaces::IsWindowed(interfaces::Record(c).kind) ? UpToNul(text) : text;
+    (*this)[c].text = window || interfaces::IsWindowed(layout_.Record(c).kind) ? UpToNul(text) : text;
 }
 
 void FakeWindow::SetVisible(bool visible) {

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "interfaces/main_window.h"
+#include "interfaces/window_layout.h"
 
 namespace typloom::doubles {
 
-// The main window's state in memory, every control as defined at creation. Text boxes, option
-// buttons and the caption keep a text up to its first NUL, as the system's windows do; the
-// drawn labels keep it whole.
+// The main window's state in memory, every control as the layout it is built from defines it.
+// Text boxes, option buttons and the caption keep a text up to its first NUL, as the system's
+// windows do; the drawn labels keep it whole.
 class FakeWindow : public interfaces::MainWindow {
 public:
     using Control = interfaces::Control;
@@ -23,7 +24,7 @@ public:
         bool selected = false;
     };
 
-    FakeWindow();
+    explicit FakeWindow(const interfaces::WindowLayout& layout);
 
     State& operator[](Control c) { return controls[IndexOf(c)]; }
     bool windowVisible = false;
@@ -31,11 +32,13 @@ public:
     int repaints = 0;
     std::vector<std::string> log;  // "visible 0/1", "repaint", "picture <target> <source>"
 
-    // Who receives the window's events; none before Create.
+    // Who receives the window's events, and what answers its input; none before Create.
     interfaces::WindowEvents* events = nullptr;
+    const interfaces::WindowInput* input = nullptr;
     bool createFails = false;
 
-    void Create(interfaces::WindowEvents& windowEvents) override;
+    void Create(interfaces::WindowEvents& windowEvents, const interfaces::WindowLayout& windowLayout,
+                const interfaces::WindowInput& windowInput) override;
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& text) override;
     void Repaint() override;
@@ -48,6 +51,9 @@ public:
     bool IsSelected(Control c) override { return (*this)[c].selected; }
 
     std::array<State, static_cast<std::size_t>(Control::Count)> controls;
+
+private:
+    const interfaces::WindowLayout& layout_;
 };
 
 }  // namespace typloom::doubles

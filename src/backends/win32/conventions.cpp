@@ -68,4 +68,16 @@ std::string FilePathForm(std::string_view path) {
     return std::string(path);
 }
 
+bool ClickMatch::Press(interfaces::Control surface, interfaces::Raised at) {
+    pressed_ = at;
+    surface_ = surface;
+    return at.kind != interfaces::Raised::Kind::None;
+}
+
+interfaces::Raised ClickMatch::Release(interfaces::Control surface, interfaces::Raised at) {
+    const bool click = pressed_.kind == interfaces::Raised::Kind::Control && at == pressed_ && surface_ == surface;
+    pressed_ = {};
+    return click ? at : interfaces::Raised{};
+}
+
 }  // namespace typloom::win32

@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
-// How Windows hands over paths and command lines, decoded once: plain text functions, so that
-// they are tested apart from the system.
+#include "interfaces/controls.h"
+#include "interfaces/window_input.h"
+
+// How Windows hands over paths, command lines and the mouse's clicks, decoded once: plain
+// functions, so that they are tested apart from the system.
 namespace typloom::win32 {
 
 // The folder of a module path, ending in "\"; empty for a path without a backslash.
@@ -35,5 +38,22 @@ inline constexpr std::size_t LongestPlainPath = 247;
 // program's paths hold no "." or ".." parts. A path already in that form, a device path and a
 // relative one stay as they are.
 std::string FilePathForm(std::string_view path);
+
+// Pairs presses with releases of the left button: a click is a press and a release over the same
+// control's click handler on the same window or panel.
+class ClickMatch {
+public:
+    // True when the press is on a click handler; the window then keeps the pointer until the
+    // release, so that the release is seen wherever it happens.
+    bool Press(interfaces::Control surface, interfaces::Raised at);
+    // The second press of a double click: it starts no click.
+    void SecondPress() { pressed_ = {}; }
+    // The handler the release raises: the pressed one when this completes a click, else none.
+    interfaces::Raised Release(interfaces::Control surface, interfaces::Raised at);
+
+private:
+    interfaces::Raised pressed_{};
+    interfaces::Control surface_ = interfaces::Control::Count;
+};
 
 }  // namespace typloom::win32

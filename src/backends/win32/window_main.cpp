@@ -74,8 +74,12 @@ Win32MainWindow::~Win32MainWindow() {
     DestroyWindow(hwnd_);
 }
 
-void Win32MainWindow::Create(interfaces::WindowEvents& events) {
+void Win32MainWindow::Create(interfaces::WindowEvents& events, const interfaces::WindowLayout& layout,
+                             const interfaces::WindowInput& input) {
     events_ = &events;
+    layout_ = &layout;
+    input_ = &input;
+    scene_.Start(layout);
     // The system's dialog manager moves the focus (Tab, arrows, access keys), keeps it across
     // activation and turns Return and Escape into IDOK and IDCANCEL.
     RegisterWindowClass(instance_, MainClass,
@@ -84,7 +88,7 @@ void Win32MainWindow::Create(interfaces::WindowEvents& events) {
     RegisterWindowClass(instance_, PanelClass, &WindowProc<Win32MainWindow, &Win32MainWindow::OnPanelMessage>,
                         CS_DBLCLKS);
 
-    const interfaces::WindowRecord& record = interfaces::Window(Control::WizardWindow);
+    const interfaces::WindowRecord& record = layout_->Window(Control::WizardWindow);
     const int clientWidth = interfaces::ToPixels(record.clientWidth), clientHeight = interfaces::ToPixels(record.clientHeight);
     const WindowPlace place = PlaceOf(record);
     const int width = place.width, height = place.height;
@@ -108,7 +112,7 @@ void Win32MainWindow::Create(interfaces::WindowEvents& events) {
 }
 
 void Win32MainWindow::CreateControls() {
-    for (const ControlRecord& panel : interfaces::Controls()) {
+    for (const ControlRecord& panel : layout_->Controls()) {
         if (panel.parent != Control::WizardWindow || panel.kind != Kind::Panel) continue;
         interfaces::PixelRect r = panel.place.Pixels();
         HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"",
@@ -121,7 +125,7 @@ void Win32MainWindow::CreateControls() {
 
         // The system controls stack, and take the focus, in focus order.
         std::vector<const ControlRecord*> children;
-        for (const ControlRecord& child : interfaces::Controls())
+        for (const ControlRecord& child : layout_->Controls())
             if (child.parent == *panel.control && interfaces::IsWindowed(child.kind)) children.push_back(&child);
         std::sort(children.begin(), children.end(),
                   [](const ControlRecord* a, const ControlRecord* b) { return a->tabIndex < b->tabIndex; });
@@ -134,7 +138,7 @@ void Win32MainWindow::CreateControls() {
 
     // Auto-size labels take the size of their text.
     WindowDC screen;
-    for (const ControlRecord& record : interfaces::Controls())
+    for (const ControlRecord& record : layout_->Controls())
         if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::NoticeWindow)
             scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
 }
@@ -179,8 +183,8 @@ bool Win32MainWindow::TranslateDialogKey(MSG& message) {
 
 void Win32MainWindow::SetVisible(bool visible) {
     // Decoded when first shown: a run that never shows the window (/I, /E, /?) needs none.
-    if (visible && !picturesLoaded_) {
-        pictures_.Load(instance_);
+    if (visible && !picturesLoaded_ && layout_) {
+        pictures_.Load(instance_, *layout_);
         scene_.LoadPictures(pictures_);
         picturesLoaded_ = true;
     }
@@ -196,7 +200,7 @@ void Win32MainWindow::Repaint() {
 }
 
 void Win32MainWindow::SetText(Control c, const std::string& text) {
-    const ControlRecord& record = interfaces::Record(c);
+    const ControlRecord& record = layout_->Record(c);
     if (record.kind == Kind::Label) {
         Invalidate(c);
         scene_.text[IndexOf(c)] = text;
@@ -213,7 +217,7 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
 }
 
 std::string Win32MainWindow::GetText(Control c) {
-    const ControlRecord& record = interfaces::Record(c);
+    const ControlRecord& record = layout_->Record(c);
     if (record.kind == Kind::Label) return scene_.text[IndexOf(c)];
     HWND h = Handle(c);
     if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
@@ -224,7 +228,7 @@ std::string Win32MainWindow::GetText(Control c) {
 
 void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
     scene_.color[IndexOf(c)] = rgb;
-    if (interfaces::IsWindowed(interfaces::Record(c).kind)) {
+    if (interfaces::IsWindowed(layout_->Record(c).kind)) {
         if (Handle(c)) InvalidateRect(Handle(c), nullptr, TRUE);
     } else {
         Invalidate(c);
@@ -232,7 +236,7 @@ void Win32MainWindow::SetTextColor(Control c, std::uint32_t rgb) {
 }
 
 void Win32MainWindow::SetControlVisible(Control c, bool visible) {
-    const ControlRecord& record = interfaces::Record(c);
+    const ControlRecord& record = layout_->Record(c);
     if (interfaces::IsWindowed(record.kind)) {
         if (!Handle(c)) return;
         ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
@@ -245,7 +249,7 @@ void Win32MainWindow::SetControlVisible(Control c, bool visible) {
 
 void Win32MainWindow::SetEnabled(Control c, bool enabled) {
     // A disabled image keeps its picture and only stops raising events.
-    if (interfaces::IsWindowed(interfaces::Record(c).kind)) {
+    if (interfaces::IsWindowed(layout_->Record(c).kind)) {
         if (Handle(c)) EnableWindow(Handle(c), enabled);
     } else {
         scene_[c].enabled = enabled;
@@ -265,12 +269,12 @@ void Win32MainWindow::CopyPicture(Control target, Control source) {
 }
 
 bool Win32MainWindow::IsSelected(Control c) {
-    if (!Handle(c)) return interfaces::Record(c).selected;
+    if (!Handle(c)) return layout_->Record(c).selected;
     return SendMessageW(Handle(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32MainWindow::Invalidate(Control drawn) {
-    HWND surface = Handle(interfaces::Record(drawn).parent);
+    HWND surface = Handle(layout_->Record(drawn).parent);
     if (!surface) return;
     const interfaces::PixelRect& r = scene_[drawn].rect;
     RECT box{r.left, r.top, r.right(), r.bottom()};
@@ -280,13 +284,13 @@ void Win32MainWindow::Invalidate(Control drawn) {
 void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     RECT client;
     GetClientRect(hwnd, &client);
-    std::uint32_t background = surface == Control::WizardWindow ? interfaces::Window(Control::WizardWindow).background
-                                                           : interfaces::Record(surface).background.value_or(0);
+    std::uint32_t background = surface == Control::WizardWindow ? layout_->Window(Control::WizardWindow).background
+                                                           : layout_->Record(surface).background.value_or(0);
     // With the focus on the window itself (a page without controls that take it), the picture
     // that Return presses shows it.
     std::optional<interfaces::PixelRect> focus;
     if (surface == Control::WizardWindow && GetFocus() == hwnd_)
-        if (std::optional<Control> button = interfaces::ButtonPressedBy(interfaces::DialogKey::Return, scene_.live))
+        if (std::optional<Control> button = input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live))
             focus = scene_[*button].rect;
     if (given) {
         PaintSurface(given, client, surface, background, scene_, fonts_, focus);
@@ -309,17 +313,17 @@ void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM l
     using interfaces::Pointer;
     switch (message) {
         case WM_MOUSEMOVE:
-            interfaces::Raise(*events, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
+            input_->Raise(*events, input_->HandlerAt(scene_.live, surface, x, y, Pointer::Move), Pointer::Move);
             break;
         case WM_LBUTTONDOWN:
-            if (clicks_.Press(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click))) SetCapture(hwnd);
+            if (clicks_.Press(surface, input_->HandlerAt(scene_.live, surface, x, y, Pointer::Click))) SetCapture(hwnd);
             break;
         case WM_LBUTTONDBLCLK:
             clicks_.SecondPress();
             break;
         case WM_LBUTTONUP:
             if (GetCapture() == hwnd) ReleaseCapture();
-            interfaces::Raise(*events, clicks_.Release(surface, interfaces::HandlerAt(scene_.live, surface, x, y, Pointer::Click)),
+            input_->Raise(*events, clicks_.Release(surface, input_->HandlerAt(scene_.live, surface, x, y, Pointer::Click)),
                       Pointer::Click);
             break;
         default:
@@ -330,7 +334,7 @@ void Win32MainWindow::Pointer(Control surface, HWND hwnd, UINT message, LPARAM l
 LRESULT Win32MainWindow::ControlColors(WPARAM dc, LPARAM control) {
     Control c;
     if (!ControlOfId(GetDlgCtrlID(reinterpret_cast<HWND>(control)), c)) return 0;
-    const ControlRecord& record = interfaces::Record(c);
+    const ControlRecord& record = layout_->Record(c);
     if (!record.background) return 0;
     HDC hdc = reinterpret_cast<HDC>(dc);
     ::SetTextColor(hdc, ToColorRef(scene_.color[IndexOf(c)]));
@@ -357,9 +361,9 @@ void Win32MainWindow::FocusShownPage() {
 void Win32MainWindow::PressKey(interfaces::DialogKey key) {
     interfaces::WindowEvents* events = Events();
     if (!events) return;
-    std::optional<Control> button = interfaces::ButtonPressedBy(key, scene_.live);
+    std::optional<Control> button = input_->ButtonPressedBy(key, scene_.live);
     if (!button) return;
-    interfaces::Raise(*events, {interfaces::Raised::Kind::Control, *button}, interfaces::Pointer::Click);
+    input_->Raise(*events, {interfaces::Raised::Kind::Control, *button}, interfaces::Pointer::Click);
     // Keys typed while the click ran (the whole installation runs in it) were typed while no
     // button could be pressed: they are dropped, not pressed on the page shown afterwards.
     // The system hands out WM_QUIT whatever the filter: that one goes back for the message loop.

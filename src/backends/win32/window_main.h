@@ -4,7 +4,9 @@
 #include "interfaces/window_events.h"
 #include "interfaces/main_window.h"
 #include "backends/win32/window_scene.h"
-#include "interfaces/dialog_keys.h"
+#include "backends/win32/conventions.h"
+#include "interfaces/window_input.h"
+#include "interfaces/window_layout.h"
 
 namespace typloom::win32 {
 
@@ -17,7 +19,8 @@ public:
     Win32MainWindow(const Win32MainWindow&) = delete;
     Win32MainWindow& operator=(const Win32MainWindow&) = delete;
 
-    void Create(interfaces::WindowEvents& events) override;
+    void Create(interfaces::WindowEvents& events, const interfaces::WindowLayout& layout,
+                const interfaces::WindowInput& input) override;
     HWND hwnd() const { return hwnd_; }
     // The system window of a panel, text box or option button; null for drawn controls.
     HWND HandleOf(interfaces::Control c) const { return windows_[IndexOf(c)]; }
@@ -59,13 +62,15 @@ private:
 
     HINSTANCE instance_;
     interfaces::WindowEvents* events_ = nullptr;
+    const interfaces::WindowLayout* layout_ = nullptr;
+    const interfaces::WindowInput* input_ = nullptr;
     HWND hwnd_ = nullptr;
     std::array<HWND, ControlCount> windows_{};
     Pictures pictures_;
     Scene scene_;
     Fonts fonts_;
     Brushes brushes_;
-    interfaces::ClickMatch clicks_;
+    ClickMatch clicks_;
     bool eventsStopped_ = false;
     bool unloaded_ = false;
     bool picturesLoaded_ = false;

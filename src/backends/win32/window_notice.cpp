@@ -11,10 +11,11 @@ constexpr wchar_t NoticeClass[] = L"TyploomNotice";
 
 }  // namespace
 
-void NoticeWindow::Show() {
+void NoticeWindow::Show(const interfaces::WindowLayout& layout) {
     if (hwnd_) return;
+    scene_.Start(layout);
     RegisterWindowClass(instance_, NoticeClass, &WindowProc<NoticeWindow, &NoticeWindow::OnMessage>);
-    const interfaces::WindowRecord& record = interfaces::Window(interfaces::Control::NoticeWindow);
+    const interfaces::WindowRecord& record = layout.Window(interfaces::Control::NoticeWindow);
     const WindowPlace place = PlaceOf(record);
     hwnd_ = CreateWindowExW(place.exStyle, NoticeClass, Wide(record.caption).c_str(), place.style, place.x,
                             place.y, place.width, place.height, nullptr, nullptr, instance_, this);
@@ -38,7 +39,7 @@ LRESULT NoticeWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             HDC dc = BeginPaint(hwnd, &ps);
             RECT client;
             GetClientRect(hwnd, &client);
-            PaintSurface(dc, client, interfaces::Control::NoticeWindow, interfaces::Window(interfaces::Control::NoticeWindow).background,
+            PaintSurface(dc, client, interfaces::Control::NoticeWindow, scene_.layout->Window(interfaces::Control::NoticeWindow).background,
                          scene_, fonts_);
             EndPaint(hwnd, &ps);
             return 0;

@@ -11,8 +11,9 @@ public:
     NoticeWindow(const NoticeWindow&) = delete;
     NoticeWindow& operator=(const NoticeWindow&) = delete;
 
-    // Shows it and paints it at once, without waiting for the message loop.
-    void Show();
+    // Shows it as `layout` defines it and paints it at once, without waiting for the message
+    // loop; the layout stays with it until it is closed.
+    void Show(const interfaces::WindowLayout& layout);
     void Close();
     HWND hwnd() const { return hwnd_; }
 

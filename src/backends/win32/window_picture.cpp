@@ -4,7 +4,6 @@
 
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_handles.h"
-#include "interfaces/window_layout.h"
 
 namespace typloom::win32 {
 namespace {
@@ -67,10 +66,10 @@ void Picture::Draw(HDC dc, int x, int y) const {
     picture_->Render(dc, x, y, width_, height_, 0, himetricHeight_, himetricWidth_, -himetricHeight_, nullptr);
 }
 
-void Pictures::Load(HMODULE module) {
+void Pictures::Load(HMODULE module, const interfaces::WindowLayout& layout) {
     entries_.clear();
     entries_.reserve(16);
-    for (const interfaces::ControlRecord& record : interfaces::Controls()) {
+    for (const interfaces::ControlRecord& record : layout.Controls()) {
         if (!record.picture || Find(record.picture)) continue;
         entries_.push_back({record.picture, Picture::FromResource(module, record.picture)});
     }

@@ -4,6 +4,7 @@
 
 #include "backends/win32/win32_handles.h"
 #include "backends/win32/window_api.h"
+#include "interfaces/window_layout.h"
 
 namespace typloom::win32 {
 
@@ -37,8 +38,8 @@ private:
 // Every picture the layout names, each decoded once and shared by the images that show it.
 class Pictures {
 public:
-    // Decodes them from the RCDATA resources of `module`; COM must be initialised.
-    void Load(HMODULE module);
+    // Decodes those `layout` names from the RCDATA resources of `module`; COM must be initialised.
+    void Load(HMODULE module, const interfaces::WindowLayout& layout);
     const Picture* Find(const char* name) const;  // null for no name
 
 private:

@@ -10,7 +10,6 @@ namespace {
 using interfaces::Control;
 using interfaces::ControlRecord;
 
-
 UINT LabelFormat(const ControlRecord& record) {
     // Texts come from the package and are shown as they are: "&" is no access key here.
     UINT format = DT_NOPREFIX;
@@ -33,8 +32,10 @@ void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& f
 
 }  // namespace
 
-Scene::Scene() {
-    for (const ControlRecord& record : interfaces::Controls()) {
+void Scene::Start(const interfaces::WindowLayout& windowLayout) {
+    layout = &windowLayout;
+    live = windowLayout.InitialControls();
+    for (const ControlRecord& record : windowLayout.Controls()) {
         if (!record.control) continue;
         text[IndexOf(*record.control)] = record.text;
         color[IndexOf(*record.control)] = record.foreground;
@@ -42,7 +43,7 @@ Scene::Scene() {
 }
 
 void Scene::LoadPictures(const Pictures& pictures) {
-    for (const ControlRecord& record : interfaces::Controls()) {
+    for (const ControlRecord& record : layout->Controls()) {
         if (!record.control || record.kind != interfaces::Kind::Image) continue;
         const Picture* p = pictures.Find(record.picture);
         picture[IndexOf(*record.control)] = p && !p->empty() ? p : nullptr;
@@ -55,7 +56,7 @@ void Scene::LoadPictures(const Pictures& pictures) {
 }
 
 interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fonts) {
-    const ControlRecord& record = interfaces::Record(label);
+    const ControlRecord& record = scene.layout->Record(label);
     interfaces::PixelRect r = scene.live[IndexOf(label)].rect;
     const std::wstring text = Wide(scene.text[IndexOf(label)]);
     Selected font(dc, fonts.Get(*record.font));
@@ -78,7 +79,7 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
         GdiObject<HBRUSH> brush(CreateSolidBrush(ToColorRef(background)));
         RECT all{0, 0, width, height};
         FillRect(dc, &all, brush.get());
-        for (const ControlRecord& record : interfaces::Controls() | std::views::reverse) {
+        for (const ControlRecord& record : scene.layout->Controls() | std::views::reverse) {
             if (record.parent != parent || !record.control || !scene.live[IndexOf(*record.control)].visible) continue;
             if (record.kind == interfaces::Kind::Label) {
                 DrawLabel(dc, scene, record, fonts);

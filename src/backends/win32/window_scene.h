@@ -6,20 +6,23 @@
 
 #include "backends/win32/window_gdi.h"
 #include "backends/win32/window_picture.h"
-#include "interfaces/hit_test.h"
+#include "interfaces/window_layout.h"
 
 namespace typloom::win32 {
 
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(interfaces::Control::Count);
 
-// The state of the controls a window draws itself (images and labels), and their colours.
+// The state of the controls a window draws itself (images and labels), and their colours, over
+// the layout the window is made from.
 struct Scene {
-    interfaces::LiveControls live = interfaces::InitialControls();
+    const interfaces::WindowLayout* layout = nullptr;
+    interfaces::LiveControls live{};
     std::array<std::string, ControlCount> text{};      // UTF-8
     std::array<std::uint32_t, ControlCount> color{};  // 0xRRGGBB
     std::array<const Picture*, ControlCount> picture{};
 
-    Scene();
+    // Every control as `windowLayout` defines it; the layout stays with the scene.
+    void Start(const interfaces::WindowLayout& windowLayout);
     void LoadPictures(const Pictures& pictures);
 
     interfaces::LiveControl& operator[](interfaces::Control c) { return live[IndexOf(c)]; }

@@ -53,7 +53,7 @@ void Win32Toolkit::EndMessageLoop() {
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
-void Win32Toolkit::ShowNotice() { notice_.Show(); }
+void Win32Toolkit::ShowNotice(const interfaces::WindowLayout& layout) { notice_.Show(layout); }
 
 void Win32Toolkit::CloseNotice() { notice_.Close(); }
 

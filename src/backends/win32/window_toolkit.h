@@ -14,7 +14,7 @@ public:
     void ProcessMessages() override;
     std::optional<std::string> RunMessageLoop() override;
     void EndMessageLoop() override;
-    void ShowNotice() override;
+    void ShowNotice(const interfaces::WindowLayout& layout) override;
     void CloseNotice() override;
     void InitCommonControls() override;
 

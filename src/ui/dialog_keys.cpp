@@ -1,8 +1,11 @@
-#include "interfaces/dialog_keys.h"
+#include "ui/dialog_keys.h"
 
-namespace typloom::interfaces {
+namespace typloom::ui {
 
-std::optional<Control> ButtonPressedBy(DialogKey key, const LiveControls& live) {
+using interfaces::Control;
+using interfaces::DialogKey;
+
+std::optional<Control> ButtonPressedBy(DialogKey key, const interfaces::LiveControls& live) {
     auto shown = [&](Control c) { return live[IndexOf(c)].visible; };
     auto pressable = [&](Control c) { return shown(c) && live[IndexOf(c)].enabled; };
     if (shown(Control::NextButton) && !pressable(Control::NextButton)) return std::nullopt;
@@ -17,4 +20,4 @@ std::optional<Control> ButtonPressedBy(DialogKey key, const LiveControls& live) 
     return std::nullopt;
 }
 
-}  // namespace typloom::interfaces
+}  // namespace typloom::ui

@@ -1,22 +1,24 @@
-#include "interfaces/hit_test.h"
+#include "ui/hit_test.h"
 
-namespace typloom::interfaces {
+#include "ui/wizard_layout.h"
 
-LiveControls InitialControls() {
-    LiveControls live{};
-    for (const ControlRecord& record : Controls()) {
-        if (!record.control) continue;
-        LiveControl& c = live[IndexOf(*record.control)];
-        c.visible = record.visible;
-        c.enabled = record.enabled;
-        c.rect = record.place.Pixels();
-    }
-    return live;
-}
+namespace typloom::ui {
+
+using interfaces::Control;
+using interfaces::ControlRecord;
+using interfaces::Kind;
+using interfaces::LiveControl;
+using interfaces::LiveControls;
+using interfaces::PixelRect;
+using interfaces::Pointer;
+using interfaces::Raised;
+
+LiveControls InitialControls() { return WizardLayout().InitialControls(); }
 
 std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y) {
     for (const ControlRecord& record : Controls()) {
-        if (record.parent != parent || !record.control || IsWindowed(record.kind) || record.kind == Kind::ListBox)
+        if (record.parent != parent || !record.control || interfaces::IsWindowed(record.kind) ||
+            record.kind == Kind::ListBox)
             continue;
         const LiveControl& c = live[IndexOf(*record.control)];
         if (c.visible && c.rect.Contains(x, y)) return record.control;
@@ -26,8 +28,8 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
 
 PixelRect ClientOf(Control parent) {
     if (parent == Control::WizardWindow || parent == Control::NoticeWindow) {
-        const WindowRecord& w = Window(parent);
-        return {0, 0, ToPixels(w.clientWidth), ToPixels(w.clientHeight)};
+        const interfaces::WindowRecord& w = Window(parent);
+        return {0, 0, interfaces::ToPixels(w.clientWidth), interfaces::ToPixels(w.clientHeight)};
     }
     PixelRect r = Record(parent).place.Pixels();
     return {0, 0, r.width, r.height};
@@ -47,18 +49,6 @@ Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer
     return {Raised::Kind::Control, *hit};
 }
 
-bool ClickMatch::Press(Control surface, Raised at) {
-    pressed_ = at;
-    surface_ = surface;
-    return at.kind != Raised::Kind::None;
-}
-
-Raised ClickMatch::Release(Control surface, Raised at) {
-    const bool click = pressed_.kind == Raised::Kind::Control && at == pressed_ && surface_ == surface;
-    pressed_ = {};
-    return click ? at : Raised{};
-}
-
 void Raise(interfaces::WindowEvents& events, Raised raised, Pointer pointer) {
     if (raised.kind == Raised::Kind::Surface) {
         if (pointer == Pointer::Move) events.OnSurfaceHovered();
@@ -76,4 +66,4 @@ void Raise(interfaces::WindowEvents& events, Raised raised, Pointer pointer) {
     }
 }
 
-}  // namespace typloom::interfaces
+}  // namespace typloom::ui

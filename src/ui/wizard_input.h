@@ -1,0 +1,16 @@
+#pragma once
+#include "interfaces/window_input.h"
+
+namespace typloom::ui {
+
+// The wizard's answers to its window: the hit test and the dialog keys over its table.
+class WizardInput : public interfaces::WindowInput {
+public:
+    interfaces::Raised HandlerAt(const interfaces::LiveControls& live, interfaces::Control surface, int x, int y,
+                                 interfaces::Pointer pointer) const override;
+    std::optional<interfaces::Control> ButtonPressedBy(interfaces::DialogKey key,
+                                                       const interfaces::LiveControls& live) const override;
+    void Raise(interfaces::WindowEvents& events, interfaces::Raised raised, interfaces::Pointer pointer) const override;
+};
+
+}  // namespace typloom::ui
