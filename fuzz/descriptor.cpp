@@ -39,7 +39,7 @@ void CheckDescriptor(std::string_view text, const std::vector<std::string>& fiel
     try {
         d = ParseDescriptor(text);
     } catch (const Failure& f) {
-        Require(f.Number == failure::BadDescriptor, "the descriptor failed otherwise than as a bad descriptor");
+        Require(f.number == failure::BadDescriptor, "the descriptor failed otherwise than as a bad descriptor");
         return;
     }
     Require(fields.size() >= 6 && fields[0] == layout::Signature,

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          count);
     } catch (const Failure& f) {
         // A read outside the file would fail with the memory file's own number.
-        Require(f.Number == failure::DamagedPackage, "the scan failed otherwise than as a damaged package: " +
-                                                         f.Description);
+        Require(f.number == failure::DamagedPackage, "the scan failed otherwise than as a damaged package: " +
+                                                         f.description);
         Require(watch.Largest() <= fuzz::AllocationBound(size), "the scan allocated beyond the file's length");
         return 0;
     } catch (const std::bad_alloc&) {
@@ -46,22 +46,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> keys;
     std::int64_t back = 0;
     for (const trailer::PackageEntry& e : entries) {
-        Require(e.BackOffset == back, "an entry's back-offset does not follow from the ones before");
-        Require(e.Size >= 0, "an entry has a negative size");
-        const std::int64_t nameAt = end - layout::NameBack + e.BackOffset;
-        Require(nameAt - e.Size >= 0 && nameAt + layout::HeaderLength <= end, "an entry lies outside the package");
+        Require(e.backOffset == back, "an entry's back-offset does not follow from the ones before");
+        Require(e.size >= 0, "an entry has a negative size");
+        const std::int64_t nameAt = end - layout::NameBack + e.backOffset;
+        Require(nameAt - e.size >= 0 && nameAt + layout::HeaderLength <= end, "an entry lies outside the package");
         std::string field(file.substr(static_cast<std::size_t>(nameAt), layout::NameLength));
         std::erase(field, '\r');
         std::erase(field, '\n');
-        Require(e.Name == field, "an entry's name is not its name field without CR and LF");
-        Require(names::IsBareFileName(e.Name), "an accepted name is not a bare file name: \"" + e.Name + "\"");
+        Require(e.name == field, "an entry's name is not its name field without CR and LF");
+        Require(names::IsBareFileName(e.name), "an accepted name is not a bare file name: \"" + e.name + "\"");
         // What the reader accepts, the system must be able to create in the run's folder.
-        Require(!doubles::UncreatablePath("C:\\Temp\\Typloom-00001234\\" + e.Name),
-                "Windows could not create the accepted name \"" + e.Name + "\"");
-        Require(keys.insert(names::FileKey(e.Name)).second, "two accepted entries open one file");
-        if (names::FileKey(e.Name) == names::FileKey(layout::DescriptorName))
-            Require(e.Name == layout::DescriptorName, "an entry other than the descriptor opens its file");
-        back = back - e.Size - layout::HeaderLength;
+        Require(!doubles::UncreatablePath("C:\\Temp\\Typloom-00001234\\" + e.name),
+                "Windows could not create the accepted name \"" + e.name + "\"");
+        Require(keys.insert(names::FileKey(e.name)).second, "two accepted entries open one file");
+        if (names::FileKey(e.name) == names::FileKey(layout::DescriptorName))
+            Require(e.name == layout::DescriptorName, "an entry other than the descriptor opens its file");
+        back = back - e.size - layout::HeaderLength;
     }
     return 0;
 }

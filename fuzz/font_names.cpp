@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         names = fonts::ReadFontNames(bytes);
     } catch (const Failure& f) {
-        Require(f.Number == failure::FontTablesUnreadable, "the reader failed with another number: " + f.Description);
-        Require(!f.Description.empty(), "a refusal without its cause");
+        Require(f.number == failure::FontTablesUnreadable, "the reader failed with another number: " + f.description);
+        Require(!f.description.empty(), "a refusal without its cause");
         Require(watch.Largest() <= fuzz::AllocationBound(size), "the reader allocated beyond the file");
         return 0;
     } catch (...) {

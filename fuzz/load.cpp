@@ -181,8 +181,8 @@ std::optional<std::map<std::string, std::string>> PackagedFiles(std::string_view
         std::map<std::string, std::string> files;
         for (const auto& e : trailer::ReadDirectory(
                  [&] { return OpenPackage(std::make_unique<doubles::MemoryFile>(installer)); })) {
-            const std::int64_t at = end - layout::NameBack + e.BackOffset - e.Size;
-            files[names::FileKey(e.Name)] = std::string(installer.substr(static_cast<std::size_t>(at), e.Size));
+            const std::int64_t at = end - layout::NameBack + e.backOffset - e.size;
+            files[names::FileKey(e.name)] = std::string(installer.substr(static_cast<std::size_t>(at), e.size));
         }
         return files;
     } catch (const Failure&) {
@@ -284,7 +284,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
             stopped = r.run.exitCode();
         }
     } catch (const Failure& f) {
-        Require(false, what + ": a failure left the run's start: " + f.Description);
+        Require(false, what + ": a failure left the run's start: " + f.description);
     } catch (const std::bad_alloc&) {
         Require(false, what + ": the run's start ran out of memory");
     }

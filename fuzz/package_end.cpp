@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end > 0) Require(view->ReadAt(end - 1, 1) == file.substr(end - 1, 1), "the view reads other bytes");
     } catch (const Failure& f) {
         // Every read of a memory file inside it succeeds: a failure is a read outside the file.
-        Require(false, "reading the package's end read outside the file: " + f.Description);
+        Require(false, "reading the package's end read outside the file: " + f.description);
     } catch (const std::bad_alloc&) {
         Require(false, "reading the package's end ran out of memory");
     }

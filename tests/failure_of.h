@@ -29,8 +29,8 @@ inline Failure ThrownFailure(const std::function<void()>& run) {
 inline long FailureNumberOf(const std::function<void()>& run) {
     const std::optional<Failure> f = FailureOf(run);
     if (!f) return 0;
-    EXPECT_FALSE(f->Description.empty());
-    return f->Number;
+    EXPECT_FALSE(f->description.empty());
+    return f->number;
 }
 
 }  // namespace typloom::test

@@ -28,11 +28,11 @@ TEST(KeptFailure, KeepsWhatTheStepThrewForTheCaller) {
             EXPECT_NO_THROW(kept.Rethrow()) << c.what;
             continue;
         }
-        EXPECT_EQ(kept.Get().Number, c.number) << c.what;
+        EXPECT_EQ(kept.Get().number, c.number) << c.what;
         if (c.number == failure::OutOfMemory) {
             EXPECT_THROW(kept.Rethrow(), std::bad_alloc) << c.what;
         } else {
-            EXPECT_EQ(kept.Get().Description, "in use") << c.what;
+            EXPECT_EQ(kept.Get().description, "in use") << c.what;
             EXPECT_THROW(kept.Rethrow(), Failure) << c.what;
         }
     }

@@ -248,8 +248,8 @@ TEST(Uninstall, AFailureIsTheOutcomeAndGoesToTheLog) {
     d.fake.registry.refuseWrite = 5;
     EXPECT_FALSE(d.run.Remove());
     ASSERT_TRUE(d.run.removed.failure);
-    EXPECT_EQ(d.run.removed.failure->Number, 5);
-    EXPECT_TRUE(d.run.removed.failure->Description.starts_with("Deleting the registry value \"Alpha (TrueType)\""));
+    EXPECT_EQ(d.run.removed.failure->number, 5);
+    EXPECT_TRUE(d.run.removed.failure->description.starts_with("Deleting the registry value \"Alpha (TrueType)\""));
     EXPECT_TRUE(d.fake.toolkit.boxes.empty());
     EXPECT_TRUE(d.log.Has("Failed: error 5: Deleting the registry value \"Alpha (TrueType)\""));
 }

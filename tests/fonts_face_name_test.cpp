@@ -91,9 +91,9 @@ TEST(FontFaceName, FailuresNameTheFontAndLeaveNoProbeBehind) {
         c.setup(b);
         std::optional<Failure> f = FailureOf([&] { GetFontFaceName(b.p, ExtractPath + "a.ttf"); });
         ASSERT_TRUE(f) << c.what;
-        EXPECT_EQ(f->Number, c.number) << c.what;
-        EXPECT_NE(f->Description.find("\"" + ExtractPath + "a.ttf\""), std::string::npos) << f->Description;
-        EXPECT_NE(f->Description.find(c.detail), std::string::npos) << f->Description;
+        EXPECT_EQ(f->number, c.number) << c.what;
+        EXPECT_NE(f->description.find("\"" + ExtractPath + "a.ttf\""), std::string::npos) << f->description;
+        EXPECT_NE(f->description.find(c.detail), std::string::npos) << f->description;
         EXPECT_EQ(b.fake.files.Has(Probe), c.probeLeft) << c.what;
     }
 }
@@ -160,10 +160,10 @@ TEST(FaceOfFont, ATrueTypeFontFailsWhenItsProbeOrItsTablesFail) {
         const std::string font = ExtractPath + "a.ttf";
         std::optional<Failure> f = FailureOf([&] { FaceOfFont(b.p, font, package::FontKind::TrueType); });
         ASSERT_TRUE(f) << c.what;
-        EXPECT_EQ(f->Number, c.number) << c.what;
-        EXPECT_EQ(f->Description.rfind("Reading the face name of the font \"" + font + "\" failed: ", 0), 0u)
-            << f->Description;
-        EXPECT_NE(f->Description.find(c.detail), std::string::npos) << f->Description;
+        EXPECT_EQ(f->number, c.number) << c.what;
+        EXPECT_EQ(f->description.rfind("Reading the face name of the font \"" + font + "\" failed: ", 0), 0u)
+            << f->description;
+        EXPECT_NE(f->description.find(c.detail), std::string::npos) << f->description;
         EXPECT_FALSE(b.fake.files.Has(Probe)) << c.what;
     }
 }

@@ -340,7 +340,7 @@ TEST(InstallFonts, AFontThatWasNotExtractedFailsWithTheExtractionsReason) {
                                                           "enough space on the disk."));
     EXPECT_FALSE(b.run.Install());
     ASSERT_TRUE(b.run.installed.failure);
-    const std::string& description = b.run.installed.failure->Description;
+    const std::string& description = b.run.installed.failure->description;
     EXPECT_NE(description.find("There is not enough space on the disk."), std::string::npos) << description;
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "b.ttf"));
     EXPECT_EQ(b.fake.registry.Find(NtFontsKey, "Beta (TrueType)"), nullptr);
@@ -381,7 +381,7 @@ TEST(InstallFonts, SilentFailureIsTheOutcomeAndAsksNoRestart) {
 
     ASSERT_EQ(b.fake.toolkit.boxes.size(), 1u);  // the question only
     ASSERT_TRUE(b.run.installed.failure);
-    EXPECT_EQ(b.run.installed.failure->Description, "Copying to \"" + FontsFolder + "b.ttf\" failed");
+    EXPECT_EQ(b.run.installed.failure->description, "Copying to \"" + FontsFolder + "b.ttf\" failed");
     EXPECT_EQ(b.run.installed.stage, InstallStage::Copy);
     EXPECT_EQ(b.fake.fonts.restartQuestions, 0);
     EXPECT_TRUE(b.run.installed.restartNeeded);
@@ -396,10 +396,10 @@ TEST(InstallFonts, RunningOutOfMemoryFailsItsStage) {
     b.window.outOfMemory = true;
     EXPECT_FALSE(b.run.Install(true));
     const std::string& shown = b.window[Control::ResultText].text;
-    EXPECT_NE(shown.find(OutOfMemory().Description), std::string::npos) << shown;
+    EXPECT_NE(shown.find(OutOfMemory().description), std::string::npos) << shown;
     EXPECT_EQ(b.window[Control::LinksStage].picture, Control::FailPicture);
     ASSERT_TRUE(b.run.installed.failure);
-    EXPECT_EQ(b.run.installed.failure->Description, OutOfMemory().Description);
+    EXPECT_EQ(b.run.installed.failure->description, OutOfMemory().description);
     EXPECT_EQ(b.run.installed.stage, InstallStage::Links);
 }
 

@@ -193,8 +193,8 @@ TEST(NameTable, DamagedOrNamelessFilesFailWithTheirCause) {
     for (const Case& c : cases) {
         std::optional<Failure> f = FailureOf([&] { ReadFontNames(c.bytes); });
         ASSERT_TRUE(f) << c.what;
-        EXPECT_EQ(f->Number, failure::FontTablesUnreadable) << c.what;
-        EXPECT_NE(f->Description.find(c.cause), std::string::npos) << c.what << ": " << f->Description;
+        EXPECT_EQ(f->number, failure::FontTablesUnreadable) << c.what;
+        EXPECT_NE(f->description.find(c.cause), std::string::npos) << c.what << ": " << f->description;
     }
 }
 
@@ -204,7 +204,7 @@ TEST(NameTable, EveryCutShortOfTheLastNameFails) {
     for (std::size_t length = 0; length < end; ++length) {
         std::optional<Failure> f = FailureOf([&] { ReadFontNames(std::string_view(bytes).substr(0, length)); });
         ASSERT_TRUE(f) << length;
-        EXPECT_EQ(f->Number, failure::FontTablesUnreadable) << length;
+        EXPECT_EQ(f->number, failure::FontTablesUnreadable) << length;
     }
     EXPECT_EQ(ReadFontNames(std::string_view(bytes).substr(0, end)).fullName, "Alpha & Beta");
 }

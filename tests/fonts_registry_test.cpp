@@ -208,7 +208,7 @@ TEST(FontRegistry, AReadThatFailsIsAFailureNeverNotInstalled) {
     b.fake.registry.refuseRead = 5;
     std::optional<Failure> f = FailureOf([&] { IsFontInstalled(b.p, b.Machine(), {"Alpha"}, "a.ttf"); });
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->Number, 5);
+    EXPECT_EQ(f->number, 5);
 }
 
 TEST(FontRegistry, RegisterFontWritesTheValueAndAddsTheFontFromTheFontsFolder) {
@@ -249,9 +249,9 @@ TEST(FontRegistry, RegisterFontFailsNamingTheFontAndTheReason) {
         c.setup(b);
         std::optional<Failure> f = FailureOf([&] { RegisterFont(b.p, b.Machine(), {c.face}, "a.ttf"); });
         ASSERT_TRUE(f) << c.what;
-        EXPECT_EQ(f->Number, c.number) << c.what;
-        EXPECT_EQ(f->Description.rfind("Registering the font \"a.ttf\" failed: ", 0), 0u) << f->Description;
-        EXPECT_NE(f->Description.find(c.detail), std::string::npos) << f->Description;
+        EXPECT_EQ(f->number, c.number) << c.what;
+        EXPECT_EQ(f->description.rfind("Registering the font \"a.ttf\" failed: ", 0), 0u) << f->description;
+        EXPECT_NE(f->description.find(c.detail), std::string::npos) << f->description;
         bool written = false;
         for (auto& [key, values] : b.fake.registry.keys) written = written || !values.empty();
         EXPECT_EQ(written, c.written) << c.what;

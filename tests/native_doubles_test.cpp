@@ -73,7 +73,7 @@ std::string Outcome(interfaces::FileSystem& files, const Operation& op) {
     try {
         return op(files);
     } catch (const Failure& f) {
-        return "failure " + std::to_string(f.Number);
+        return "failure " + std::to_string(f.number);
     }
 }
 
@@ -212,7 +212,7 @@ std::string Outcome(interfaces::Registry& registry, const RegistryOperation& op)
     try {
         return op(registry);
     } catch (const Failure& f) {
-        return "failure " + std::to_string(f.Number);
+        return "failure " + std::to_string(f.number);
     }
 }
 

@@ -150,9 +150,9 @@ TEST(PackRoundTrip, TheReaderFindsEveryEntryWithItsNameSizeAndBackOffset) {
     const std::int32_t backs[] = {0, -213, -4979, -5650};
     const char* names[] = {"kernbox.dat", "license.txt", "readme.txt", "prontel.ttf"};
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(entries[k].Name, names[k]);
-        EXPECT_EQ(entries[k].Size, sizes[k]);
-        EXPECT_EQ(entries[k].BackOffset, backs[k]);
+        EXPECT_EQ(entries[k].name, names[k]);
+        EXPECT_EQ(entries[k].size, sizes[k]);
+        EXPECT_EQ(entries[k].backOffset, backs[k]);
     }
 }
 
@@ -162,12 +162,12 @@ TEST(PackRoundTrip, NamesKeepTheirBlanksAndCaseAndOnlyTheDescriptorIsAdded) {
     c.Fonts = {{" Lead.TTF", "a"}, {std::string(40, 'x'), ""}, {"b c.ttf", "bb"}};
     auto entries = ReadBack(PackageBytes(c));
     ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[0].Name, "kernbox.dat");
-    EXPECT_EQ(entries[1].Name, " Lead.TTF");
-    EXPECT_EQ(entries[2].Name, std::string(40, 'x'));
-    EXPECT_EQ(entries[2].Size, 0);
-    EXPECT_EQ(entries[3].Name, "b c.ttf");
-    EXPECT_EQ(entries[3].Size, 2);
+    EXPECT_EQ(entries[0].name, "kernbox.dat");
+    EXPECT_EQ(entries[1].name, " Lead.TTF");
+    EXPECT_EQ(entries[2].name, std::string(40, 'x'));
+    EXPECT_EQ(entries[2].size, 0);
+    EXPECT_EQ(entries[3].name, "b c.ttf");
+    EXPECT_EQ(entries[3].size, 2);
 }
 
 std::string RefusalOf(const std::function<void(PackageContents&)>& change) {
@@ -176,8 +176,8 @@ std::string RefusalOf(const std::function<void(PackageContents&)>& change) {
     try {
         PackageBytes(c);
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number, Refused);
-        return failure.Description;
+        EXPECT_EQ(failure.number, Refused);
+        return failure.description;
     }
     return "";
 }
@@ -577,8 +577,8 @@ TEST_F(PackFiles, AFontGivenAnotherNameWithAsIsStoredAndListedUnderIt) {
         Create(o, report_, warnings_);
         ADD_FAILURE() << "a 42-byte name was taken";
     } catch (const Failure& failure) {
-        EXPECT_NE(failure.Description.find("is 42 bytes long; an installer reads at most 40"), std::string::npos)
-            << failure.Description;
+        EXPECT_NE(failure.description.find("is 42 bytes long; an installer reads at most 40"), std::string::npos)
+            << failure.description;
     }
     o.FontEntryNames[2] = "Gamma.TTF";
     o.FontEntryNames[0] = "First.otf";  // the entry's name tells its kind
@@ -604,8 +604,8 @@ TEST_F(PackFiles, CreateWithAnIdStoresItAndListShowsIt) {
     const std::vector<package::trailer::PackageEntry> entries = ReadBack(Get(o.Out));
     ASSERT_FALSE(entries.empty());
     const std::string installer = Get(o.Out);
-    const std::string descriptor = installer.substr(static_cast<std::size_t>(entries[0].DataAt),
-                                                    static_cast<std::size_t>(entries[0].Size));
+    const std::string descriptor = installer.substr(static_cast<std::size_t>(entries[0].dataAt),
+                                                    static_cast<std::size_t>(entries[0].size));
     EXPECT_EQ(package::ParseDescriptor(descriptor).packageId, "Prontel.SampleFonts");
     std::ostringstream list;
     List(o.Out, list);
@@ -645,7 +645,7 @@ TEST_F(PackFiles, ListEndsWithTheIdentityTheInstallerTakes) {
             List(path, list);
         } catch (const Failure& failure) {
             failed = true;
-            EXPECT_EQ(failure.Description, path + ": " + c.line.substr(std::string("unreadable: ").size()));
+            EXPECT_EQ(failure.description, path + ": " + c.line.substr(std::string("unreadable: ").size()));
         }
         EXPECT_EQ(failed, c.fails) << c.line;
         EXPECT_TRUE(EntriesAndIdentity(list.str()).ends_with("\"Alpha (TrueType)\"\nidentity\t" + c.line + "\n")) << list.str();
@@ -661,7 +661,7 @@ TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
         Create(o, report_, warnings_);
         ADD_FAILURE() << "a signed stub was taken";
     } catch (const Failure& failure) {
-        EXPECT_NE(failure.Description.find("is signed"), std::string::npos) << failure.Description;
+        EXPECT_NE(failure.description.find("is signed"), std::string::npos) << failure.description;
     }
     EXPECT_FALSE(fs::exists(o.Out));
 
@@ -703,9 +703,9 @@ TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFil
     try {
         Create(missing, report_, warnings_);
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number, failure::FileAccess);
-        EXPECT_NE(failure.Description.find("no-such-readme.txt: cannot open"), std::string::npos)
-            << failure.Description;
+        EXPECT_EQ(failure.number, failure::FileAccess);
+        EXPECT_NE(failure.description.find("no-such-readme.txt: cannot open"), std::string::npos)
+            << failure.description;
     }
 }
 
@@ -737,7 +737,7 @@ TEST_F(PackFiles, ListSaysWhenNoPackageIsAppendedOrTheFileIsCutShort) {
             List(c.path, list);
             ADD_FAILURE() << "listed " << c.path;
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Description, c.description);
+            EXPECT_EQ(failure.description, c.description);
         }
         EXPECT_EQ(list.str(), "");
     }
@@ -841,8 +841,8 @@ TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
             Create(o, report_, warnings_);
             ADD_FAILURE() << c.name << " was packed";
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Number, Refused) << c.name;
-            EXPECT_EQ(failure.Description.rfind(c.message, 0), 0u) << failure.Description;
+            EXPECT_EQ(failure.number, Refused) << c.name;
+            EXPECT_EQ(failure.description.rfind(c.message, 0), 0u) << failure.description;
         }
         EXPECT_EQ(Get(o.Out), "old") << c.name;
         fs::remove(files_.root() / c.name);
@@ -859,9 +859,9 @@ TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) 
         List(path, list);
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number, failure::FontTablesUnreadable);
-        EXPECT_EQ(failure.Description.rfind("\"bad.otf\" cannot be installed: it is no OpenType font", 0), 0u)
-            << failure.Description;
+        EXPECT_EQ(failure.number, failure::FontTablesUnreadable);
+        EXPECT_EQ(failure.description.rfind("\"bad.otf\" cannot be installed: it is no OpenType font", 0), 0u)
+            << failure.description;
     }
     EXPECT_EQ(EntriesAndIdentity(list.str()), "1\t\"kernbox.dat\"\t60\tnot a font\n"
                           "2\t\"bad.otf\"\t20\tOpenType font\tunreadable: it is no OpenType font or collection: it "

@@ -94,7 +94,7 @@ TEST(ParseDescriptor, ReadsTheSixFieldsAndTheIdentityOrFails) {
         try {
             got = ParseDescriptor(c.text);
         } catch (const Failure& f) {
-            EXPECT_EQ(f.Number, failure::BadDescriptor) << c.what;
+            EXPECT_EQ(f.number, failure::BadDescriptor) << c.what;
         }
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
         if (!got) continue;
@@ -113,8 +113,8 @@ TEST(ParseDescriptor, ABadIdentityIsRefusedByItsValue) {
         ParseDescriptor(text);
         ADD_FAILURE() << "the identity was taken";
     } catch (const Failure& f) {
-        EXPECT_EQ(f.Number, failure::BadDescriptor);
-        EXPECT_EQ(f.Description,
+        EXPECT_EQ(f.number, failure::BadDescriptor);
+        EXPECT_EQ(f.description,
                   "The package's kernbox.dat gives the package's identity as \"Prontel/Sans\", which is not a "
                   "valid identity (1 to 64 letters, digits, dots, hyphens or underscores).");
     }

@@ -117,8 +117,8 @@ TEST(OpenPackage, ASignedInstallerReadsAsTheUnsignedOne) {
     EXPECT_EQ(view->Length(), static_cast<std::int64_t>(s.end));
     auto entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<MemoryFile>(s.file)); });
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].Name, "a.ttf");
-    EXPECT_EQ(entries[0].Size, 4);
+    EXPECT_EQ(entries[0].name, "a.ttf");
+    EXPECT_EQ(entries[0].size, 4);
 }
 
 TEST(HasCertificateTable, SeesATableWhereverItPoints) {

@@ -220,9 +220,9 @@ TEST(ExtractPackage, KeepsTheSystemsReasonForAFileThatDidNotFit) {
     x.ScanAndExtract();
     ASSERT_TRUE(x.self.failures().Find("a.ttf"));
     const Failure& f = *x.self.failures().Find("a.ttf");
-    EXPECT_EQ(f.Number, doubles::DiskFiles::DiskFull);
-    EXPECT_NE(f.Description.find("not enough space on the disk"), std::string::npos) << f.Description;
-    EXPECT_NE(f.Description.find("a.ttf"), std::string::npos) << f.Description;
+    EXPECT_EQ(f.number, doubles::DiskFiles::DiskFull);
+    EXPECT_NE(f.description.find("not enough space on the disk"), std::string::npos) << f.description;
+    EXPECT_NE(f.description.find("a.ttf"), std::string::npos) << f.description;
     EXPECT_FALSE(x.Has("a.ttf"));
 }
 
@@ -261,7 +261,7 @@ TEST(ExtractPackage, AnInstallerThatChangedAfterTheScanFailsItsEntries) {
     y.self.MakeExtractFolder();
     y.self.ExtractPackage();
     ASSERT_TRUE(y.self.failures().Find("a.ttf"));
-    EXPECT_NE(y.self.failures().Find("a.ttf")->Description.find("Opening"), std::string::npos);
+    EXPECT_NE(y.self.failures().Find("a.ttf")->description.find("Opening"), std::string::npos);
 }
 
 TEST(ExtractPackage, WithoutAScanOrAFolderWritesNothing) {

@@ -142,7 +142,7 @@ TEST(Load, APackageWithoutFontsFailsTheLoadForAnInstallation) {
         Load load(package);
         EXPECT_FALSE(load.Run(true));
         ASSERT_TRUE(load.failure);
-        EXPECT_EQ(load.failure->Description, texts::NoFontEntries);
+        EXPECT_EQ(load.failure->description, texts::NoFontEntries);
     }
     Load load(Package("image", {descriptor, Entry("c.woff", "C")}));
     EXPECT_TRUE(load.Run(false));
@@ -199,7 +199,7 @@ TEST(Load, EveryFailureStopsTheLoadWithItsCause) {
         EXPECT_FALSE(load.Run()) << c.what;
         // The cause, for the box (its exact text is below).
         ASSERT_TRUE(load.failure) << c.what;
-        EXPECT_FALSE(load.failure->Description.empty()) << c.what;
+        EXPECT_FALSE(load.failure->description.empty()) << c.what;
         EXPECT_TRUE(load.fake.toolkit.boxes.empty()) << c.what;
         EXPECT_TRUE(load.fake.window.log.empty()) << c.what;
         EXPECT_FALSE(load.fake.files.Has("C:\\x.ttf")) << c.what;
@@ -224,7 +224,7 @@ TEST(Load, AFailureNamesItsCause) {
         Load load(c.package);
         EXPECT_FALSE(load.Run()) << c.cause;
         ASSERT_TRUE(load.failure) << c.cause;
-        EXPECT_EQ(load.failure->Description, c.cause);
+        EXPECT_EQ(load.failure->description, c.cause);
     }
 }
 

@@ -110,13 +110,13 @@ TEST(ReadDirectory, ReadsTheExamplePackageByPosition) {
         {"kernbox.dat", 163, 0}, {"license.txt", 4716, -213}, {"readme.txt", 621, -4979}, {"Demo Sans.ttf", 46380, -5650}};
     ASSERT_EQ(entries.size(), 4u);
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(entries[k].Name, expected[k].name);
-        EXPECT_EQ(entries[k].Size, expected[k].size);
-        EXPECT_EQ(entries[k].BackOffset, expected[k].back);
+        EXPECT_EQ(entries[k].name, expected[k].name);
+        EXPECT_EQ(entries[k].size, expected[k].size);
+        EXPECT_EQ(entries[k].backOffset, expected[k].back);
     }
     // The font's data starts at the first byte after the image.
     const std::int64_t L = 149367;
-    EXPECT_EQ(L - layout::NameBack + entries[3].BackOffset - entries[3].Size, 96768);
+    EXPECT_EQ(L - layout::NameBack + entries[3].backOffset - entries[3].size, 96768);
 }
 
 TEST(ReadDirectory, TakesTheFieldsAsTheyStand) {
@@ -148,8 +148,8 @@ TEST(ReadDirectory, TakesTheFieldsAsTheyStand) {
         std::vector<std::string> names;
         std::vector<std::int32_t> backs;
         for (auto& e : entries) {
-            names.push_back(e.Name);
-            backs.push_back(e.BackOffset);
+            names.push_back(e.name);
+            backs.push_back(e.backOffset);
         }
         EXPECT_EQ(names, c.names) << c.what;
         EXPECT_EQ(backs, c.backs) << c.what;
@@ -160,7 +160,7 @@ TEST(ReadDirectory, IgnoresTheTailAndTheBytesBeforeTheData) {
     std::string bytes = Package("anything at all", {Entry("a.ttf", "font")});
     for (std::size_t i = bytes.size() - 514; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
     Reader reader{bytes};
-    EXPECT_EQ(reader.Read().at(0).Name, "a.ttf");
+    EXPECT_EQ(reader.Read().at(0).name, "a.ttf");
 }
 
 TEST(ReadDirectory, RefusesEveryDamagedTrailer) {
@@ -201,11 +201,11 @@ TEST(ReadDirectory, ATruncatedPackageFailsOrReadsInsideTheFile) {
         Reader reader{full.substr(0, length)};
         try {
             for (auto& e : reader.Read()) {
-                EXPECT_LE(e.BackOffset, 0);
-                EXPECT_GE(static_cast<std::int64_t>(length) - layout::NameBack + e.BackOffset - e.Size, 0) << length;
+                EXPECT_LE(e.backOffset, 0);
+                EXPECT_GE(static_cast<std::int64_t>(length) - layout::NameBack + e.backOffset - e.size, 0) << length;
             }
         } catch (const Failure& f) {
-            EXPECT_EQ(f.Number, failure::DamagedPackage) << length;
+            EXPECT_EQ(f.number, failure::DamagedPackage) << length;
         }
     }
 }

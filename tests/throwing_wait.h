@@ -36,7 +36,7 @@ inline void ExpectNoTaskOutlivesAFailedWait(interfaces::Process& process) {
         ADD_FAILURE() << "the waiting caller's failure did not come out";
     } catch (const Failure& f) {
         caughtAt = Clock::now().time_since_epoch().count();
-        EXPECT_EQ(f.Description, "The window broke.");
+        EXPECT_EQ(f.description, "The window broke.");
     }
     // Long enough for a task left running to end and be seen.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

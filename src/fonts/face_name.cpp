@@ -26,7 +26,7 @@ std::string ReadFace(interfaces::Platform& p, const std::string& probe) {
 }
 
 [[noreturn]] void FailFor(const std::string& fontPath, const Failure& f) {
-    throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
+    throw Failure(f.number, texts::Format(texts::FaceNameFailed, {fontPath, f.description}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ FontFace FaceOfFont(interfaces::Platform& p, const std::string& fontPath, packag
         FontNames names = ReadFontNames(p.files.ReadBytes(fontPath));
         return FontFace{std::move(names.fullName), TypeOf(names), std::move(probeName)};
     } catch (const Failure& f) {
-        throw Failure(f.Number, texts::Format(texts::FaceNameFailed, {fontPath, f.Description}));
+        throw Failure(f.number, texts::Format(texts::FaceNameFailed, {fontPath, f.description}));
     }
 }
 

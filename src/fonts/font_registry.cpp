@@ -167,9 +167,9 @@ void DeleteFontValue(interfaces::Platform& p, const FontPlace& place, const std:
     try {
         p.registry.DeleteValue(place.root, place.key, valueName);
     } catch (const Failure& f) {
-        throw Failure(f.Number, texts::Format(texts::DeletingRegistryValueFailed,
+        throw Failure(f.number, texts::Format(texts::DeletingRegistryValueFailed,
                                               {valueName, RootName(place.root), place.key,
-                                               p.system.ErrorMessage(f.Number)}));
+                                               p.system.ErrorMessage(f.number)}));
     }
 }
 
@@ -188,7 +188,7 @@ void RegisterFont(interfaces::Platform& p, const FontPlace& place, const FontFac
                       texts::Format(texts::RegisterFailed,
                                     {fileName, texts::Format(texts::RegistryValueNotWritten,
                                                              {valueName, RootName(place.root), place.key,
-                                                              p.system.ErrorMessage(f.Number)})}));
+                                                              p.system.ErrorMessage(f.number)})}));
     }
     if (!p.fonts.AddFontResource(path))
         throw Failure(failure::FontNotAdded,

@@ -315,7 +315,7 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
     } catch (const Failure& f) {
         // The system refuses to replace a file in use with a sharing violation, or as if access
         // were denied; any other failure is what it is: a restart would not mend it.
-        bool inUse = IsFileInUse(f.Number);
+        bool inUse = IsFileInUse(f.number);
         if (!inUse) Try([&] { inUse = p_.files.InUse(target); });
         if (!inUse) {
             Try([&] { p_.files.DeleteFile(fresh); });
@@ -454,7 +454,7 @@ void FontInstaller::StageDone(InstallStage stage) {
 }
 
 Outcome FontInstaller::Failed(InstallStage stage, const Failure& f) {
-    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
+    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
     return Outcome{.failure = f, .stage = stage, .restartNeeded = restartNeeded_};
 }
 

@@ -294,7 +294,7 @@ FontNames ReadFontNames(std::string_view bytes) {
         try {
             font = ReadFont(bytes, U32(offsets, 4 * std::size_t{i}));
         } catch (const Failure& f) {
-            Unreadable(texts::Format(texts::CollectionFontUnreadable, {std::to_string(i + 1), f.Description}));
+            Unreadable(texts::Format(texts::CollectionFontUnreadable, {std::to_string(i + 1), f.description}));
         }
         names.hasOutlines = names.hasOutlines && font.hasOutlines;
         if (i) names.fullName += " & ";

@@ -57,7 +57,7 @@ Outcome FontRemover::RemoveFonts(FontScope scope) {
 }
 
 Outcome FontRemover::Failed(const Failure& f) {
-    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.Number), f.Description}));
+    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
     return Outcome{.failure = f, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
 }
 
@@ -68,7 +68,7 @@ FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const
         p_.files.DeleteFile(path);
         return Deletion::Deleted;
     } catch (const Failure& f) {
-        if (!IsFileInUse(f.Number)) throw;
+        if (!IsFileInUse(f.number)) throw;
     }
     // Only administrators may have the system delete files at the restart.
     if (place.fullPaths) return Deletion::Left;

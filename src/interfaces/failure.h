@@ -14,11 +14,11 @@ namespace typloom {
 class Failure : public std::exception {
 public:
     Failure(long number, std::string description)
-        : Number(number), Description(std::move(description)) {}
-    const char* what() const noexcept override { return Description.c_str(); }
+        : number(number), description(std::move(description)) {}
+    const char* what() const noexcept override { return description.c_str(); }
 
-    long Number;
-    std::string Description;
+    long number;
+    std::string description;
 };
 
 // Our own failure numbers.

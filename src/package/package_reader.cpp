@@ -30,10 +30,10 @@ void PackageReader::ScanPackage(const std::string& exePath, std::vector<std::str
     auto entries = trailer::ReadDirectory([&] { return OpenPackage(files_.OpenRead(exe_)); }, count);
     fileCount_ = count;
     for (const auto& entry : entries) {
-        std::string name = files_.FromAnsi(entry.Name);
+        std::string name = files_.FromAnsi(entry.name);
         if (!names::IsBareFileName(name)) NotBare(name);
         names.push_back(name);
-        entries_.push_back({std::move(name), entry.DataAt, entry.Size});
+        entries_.push_back({std::move(name), entry.dataAt, entry.size});
     }
 }
 
@@ -107,7 +107,7 @@ void PackageReader::ExtractPackage() {
             log_.Line(texts::Format(texts::LogExtracted, {name}));
         } else if (outcomes[i].failed.Failed()) {
             const Failure f = outcomes[i].failed.Get();
-            log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.Number), f.Description}));
+            log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.number), f.description}));
             failures_.Note(name, f);
         }
     }

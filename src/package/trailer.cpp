@@ -93,7 +93,7 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
     } while (static_cast<int>(entries.size()) < count);
     std::vector<std::string> keys;
     keys.reserve(entries.size());
-    for (const PackageEntry& e : entries) keys.push_back(names::FileKey(e.Name));
+    for (const PackageEntry& e : entries) keys.push_back(names::FileKey(e.name));
     std::sort(keys.begin(), keys.end());
     if (auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end())
         Damaged(texts::Format(texts::TwoEntriesOneFile, {*twice}));

@@ -12,10 +12,10 @@ namespace typloom::package::trailer {
 
 // One entry of the package directory, as the reader takes it.
 struct PackageEntry {
-    std::string Name;          // the name field's bytes with every CR and LF removed
-    std::int32_t Size = 0;     // S(k)
-    std::int32_t BackOffset = 0;  // B(k)
-    std::int64_t DataAt = 0;      // where its data begins, from the start of the file
+    std::string name;           // the name field's bytes with every CR and LF removed
+    std::int32_t size = 0;      // S(k)
+    std::int32_t backOffset = 0;  // B(k)
+    std::int64_t dataAt = 0;      // where its data begins, from the start of the file
 };
 
 // Opens the executable; called once.

@@ -35,7 +35,7 @@ void FileLog::Open(const std::string& path) {
         // Others may read it as it grows: a deployment tool's agent that reports the run.
         file_ = files_.CreateSharedForReading(path);
     } catch (const Failure& f) {
-        throw Failure(f.Number, texts::Format(texts::NoLog, {path, f.Description}));
+        throw Failure(f.number, texts::Format(texts::NoLog, {path, f.description}));
     }
 }
 

@@ -57,7 +57,7 @@ int InstallerRun::Execute() {
         // Returns at once when the run has ended already.
         if (!quiet_) failure = p_.toolkit.RunMessageLoop();
     } catch (const std::bad_alloc&) {
-        failure = OutOfMemory().Description;
+        failure = OutOfMemory().description;
     } catch (const std::exception& e) {
         failure = e.what();
     }
@@ -71,7 +71,7 @@ std::optional<int> InstallerRun::Prepare() {
             log_.Open(*options_.logPath);
         } catch (const Failure& f) {
             // Nothing else is done: a run that was to be recorded is not run unrecorded.
-            ReportFailure(f.Description);
+            ReportFailure(f.description);
             return 1;
         }
     }
@@ -140,11 +140,11 @@ bool InstallerRun::LoadPackage() {
     }
     // The run's files go first: nobody may be left waiting on the box with them still in the
     // temporary folder.
-    log_.Line(texts::Format(texts::LogFailed, {std::to_string(cause->Number), cause->Description}));
+    log_.Line(texts::Format(texts::LogFailed, {std::to_string(cause->number), cause->description}));
     folder_.Remove();
     run_.toolkit.CloseNotice();
     // The cause below the first line, for whoever has to act on it.
-    run_.toolkit.MessageBox(texts::NoFonts + ("\r\n\r\n" + cause->Description), interfaces::mb::OkExclamation,
+    run_.toolkit.MessageBox(texts::NoFonts + ("\r\n\r\n" + cause->description), interfaces::mb::OkExclamation,
                             texts::NoFontsTitle);
     return false;
 }
@@ -155,7 +155,7 @@ int InstallerRun::InstallSilently() {
     if (!outcome.done()) {
         // No restart is asked for on this path.
         const Failure& f = *outcome.failure;
-        run_.toolkit.MessageBox(texts::SilentFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+        run_.toolkit.MessageBox(texts::SilentFailed + f.description + "\r\n" + texts::SilentFailedAdvice,
                                 interfaces::mb::OkStop, texts::SilentFailedTitle);
         return 1;
     }
@@ -169,7 +169,7 @@ int InstallerRun::Uninstall() {
     if (outcome.restartNeeded) restart_.NeedUnasked();
     if (outcome.done()) return 0;
     const Failure& f = *outcome.failure;
-    run_.toolkit.MessageBox(texts::UninstallFailed + f.Description + "\r\n" + texts::SilentFailedAdvice,
+    run_.toolkit.MessageBox(texts::UninstallFailed + f.description + "\r\n" + texts::SilentFailedAdvice,
                             interfaces::mb::OkStop, texts::SilentFailedTitle);
     return 1;
 }

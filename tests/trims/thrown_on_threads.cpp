@@ -52,12 +52,12 @@ void Round(int value) {
             try {
                 throw Failure(-value, "thrown while one is handled");
             } catch (const Failure& inner) {
-                Check(inner.Number == -value);
+                Check(inner.number == -value);
             }
-            Check(outer.Number == value);
+            Check(outer.number == value);
             throw;
         } catch (const Failure& again) {
-            Check(&again == &outer && again.Number == value);
+            Check(&again == &outer && again.number == value);
         }
     }
     if (value % 64 == 0) {
@@ -93,7 +93,7 @@ void RethrowKept(const Worker& worker) {
         worker.kept.Rethrow();
         Check(false);
     } catch (const Failure& f) {
-        Check(f.Number == worker.number && f.Description == "kept on a worker");
+        Check(f.number == worker.number && f.description == "kept on a worker");
     }
     bool caught = false;
     try {

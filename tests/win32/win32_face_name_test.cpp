@@ -70,7 +70,7 @@ TEST_F(Win32FaceNameTest, AFileThatIsNoFontFailsNamingItAndLeavesNoProbe) {
         fonts::GetFontFaceName(p, dir / "fake.ttf");
         ADD_FAILURE() << "a file that is no font gave a face";
     } catch (const Failure& f) {
-        EXPECT_NE(f.Description.find("fake.ttf"), std::string::npos) << f.Description;
+        EXPECT_NE(f.description.find("fake.ttf"), std::string::npos) << f.description;
     }
     EXPECT_FALSE(files.FileExists(probe));
 }

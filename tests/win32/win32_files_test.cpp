@@ -36,7 +36,7 @@ TEST_F(Win32FilesTest, FoldersAreMadeOnceListedAndRemovedWhenEmpty) {
     EXPECT_FALSE(files.CreateFolder(folder));  // it exists now
     files.WriteFile(dir / "file", "x");
     EXPECT_FALSE(files.CreateFolder(dir / "file"));  // a file of that name
-    EXPECT_EQ(ThrownFailure([&] { files.CreateFolder(dir / "no\\such\\run"); }).Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(ThrownFailure([&] { files.CreateFolder(dir / "no\\such\\run"); }).number, ERROR_PATH_NOT_FOUND);
 
     EXPECT_TRUE(files.FilesIn(folder).empty());
     files.WriteFile(folder + "\\a.ttf", "a");
@@ -65,8 +65,8 @@ TEST_F(Win32FilesTest, FoldersInListsOnlyTheFoldersDirectlyInside) {
 
     const std::string missing = dir / "missing";
     Failure f = ThrownFailure([&] { files.FoldersIn(missing); });
-    EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Listing the folder \"" + missing + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(f.number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(f.description, "Listing the folder \"" + missing + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
 }
 
 // Wine keeps no folder's descriptor (it reports one made from the host's file modes): what the
@@ -77,7 +77,7 @@ TEST_F(Win32FilesTest, APrivateFolderIsMadeOnlyWhereNothingOfItsNameIs) {
     EXPECT_FALSE(files.CreatePrivateFolder(folder));
     files.WriteFile(dir / "file", "x");
     EXPECT_FALSE(files.CreatePrivateFolder(dir / "file"));
-    EXPECT_EQ(ThrownFailure([&] { files.CreatePrivateFolder(dir / "no\\such\\run"); }).Number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(ThrownFailure([&] { files.CreatePrivateFolder(dir / "no\\such\\run"); }).number, ERROR_PATH_NOT_FOUND);
 
     // Its maker works in it, and a file moved out takes the permissions of its new folder.
     files.WriteFile(folder + "\\a.ttf", "a");
@@ -88,8 +88,8 @@ TEST_F(Win32FilesTest, APrivateFolderIsMadeOnlyWhereNothingOfItsNameIs) {
 
     const std::string missing = dir / "missing.ttf";
     Failure f = ThrownFailure([&] { files.InheritPermissions(missing); });
-    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Giving \"" + missing + "\" the permissions of its folder: " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.description, "Giving \"" + missing + "\" the permissions of its folder: " + SystemMessage(ERROR_FILE_NOT_FOUND));
 }
 
 // A link to a folder made on the host's side: a Unix symbolic link, which Wine shows as a
@@ -250,12 +250,12 @@ TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
                    Case{1, static_cast<std::size_t>(-1)}}) {
         SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.count));
         Failure f = ThrownFailure([&] { file->ReadAt(c.offset, c.count); });
-        EXPECT_NE(f.Number, 0);
-        EXPECT_NE(f.Description.find("Reading \"" + path + "\": "), std::string::npos) << f.Description;
+        EXPECT_NE(f.number, 0);
+        EXPECT_NE(f.description.find("Reading \"" + path + "\": "), std::string::npos) << f.description;
         if (c.count <= 16) {  // a buffer of the count itself
             std::string buffer(c.count, 'x');
             f = ThrownFailure([&] { file->ReadInto(c.offset, buffer); });
-            EXPECT_NE(f.Description.find("Reading \"" + path + "\": "), std::string::npos) << f.Description;
+            EXPECT_NE(f.description.find("Reading \"" + path + "\": "), std::string::npos) << f.description;
         }
     }
     // The file stays usable after a refused read.
@@ -265,9 +265,9 @@ TEST_F(Win32FilesTest, ReadingOutsideTheFileFailsNamingTheFile) {
 TEST_F(Win32FilesTest, OpeningAMissingFileFailsWithTheSystemsReason) {
     const std::string path = dir / "missing.bin";
     Failure f = ThrownFailure([&] { files.OpenRead(path); });
-    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Opening \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
-    EXPECT_EQ(ThrownFailure([&] { files.ReadBytes(path); }).Number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.description, "Opening \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(ThrownFailure([&] { files.ReadBytes(path); }).number, ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(Win32FilesTest, WriteCreatesOrReplacesTheWholeFileWithTheBytesUnchanged) {
@@ -295,8 +295,8 @@ TEST_F(Win32FilesTest, LargeFilesAreWrittenAndReadWhole) {
 TEST_F(Win32FilesTest, WritingIntoAMissingFolderFailsNamingTheFile) {
     const std::string path = dir / "no such folder\\out.bin";
     Failure f = ThrownFailure([&] { files.WriteFile(path, "x"); });
-    EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Creating \"" + path + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(f.number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(f.description, "Creating \"" + path + "\": " + SystemMessage(ERROR_PATH_NOT_FOUND));
 }
 
 // A file held open by another is in use, whatever the failure of a move onto it says.
@@ -329,15 +329,15 @@ TEST_F(Win32FilesTest, CopyReplacesTheDestination) {
 TEST_F(Win32FilesTest, CopyFailuresNameBothFiles) {
     const std::string from = dir / "missing.ttf", to = dir / "to.ttf";
     Failure f = ThrownFailure([&] { files.CopyFile(from, to); });
-    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Copying \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.description, "Copying \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(files.FileExists(to));
 
     files.WriteFile(dir / "from.ttf", "x");
     const std::string nowhere = dir / "no such folder\\to.ttf";
     f = ThrownFailure([&] { files.CopyFile(dir / "from.ttf", nowhere); });
-    EXPECT_EQ(f.Number, ERROR_PATH_NOT_FOUND);
-    EXPECT_NE(f.Description.find("\"" + nowhere + "\""), std::string::npos) << f.Description;
+    EXPECT_EQ(f.number, ERROR_PATH_NOT_FOUND);
+    EXPECT_NE(f.description.find("\"" + nowhere + "\""), std::string::npos) << f.description;
 }
 
 TEST_F(Win32FilesTest, ACopyToANewFileLeavesAFileOfThatNameAlone) {
@@ -349,8 +349,8 @@ TEST_F(Win32FilesTest, ACopyToANewFileLeavesAFileOfThatNameAlone) {
     EXPECT_EQ(files.ReadBytes(dir / "old.ttf"), "old");
     const std::string missing = dir / "missing.ttf";
     Failure f = ThrownFailure([&] { files.CopyToNewFile(missing, dir / "other.ttf"); });
-    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_NE(f.Description.find("\"" + missing + "\""), std::string::npos) << f.Description;
+    EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(f.description.find("\"" + missing + "\""), std::string::npos) << f.description;
     EXPECT_FALSE(files.FileExists(dir / "other.ttf"));
 }
 
@@ -363,8 +363,8 @@ TEST_F(Win32FilesTest, MoveReplacesTheDestinationAndFailsNamingBothFiles) {
 
     const std::string from = dir / "from.ttf", to = dir / "to.ttf";
     Failure f = ThrownFailure([&] { files.MoveFile(from, to); });
-    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Moving \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.description, "Moving \"" + from + "\" to \"" + to + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(files.ReadBytes(to), "new");
 }
 
@@ -374,14 +374,14 @@ TEST_F(Win32FilesTest, DeleteRemovesTheFileAndFailsWhenItIsMissing) {
     files.DeleteFile(path);
     EXPECT_FALSE(files.FileExists(path));
     Failure f = ThrownFailure([&] { files.DeleteFile(path); });
-    EXPECT_EQ(f.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(f.Description, "Deleting \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(f.description, "Deleting \"" + path + "\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
 }
 
 TEST_F(Win32FilesTest, AFolderIsNoFile) {
     EXPECT_FALSE(files.FileExists(dir.path()));
     EXPECT_FALSE(files.FileExists(dir / "missing"));
-    EXPECT_NE(ThrownFailure([&] { files.ReadBytes(dir.path()); }).Number, 0);
+    EXPECT_NE(ThrownFailure([&] { files.ReadBytes(dir.path()); }).number, 0);
 }
 
 TEST_F(Win32FilesTest, AnOpenFileCanBeOpenedForReadingAgain) {
@@ -465,7 +465,7 @@ TEST_F(Win32FilesTest, AFolderTooDeepForTheSystemFailsNamingIt) {
     // The system's limit on a path: 32767 characters on Windows, fewer on Wine's host.
     std::string folder = dir.path();
     Failure f(0, "");
-    for (int depth = 0; depth < 400 && f.Number == 0; ++depth) {
+    for (int depth = 0; depth < 400 && f.number == 0; ++depth) {
         folder += "\\" + std::string(100, 'd');
         try {
             ASSERT_TRUE(files.CreateFolder(folder));
@@ -473,9 +473,9 @@ TEST_F(Win32FilesTest, AFolderTooDeepForTheSystemFailsNamingIt) {
             f = failure;
         }
     }
-    ASSERT_NE(f.Number, 0) << "a path of " << folder.size() << " characters was made";
+    ASSERT_NE(f.number, 0) << "a path of " << folder.size() << " characters was made";
     EXPECT_GT(folder.size(), 300u);
-    EXPECT_EQ(f.Description.rfind("Creating the folder \"" + folder + "\": ", 0), 0u) << f.Description.substr(0, 80);
+    EXPECT_EQ(f.description.rfind("Creating the folder \"" + folder + "\": ", 0), 0u) << f.description.substr(0, 80);
 }
 
 // The system's list of moves at the next restart, as Windows keeps it: a REG_MULTI_SZ of pairs,
@@ -580,12 +580,12 @@ TEST_F(Win32FilesAtRestartTest, AScheduleTheSystemRefusesFailsNamingTheFiles) {
     // No file has an empty path.
     const std::string to = dir / "to.ttf";
     Failure move = ThrownFailure([&] { files.MoveAtRestart("", to); });
-    EXPECT_EQ(move.Number, ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(move.Description, "Scheduling the move of \"\" to \"" + to + "\" at the next restart: " +
+    EXPECT_EQ(move.number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(move.description, "Scheduling the move of \"\" to \"" + to + "\" at the next restart: " +
                                     SystemMessage(ERROR_PATH_NOT_FOUND));
     Failure deletion = ThrownFailure([&] { files.MoveAtRestart("", ""); });
-    EXPECT_EQ(deletion.Number, ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(deletion.Description,
+    EXPECT_EQ(deletion.number, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(deletion.description,
               "Scheduling the deletion of \"\" at the next restart: " + SystemMessage(ERROR_PATH_NOT_FOUND));
     EXPECT_EQ(StringsOf(ReadPendingMoves()), StringsOf(before));
 }

@@ -190,7 +190,7 @@ TEST(Win32Workers, RunEveryItemOnceAndTellTheWaitingCaller) {
                 try {
                     if (item % 3 == 0) throw Failure(static_cast<long>(item), "item " + std::to_string(item));
                 } catch (const Failure& f) {
-                    if (f.Number == static_cast<long>(item)) ++caught;
+                    if (f.number == static_cast<long>(item)) ++caught;
                 }
                 if (item == 1) item1Heard = WaitForSingleObject(tellingSeen.get(), TellingDeadlineMs) == WAIT_OBJECT_0;
                 busy[worker] = false;

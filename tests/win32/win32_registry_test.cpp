@@ -196,10 +196,10 @@ TEST_F(Win32RegistryTest, AMissingKeyOrValueIsNone) {
 TEST_F(Win32RegistryTest, OtherErrorsFailWithTheSystemsNumberNamingKeyAndValue) {
     // A key path that opens with a backslash is no path to the system.
     Failure read = ThrownFailure([&] { registry.ReadValue(RegistryRoot::LocalMachine, "\\Software", "Face"); });
-    EXPECT_NE(read.Number, 0);
-    EXPECT_NE(read.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_NE(read.Description.find("\"Face\" under HKEY_LOCAL_MACHINE\\\\Software: "), std::string::npos)
-        << read.Description;
+    EXPECT_NE(read.number, 0);
+    EXPECT_NE(read.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(read.description.find("\"Face\" under HKEY_LOCAL_MACHINE\\\\Software: "), std::string::npos)
+        << read.description;
 
     // Under a key that lasts only until the system restarts, no lasting key can be made.
     HKEY made = nullptr;
@@ -209,9 +209,9 @@ TEST_F(Win32RegistryTest, OtherErrorsFailWithTheSystemsNumberNamingKeyAndValue) 
     RegistryKey volatileKey(made);
     const std::string child = std::string(TestKey) + "\\Lasting";
     Failure write = ThrownFailure([&] { registry.WriteString(RegistryRoot::CurrentUser, child, "Face", "f.ttf"); });
-    EXPECT_EQ(write.Number, ERROR_CHILD_MUST_BE_VOLATILE);
-    EXPECT_NE(write.Description.find("\"Face\" under HKEY_CURRENT_USER\\" + child + ": "), std::string::npos)
-        << write.Description;
+    EXPECT_EQ(write.number, ERROR_CHILD_MUST_BE_VOLATILE);
+    EXPECT_NE(write.description.find("\"Face\" under HKEY_CURRENT_USER\\" + child + ": "), std::string::npos)
+        << write.description;
 }
 
 TEST_F(Win32RegistryTest, DeletingRemovesOnlyTheNamedValueOfTheNamedRoot) {
@@ -246,18 +246,18 @@ TEST_F(Win32RegistryTest, DeletingAMissingKeyOrValueIsFalse) {
 
 TEST_F(Win32RegistryTest, DeletingFailsWithTheSystemsNumberNamingKeyAndValue) {
     Failure path = ThrownFailure([&] { registry.DeleteValue(RegistryRoot::LocalMachine, "\\Software", "Face"); });
-    EXPECT_NE(path.Number, 0);
-    EXPECT_NE(path.Number, ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(path.Description.rfind("Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\\\Software: ", 0),
+    EXPECT_NE(path.number, 0);
+    EXPECT_NE(path.number, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(path.description.rfind("Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\\\Software: ", 0),
               0u)
-        << path.Description;
+        << path.description;
 
     // A key whose values everyone may read but nobody may change.
     PutRaw(L"Face", REG_SZ, Bytes(L"f.ttf\0"sv));
     LockReadOnly();
     Failure denied = ThrownFailure([&] { registry.DeleteValue(RegistryRoot::LocalMachine, TestKey, "Face"); });
-    EXPECT_EQ(denied.Number, ERROR_ACCESS_DENIED);
-    EXPECT_EQ(denied.Description, "Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\" +
+    EXPECT_EQ(denied.number, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(denied.description, "Deleting the registry value \"Face\" under HKEY_LOCAL_MACHINE\\" +
                                       std::string(TestKey) + ": " + SystemMessage(ERROR_ACCESS_DENIED));
     EXPECT_EQ(RawBytes(L"Face"), Bytes(L"f.ttf\0"sv));
 }
@@ -330,8 +330,8 @@ TEST_F(Win32RegistryTest, AKeyWithAKeyBelowIsNotDeleted) {
     MakeKey(L"Parent\\Child");
     const std::string parent = std::string(TestKey) + "\\Parent";
     Failure denied = ThrownFailure([&] { registry.DeleteKey(RegistryRoot::LocalMachine, parent); });
-    EXPECT_EQ(denied.Number, ERROR_ACCESS_DENIED);
-    EXPECT_EQ(denied.Description,
+    EXPECT_EQ(denied.number, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(denied.description,
               "Deleting the registry key HKEY_LOCAL_MACHINE\\" + parent + ": " + SystemMessage(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(KeyExists(L"Parent\\Child"));
 }
@@ -351,10 +351,10 @@ TEST_F(Win32RegistryTest, ListingAndDeletingKeysFailWithTheSystemsNumberNamingTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Failure f = ThrownFailure(c.run);
-        EXPECT_NE(f.Number, 0);
-        EXPECT_NE(f.Number, ERROR_FILE_NOT_FOUND);
-        EXPECT_EQ(f.Description, std::string(c.operation) + " the registry key HKEY_LOCAL_MACHINE\\\\Software: " +
-                                     SystemMessage(static_cast<unsigned long>(f.Number)));
+        EXPECT_NE(f.number, 0);
+        EXPECT_NE(f.number, ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(f.description, std::string(c.operation) + " the registry key HKEY_LOCAL_MACHINE\\\\Software: " +
+                                     SystemMessage(static_cast<unsigned long>(f.number)));
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(Win32Loop, AHandlersFailureIsReturnedByTheLoop) {
     };
     const Case cases[] = {
         {"a failure", [] { throw Failure(5, "Reading \"x\" failed."); }, "Reading \"x\" failed.", When::InTheLoop},
-        {"out of memory", [] { throw std::bad_alloc(); }, OutOfMemory().Description, When::InTheLoop},
+        {"out of memory", [] { throw std::bad_alloc(); }, OutOfMemory().description, When::InTheLoop},
         {"anything else", [] { throw 42; }, "Unexpected failure.", When::InTheLoop},
         // As while the package loads.
         {"while processing", [] { throw Failure(5, "Late."); }, "Late.", When::WhileProcessing},

@@ -105,7 +105,7 @@ void RefuseSignedStub(const std::string& stub) {
 std::string EntryData(const std::string& installer, const trailer::PackageEntry& entry, std::size_t number) {
     auto file = OpenPackage(std::make_unique<LocalFile>(installer));
     const std::string what = texts::Format(texts::EntryData, {std::to_string(number)});
-    return trailer::ReadField(*file, file->Length(), entry.DataAt, entry.Size, what.c_str());
+    return trailer::ReadField(*file, file->Length(), entry.dataAt, entry.size, what.c_str());
 }
 
 // What the descriptor says, as the installer reads it.
@@ -117,7 +117,7 @@ struct Described {
 // Throws Failure when the installer could not read the descriptor.
 Described Describe(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
     auto descriptor = std::find_if(entries.begin(), entries.end(),
-                                   [](const auto& entry) { return entry.Name == layout::DescriptorName; });
+                                   [](const auto& entry) { return entry.name == layout::DescriptorName; });
     if (descriptor == entries.end())
         throw Failure(failure::BadDescriptor, std::string("the package holds no ") + layout::DescriptorName);
     std::string text = EntryData(installer, *descriptor, static_cast<std::size_t>(descriptor - entries.begin()) + 1);
@@ -133,7 +133,7 @@ Described Describe(const std::string& installer, const std::vector<trailer::Pack
     } else {
         std::vector<std::string> fonts;
         for (const auto& entry : entries)
-            if (FontKindOf(entry.Name)) fonts.push_back(entry.Name);
+            if (FontKindOf(entry.name)) fonts.push_back(entry.name);
         d.Identity = "derived: " + DerivedPackageId(d.Fields.packageTitle, fonts);
     }
     return d;
@@ -246,29 +246,29 @@ void List(const std::string& installer, std::ostream& report, bool json) {
     try {
         entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<LocalFile>(installer)); });
     } catch (Failure& failure) {
-        if (failure.Number == failure::FileAccess) throw;
+        if (failure.number == failure::FileAccess) throw;
         ExplainMissingDirectory(installer);
         // The reader's own reasons do not name the file; ours do.
-        failure.Description = installer + ": " + failure.Description;
+        failure.description = installer + ": " + failure.description;
         throw;
     }
     std::optional<Failure> unreadable;
     std::vector<ListedEntry> listed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const trailer::PackageEntry& entry = entries[i];
-        const std::optional<FontKind> kind = FontKindOf(entry.Name);
+        const std::optional<FontKind> kind = FontKindOf(entry.name);
         ListedEntry& l = listed.emplace_back();
-        l.Name = entry.Name;
-        l.Size = entry.Size;
+        l.Name = entry.name;
+        l.Size = entry.size;
         l.Kind = KindText(kind);
         l.Font = kind.has_value();
         if (!kind) continue;
         try {
             l.Value = InstalledValueName(EntryData(installer, entry, i + 1));
         } catch (const Failure& failure) {
-            l.Unreadable = failure.Description;
+            l.Unreadable = failure.description;
             if (!unreadable)
-                unreadable = Failure(failure.Number, Shown(entry.Name) + " cannot be installed: " + failure.Description);
+                unreadable = Failure(failure.number, Shown(entry.name) + " cannot be installed: " + failure.description);
         }
     }
     Described d;
@@ -276,9 +276,9 @@ void List(const std::string& installer, std::ostream& report, bool json) {
     try {
         d = Describe(installer, entries);
     } catch (const Failure& failure) {
-        descriptorFault = failure.Description;
-        d.Identity = "unreadable: " + failure.Description;
-        if (!unreadable) unreadable = Failure(failure.Number, installer + ": " + failure.Description);
+        descriptorFault = failure.description;
+        d.Identity = "unreadable: " + failure.description;
+        if (!unreadable) unreadable = Failure(failure.number, installer + ": " + failure.description);
     }
     const std::string sha256 = FileSha256(installer);
     const PackageDescriptor& f = d.Fields;

@@ -38,7 +38,7 @@ std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
     try {
         names = fonts::ReadFontNames(bytes);
     } catch (const Failure& f) {
-        throw Failure(Refused, Shown(file.Name) + " cannot be installed: " + f.Description);
+        throw Failure(Refused, Shown(file.Name) + " cannot be installed: " + f.description);
     }
     if (kind == FontKind::OpenType && names.collection)
         throw Failure(Refused, Shown(file.Name) + " is a font collection, not an OpenType font: name it .ttc or .otc");

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
                 return 0;
         }
     } catch (const typloom::Failure& failure) {
-        std::cerr << "typloom-pack: " << failure.Description << '\n';
+        std::cerr << "typloom-pack: " << failure.description << '\n';
         return 1;
     } catch (const std::exception& error) {  // out of memory, mostly
         std::cerr << "typloom-pack: " << error.what() << '\n';

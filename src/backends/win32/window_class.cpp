@@ -32,7 +32,7 @@ bool HandlerHasFailed() { return first.failed; }
 
 std::optional<std::string> TakeHandlerFailure() {
     if (!first.failed) return std::nullopt;
-    std::optional<std::string> description = first.outOfMemory ? OutOfMemory().Description : std::move(first.description);
+    std::optional<std::string> description = first.outOfMemory ? OutOfMemory().description : std::move(first.description);
     first = FirstFailure{};
     return description;
 }
