@@ -42,12 +42,12 @@ std::vector<package::trailer::PackageEntry> ReadBack(const std::string& file) {
 // The example installer: a 96,768-byte image, then descriptor, licence, readme and one font.
 PackageContents ExampleContents() {
     PackageContents c;
-    c.Title = std::string(25, ' ') + "Prontel Sans Sample Fonts 1.0";
-    c.Url = "https://www.prontel.example/";
-    c.UrlTitle = "Prontel on the web";
-    c.License = PackedFile{"license.txt", Pattern(4716, 'L')};
-    c.Readme = PackedFile{"readme.txt", Pattern(621, 'R')};
-    c.Fonts = {{"prontel.ttf", Pattern(46380, 'F')}};
+    c.title = std::string(25, ' ') + "Prontel Sans Sample Fonts 1.0";
+    c.url = "https://www.prontel.example/";
+    c.urlTitle = "Prontel on the web";
+    c.license = PackedFile{"license.txt", Pattern(4716, 'L')};
+    c.readme = PackedFile{"readme.txt", Pattern(621, 'R')};
+    c.fonts = {{"prontel.ttf", Pattern(46380, 'F')}};
     return c;
 }
 
@@ -63,7 +63,7 @@ TEST(PackDescriptor, SixQuotedCrLfLinesOf163BytesForTheExample) {
 
 TEST(PackDescriptor, MarkersAndEmptyFieldsWhenNothingOptionalIsGiven) {
     PackageContents c;
-    c.Title = "T, with a comma";
+    c.title = "T, with a comma";
     EXPECT_EQ(Descriptor(c),
               "\"KERNBOX DATAFILE 1\"\r\n\"NOREADME\"\r\n\"NOLICENSE\"\r\n\"T, with a comma\"\r\n"
               "\"\"\r\n\"\"\r\n");
@@ -73,7 +73,7 @@ TEST(PackDescriptor, MarkersAndEmptyFieldsWhenNothingOptionalIsGiven) {
 TEST(PackDescriptor, TheIdentityIsASeventhLineThatTheReaderTakesBack) {
     PackageContents c = ExampleContents();
     const std::string six = Descriptor(c);
-    c.Id = "Prontel.SampleFonts";
+    c.id = "Prontel.SampleFonts";
     const std::string seven = Descriptor(c);
     EXPECT_EQ(seven, six + "\"Prontel.SampleFonts\"\r\n");
     EXPECT_EQ(package::ParseDescriptor(seven).packageId, "Prontel.SampleFonts");
@@ -97,9 +97,9 @@ TEST(PackLayout, ExamplePackageHasTheExactSizesAndOffsets) {
         std::int64_t sizeAt, nameAt, dataAt;
     } rows[] = {
         {"kernbox.dat", Descriptor(c), 529, 569, 732},
-        {"license.txt", c.License->Data, 742, 782, 5498},
-        {"readme.txt", c.Readme->Data, 5508, 5548, 6169},
-        {"prontel.ttf", c.Fonts[0].Data, 6179, 6219, 52599},
+        {"license.txt", c.license->data, 742, 782, 5498},
+        {"readme.txt", c.readme->data, 5508, 5548, 6169},
+        {"prontel.ttf", c.fonts[0].data, 6179, 6219, 52599},
     };
     for (const Row& r : rows) {
         std::string size = std::to_string(r.data.size());
@@ -158,8 +158,8 @@ TEST(PackRoundTrip, TheReaderFindsEveryEntryWithItsNameSizeAndBackOffset) {
 
 TEST(PackRoundTrip, NamesKeepTheirBlanksAndCaseAndOnlyTheDescriptorIsAdded) {
     PackageContents c;
-    c.Title = "t";
-    c.Fonts = {{" Lead.TTF", "a"}, {std::string(40, 'x'), ""}, {"b c.ttf", "bb"}};
+    c.title = "t";
+    c.fonts = {{" Lead.TTF", "a"}, {std::string(40, 'x'), ""}, {"b c.ttf", "bb"}};
     auto entries = ReadBack(PackageBytes(c));
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].name, "kernbox.dat");
@@ -188,56 +188,56 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         std::function<void(PackageContents&)> change;
         const char* message;
     } cases[] = {
-        {"41-byte name", [](auto& c) { c.Fonts[0].Name = std::string(37, 'n') + ".ttf"; },
+        {"41-byte name", [](auto& c) { c.fonts[0].name = std::string(37, 'n') + ".ttf"; },
          "is 41 bytes long; an installer reads at most 40 (give a font a shorter entry name with --as NAME "
          "right after it)"},
-        {"empty name", [](auto& c) { c.Fonts[0].Name = ""; }, "an entry name is empty"},
-        {"CR in name", [](auto& c) { c.Fonts[0].Name = "a\rb.ttf"; }, "\"a\\x0Db.ttf\" holds a line break"},
-        {"LF in name", [](auto& c) { c.Readme->Name = "a\n.txt"; }, "holds a line break"},
-        {"folder", [](auto& c) { c.Fonts[0].Name = "fonts/a.ttf"; }, "not a bare file name"},
-        {"backslash", [](auto& c) { c.Fonts[0].Name = "..\\a.ttf"; }, "not a bare file name"},
-        {"drive", [](auto& c) { c.License->Name = "C:license.txt"; }, "not a bare file name"},
-        {"dot dot", [](auto& c) { c.Fonts[0].Name = ".."; }, "not a bare file name"},
-        {"device", [](auto& c) { c.Fonts[0].Name = "nul.ttf"; }, "not a bare file name"},
-        {"star", [](auto& c) { c.Fonts[0].Name = "a*.ttf"; }, "cannot hold"},
-        {"quote in name", [](auto& c) { c.Readme->Name = "a\"b.txt"; }, "holds a double quote"},
-        {"same name", [](auto& c) { c.Fonts.push_back(c.Fonts[0]); }, "two entries are named"},
+        {"empty name", [](auto& c) { c.fonts[0].name = ""; }, "an entry name is empty"},
+        {"CR in name", [](auto& c) { c.fonts[0].name = "a\rb.ttf"; }, "\"a\\x0Db.ttf\" holds a line break"},
+        {"LF in name", [](auto& c) { c.readme->name = "a\n.txt"; }, "holds a line break"},
+        {"folder", [](auto& c) { c.fonts[0].name = "fonts/a.ttf"; }, "not a bare file name"},
+        {"backslash", [](auto& c) { c.fonts[0].name = "..\\a.ttf"; }, "not a bare file name"},
+        {"drive", [](auto& c) { c.license->name = "C:license.txt"; }, "not a bare file name"},
+        {"dot dot", [](auto& c) { c.fonts[0].name = ".."; }, "not a bare file name"},
+        {"device", [](auto& c) { c.fonts[0].name = "nul.ttf"; }, "not a bare file name"},
+        {"star", [](auto& c) { c.fonts[0].name = "a*.ttf"; }, "cannot hold"},
+        {"quote in name", [](auto& c) { c.readme->name = "a\"b.txt"; }, "holds a double quote"},
+        {"same name", [](auto& c) { c.fonts.push_back(c.fonts[0]); }, "two entries are named"},
         {"same name but case",
-         [](auto& c) { c.Fonts.push_back({"PRONTEL.TTF", "x"}); },
+         [](auto& c) { c.fonts.push_back({"PRONTEL.TTF", "x"}); },
          "two entries are named \"prontel.ttf\" and \"PRONTEL.TTF\"; Windows file names ignore case"},
-        {"trailing dot", [](auto& c) { c.Fonts.push_back({"prontel.ttf.", "x"}); }, "ends in a dot or a blank"},
-        {"trailing blank", [](auto& c) { c.Fonts.push_back({"Prontel.ttf ", "x"}); }, "ends in a dot or a blank"},
-        {"readme as licence", [](auto& c) { c.Readme->Name = "LICENSE.txt"; }, "two entries are named"},
+        {"trailing dot", [](auto& c) { c.fonts.push_back({"prontel.ttf.", "x"}); }, "ends in a dot or a blank"},
+        {"trailing blank", [](auto& c) { c.fonts.push_back({"Prontel.ttf ", "x"}); }, "ends in a dot or a blank"},
+        {"readme as licence", [](auto& c) { c.readme->name = "LICENSE.txt"; }, "two entries are named"},
         {"descriptor's name",
-         [](auto& c) { c.Fonts.push_back({"KernBox.DAT", "x"}); },
+         [](auto& c) { c.fonts.push_back({"KernBox.DAT", "x"}); },
          "\"KernBox.DAT\" is taken by the package's descriptor"},
-        {"descriptor's name and a dot", [](auto& c) { c.Readme->Name = "kernbox.dat. "; },
+        {"descriptor's name and a dot", [](auto& c) { c.readme->name = "kernbox.dat. "; },
          "ends in a dot or a blank"},
-        {"quote in title", [](auto& c) { c.Title = "a \"b\""; },
+        {"quote in title", [](auto& c) { c.title = "a \"b\""; },
          "the title \"a \"b\"\" holds a double quote"},
-        {"empty title", [](auto& c) { c.Title = ""; },
+        {"empty title", [](auto& c) { c.title = ""; },
          "the title \"\" is empty or only blanks; the installer shows it in its caption and page headings"},
-        {"title of blanks", [](auto& c) { c.Title = "  \t "; }, "the title \"  \\x09 \" is empty or only blanks"},
-        {"CR in title", [](auto& c) { c.Title = "a\rb"; }, "the title \"a\\x0Db\" holds a line break"},
-        {"LF in url", [](auto& c) { c.Url = "http://a/\n"; }, "the web address"},
-        {"quote in url title", [](auto& c) { c.UrlTitle = "say \"hi\""; }, "the web link title"},
-        {"readme marker", [](auto& c) { c.Readme->Name = "NOREADME"; }, "would read as no readme"},
-        {"licence marker", [](auto& c) { c.License->Name = "NOLICENSE"; }, "would read as no licence"},
-        {"readme as a TrueType font", [](auto& c) { c.Readme->Name = "notes.ttf"; },
+        {"title of blanks", [](auto& c) { c.title = "  \t "; }, "the title \"  \\x09 \" is empty or only blanks"},
+        {"CR in title", [](auto& c) { c.title = "a\rb"; }, "the title \"a\\x0Db\" holds a line break"},
+        {"LF in url", [](auto& c) { c.url = "http://a/\n"; }, "the web address"},
+        {"quote in url title", [](auto& c) { c.urlTitle = "say \"hi\""; }, "the web link title"},
+        {"readme marker", [](auto& c) { c.readme->name = "NOREADME"; }, "would read as no readme"},
+        {"licence marker", [](auto& c) { c.license->name = "NOLICENSE"; }, "would read as no licence"},
+        {"readme as a TrueType font", [](auto& c) { c.readme->name = "notes.ttf"; },
          "the readme \"notes.ttf\" is named as a font (its name ends in TTF, .OTF, .TTC or .OTC), and the "
          "installer would install it as one and fail; give it another name"},
-        {"readme ending in TTF", [](auto& c) { c.Readme->Name = "notesTTF"; }, "the readme \"notesTTF\" is named as a font"},
-        {"licence as an OpenType font", [](auto& c) { c.License->Name = "EULA.OTF"; }, "the licence \"EULA.OTF\" is named as a font"},
-        {"licence as a collection, trailing blank", [](auto& c) { c.License->Name = "eula.Ttc "; },
+        {"readme ending in TTF", [](auto& c) { c.readme->name = "notesTTF"; }, "the readme \"notesTTF\" is named as a font"},
+        {"licence as an OpenType font", [](auto& c) { c.license->name = "EULA.OTF"; }, "the licence \"EULA.OTF\" is named as a font"},
+        {"licence as a collection, trailing blank", [](auto& c) { c.license->name = "eula.Ttc "; },
          "the licence \"eula.Ttc \" is named as a font"},
-        {"readme as a collection, leading blank", [](auto& c) { c.Readme->Name = " notes.otc"; },
+        {"readme as a collection, leading blank", [](auto& c) { c.readme->name = " notes.otc"; },
          "the readme \" notes.otc\" is named as a font"},
-        {"blank in identity", [](auto& c) { c.Id = "Prontel Sans"; },
+        {"blank in identity", [](auto& c) { c.id = "Prontel Sans"; },
          "the identity \"Prontel Sans\" is not one an installer accepts"},
-        {"empty identity", [](auto& c) { c.Id = ""; }, "the identity \"\" is not one an installer accepts"},
-        {"UTF-8 name", [](auto& c) { c.Fonts[0].Name = "\xC3\x91" "and\xC3\xBA.ttf"; }, "holds a character outside ASCII"},
-        {"ANSI name", [](auto& c) { c.Readme->Name = "caf\xE9.txt"; }, "holds a character outside ASCII"},
-        {"32768 entries", [](auto& c) { c.Fonts.resize(32765, {"x", ""}); },
+        {"empty identity", [](auto& c) { c.id = ""; }, "the identity \"\" is not one an installer accepts"},
+        {"UTF-8 name", [](auto& c) { c.fonts[0].name = "\xC3\x91" "and\xC3\xBA.ttf"; }, "holds a character outside ASCII"},
+        {"ANSI name", [](auto& c) { c.readme->name = "caf\xE9.txt"; }, "holds a character outside ASCII"},
+        {"32768 entries", [](auto& c) { c.fonts.resize(32765, {"x", ""}); },
          "would hold 32768 entries; an installer reads at most 32767"},
     };
     for (const Case& c : cases) {
@@ -262,17 +262,17 @@ TEST(PackTexts, UnicodeTextsGoBehindTheUtf8MarkAndAllOthersAsTheyAre) {
     for (const Case& c : cases) EXPECT_EQ(InstallerText(c.text), c.written) << Shown(c.text);
 
     PackageContents contents = ExampleContents();
-    contents.Title = "Caf\xC3\xA9";
+    contents.title = "Caf\xC3\xA9";
     EXPECT_EQ(Descriptor(contents).substr(0, 4), mark + "\"");
-    contents.Title = "Cafe";
+    contents.title = "Cafe";
     EXPECT_EQ(Descriptor(contents).substr(0, 1), "\"");
 }
 
 TEST(PackRefusal, TheLimitsThemselvesAreAccepted) {
     PackageContents c;
-    c.Title = "t";
-    c.Readme = PackedFile{"NOLICENSE", "r"};  // the other marker is an ordinary name here
-    for (int i = 0; i < 32765; ++i) c.Fonts.push_back({std::to_string(i) + ".ttf", ""});
+    c.title = "t";
+    c.readme = PackedFile{"NOLICENSE", "r"};  // the other marker is an ordinary name here
+    for (int i = 0; i < 32765; ++i) c.fonts.push_back({std::to_string(i) + ".ttf", ""});
     const std::string file = PackageBytes(c);
     EXPECT_EQ(file.substr(file.size() - 519, 5), "32767");
     EXPECT_EQ(ReadBack(file).size(), 32767u);
@@ -280,7 +280,7 @@ TEST(PackRefusal, TheLimitsThemselvesAreAccepted) {
 
 TEST(PackRefusal, NothingReachesTheSinkWhenAnEntryIsRefused) {
     PackageContents c = ExampleContents();
-    c.Fonts.push_back({"bad/name.ttf", "x"});
+    c.fonts.push_back({"bad/name.ttf", "x"});
     std::size_t written = 0;
     EXPECT_THROW(WritePackage(c, [&](std::string_view piece) { written += piece.size(); }), Failure);
     EXPECT_EQ(written, 0u);
@@ -292,12 +292,12 @@ TEST(PackWarnings, NamesThatTheInstallerTreatsOtherwiseThanMeant) {
         std::vector<std::string> expected;
     } cases[] = {
         {[](auto&) {}, {}},
-        {[](auto& c) { c.Fonts = {{" x.ttf ", ""}, {"y.TtF", ""}, {"z.otf", ""}, {"Z.TTC", ""}, {"z.otc ", ""}}; }, {}},
-        {[](auto& c) { c.Fonts.clear(); },
+        {[](auto& c) { c.fonts = {{" x.ttf ", ""}, {"y.TtF", ""}, {"z.otf", ""}, {"Z.TTC", ""}, {"z.otc ", ""}}; }, {}},
+        {[](auto& c) { c.fonts.clear(); },
          {"the package holds no fonts; the installer will install nothing"}},
-        {[](auto& c) { c.Fonts.push_back({"x.woff", ""}); },
+        {[](auto& c) { c.fonts.push_back({"x.woff", ""}); },
          {"\"x.woff\" does not end in TTF, .OTF, .TTC or .OTC; the installer will not install it"}},
-        {[](auto& c) { c.License->Name = "eula.dat"; },
+        {[](auto& c) { c.license->name = "eula.dat"; },
          {"\"eula.dat\" ends in DAT; /E will not copy it out"}},
     };
     for (const Case& c : cases) {
@@ -313,32 +313,32 @@ TEST(PackCommandLine, CreateTakesItsOptionsAnywhereAndFontsInOrder) {
     Command c = Parse({"create", "a.ttf", "--stub", "s.exe", "--out", "o.exe", "--title", "-T-",
                        "--readme", "r.txt", "b.ttf", "--license", "l.txt", "--url", "u",
                        "--url-title", "", "--id", "Prontel.SampleFonts", "--", "--c.ttf"});
-    ASSERT_EQ(c.What, Command::Kind::Create) << c.Error;
-    EXPECT_EQ(c.Create.Stub, "s.exe");
-    EXPECT_EQ(c.Create.Out, "o.exe");
-    EXPECT_EQ(c.Create.Title, "-T-");
-    EXPECT_EQ(c.Create.Readme, "r.txt");
-    EXPECT_EQ(c.Create.License, "l.txt");
-    EXPECT_EQ(c.Create.Url, "u");
-    EXPECT_EQ(c.Create.UrlTitle, "");
-    EXPECT_EQ(c.Create.Id, "Prontel.SampleFonts");
-    EXPECT_EQ(c.Create.Fonts, (std::vector<std::string>{"a.ttf", "b.ttf", "--c.ttf"}));
+    ASSERT_EQ(c.what, Command::Kind::Create) << c.error;
+    EXPECT_EQ(c.create.stub, "s.exe");
+    EXPECT_EQ(c.create.out, "o.exe");
+    EXPECT_EQ(c.create.title, "-T-");
+    EXPECT_EQ(c.create.readme, "r.txt");
+    EXPECT_EQ(c.create.license, "l.txt");
+    EXPECT_EQ(c.create.url, "u");
+    EXPECT_EQ(c.create.urlTitle, "");
+    EXPECT_EQ(c.create.id, "Prontel.SampleFonts");
+    EXPECT_EQ(c.create.fonts, (std::vector<std::string>{"a.ttf", "b.ttf", "--c.ttf"}));
 
     Command bare = Parse({"create", "--stub", "s", "--out", "o", "--title", "t"});
-    ASSERT_EQ(bare.What, Command::Kind::Create);
-    EXPECT_FALSE(bare.Create.Readme || bare.Create.License || bare.Create.Url || bare.Create.UrlTitle ||
-                 bare.Create.Id);
-    EXPECT_TRUE(bare.Create.Fonts.empty());
+    ASSERT_EQ(bare.what, Command::Kind::Create);
+    EXPECT_FALSE(bare.create.readme || bare.create.license || bare.create.url || bare.create.urlTitle ||
+                 bare.create.id);
+    EXPECT_TRUE(bare.create.fonts.empty());
 }
 
 // --as names the font just given; "--" ends the options, --as among them.
 TEST(PackCommandLine, AsGivesTheFontJustNamedAnotherEntryName) {
     Command c = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "a-long-file-name.ttf", "--as",
                        "a.ttf", "b.ttf", "c=d.ttf", "--as", "--c.ttf", "--", "e.ttf", "--as", "f.ttf"});
-    ASSERT_EQ(c.What, Command::Kind::Create) << c.Error;
-    EXPECT_EQ(c.Create.Fonts,
+    ASSERT_EQ(c.what, Command::Kind::Create) << c.error;
+    EXPECT_EQ(c.create.fonts,
               (std::vector<std::string>{"a-long-file-name.ttf", "b.ttf", "c=d.ttf", "e.ttf", "--as", "f.ttf"}));
-    EXPECT_EQ(c.Create.FontEntryNames, (std::map<std::size_t, std::string>{{0, "a.ttf"}, {2, "--c.ttf"}}));
+    EXPECT_EQ(c.create.fontEntryNames, (std::map<std::size_t, std::string>{{0, "a.ttf"}, {2, "--c.ttf"}}));
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -353,16 +353,16 @@ TEST(PackCommandLine, AsGivesTheFontJustNamedAnotherEntryName) {
         std::vector<std::string> args = {"create", "--stub", "s", "--out", "o", "--title", "t"};
         args.insert(args.end(), k.args.begin(), k.args.end());
         Command command = Parse(args);
-        EXPECT_EQ(command.What, Command::Kind::Usage) << k.error;
-        EXPECT_EQ(command.Error, k.error);
+        EXPECT_EQ(command.what, Command::Kind::Usage) << k.error;
+        EXPECT_EQ(command.error, k.error);
     }
 }
 
 TEST(PackCommandLine, ListHelpAndUsageErrors) {
-    EXPECT_EQ(Parse({"list", "I.exe"}).What, Command::Kind::List);
-    EXPECT_EQ(Parse({"list", "I.exe"}).Installer, "I.exe");
-    EXPECT_EQ(Parse({"--help"}).What, Command::Kind::Help);
-    EXPECT_EQ(Parse({"create", "--stub", "s", "-h"}).What, Command::Kind::Help);
+    EXPECT_EQ(Parse({"list", "I.exe"}).what, Command::Kind::List);
+    EXPECT_EQ(Parse({"list", "I.exe"}).installer, "I.exe");
+    EXPECT_EQ(Parse({"--help"}).what, Command::Kind::Help);
+    EXPECT_EQ(Parse({"create", "--stub", "s", "-h"}).what, Command::Kind::Help);
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -386,18 +386,18 @@ TEST(PackCommandLine, ListHelpAndUsageErrors) {
     };
     for (const Case& c : cases) {
         Command command = Parse(c.args);
-        EXPECT_EQ(command.What, Command::Kind::Usage) << c.error;
-        EXPECT_EQ(command.Error, c.error);
+        EXPECT_EQ(command.what, Command::Kind::Usage) << c.error;
+        EXPECT_EQ(command.error, c.error);
     }
 }
 
 TEST(PackCommandLine, VersionIsAskedAnywhereBeforeTheEndOfOptionsAndHelpGoesFirst) {
-    EXPECT_EQ(Parse({"--version"}).What, Command::Kind::Version);
-    EXPECT_EQ(Parse({"list", "I.exe", "--version"}).What, Command::Kind::Version);
-    EXPECT_EQ(Parse({"--version", "--help"}).What, Command::Kind::Help);
+    EXPECT_EQ(Parse({"--version"}).what, Command::Kind::Version);
+    EXPECT_EQ(Parse({"list", "I.exe", "--version"}).what, Command::Kind::Version);
+    EXPECT_EQ(Parse({"--version", "--help"}).what, Command::Kind::Help);
     Command font = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--", "--version"});
-    ASSERT_EQ(font.What, Command::Kind::Create);
-    EXPECT_EQ(font.Create.Fonts, std::vector<std::string>{"--version"});
+    ASSERT_EQ(font.what, Command::Kind::Create);
+    EXPECT_EQ(font.create.fonts, std::vector<std::string>{"--version"});
     // The builder's version is the one the stub of the same build writes into its log.
     EXPECT_EQ(VersionText(), std::string("typloom-pack ") + TYPLOOM_PROGRAM_VERSION + "\n");
     EXPECT_TRUE(std::regex_match(VersionText(), std::regex("typloom-pack [0-9]+\\.[0-9]+\\.[0-9]+\n")));
@@ -444,16 +444,16 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
         std::vector<std::string> words = ExampleWords(example);
         ASSERT_EQ(words.at(0), "typloom-pack");
         commands.push_back(Parse(std::vector<std::string>(words.begin() + 1, words.end())));
-        EXPECT_NE(commands.back().What, Command::Kind::Usage) << example << ": " << commands.back().Error;
+        EXPECT_NE(commands.back().what, Command::Kind::Usage) << example << ": " << commands.back().error;
     }
-    EXPECT_EQ(commands[0].What, Command::Kind::Create);
-    EXPECT_EQ(commands[2].What, Command::Kind::List);
+    EXPECT_EQ(commands[0].what, Command::Kind::Create);
+    EXPECT_EQ(commands[2].what, Command::Kind::List);
     // The vendor's example sets every option.
-    ASSERT_EQ(commands[1].What, Command::Kind::Create);
-    const CreateOptions& full = commands[1].Create;
-    EXPECT_TRUE(full.Id && full.License && full.Readme && full.Url && full.UrlTitle);
-    EXPECT_EQ(full.Title, "Prontel Sans");
-    EXPECT_EQ(full.Fonts.size(), 2u);
+    ASSERT_EQ(commands[1].what, Command::Kind::Create);
+    const CreateOptions& full = commands[1].create;
+    EXPECT_TRUE(full.id && full.license && full.readme && full.url && full.urlTitle);
+    EXPECT_EQ(full.title, "Prontel Sans");
+    EXPECT_EQ(full.fonts.size(), 2u);
 }
 
 TEST(PackHelp, NamesTheOptionsTheInstallersSwitchesAndEveryExitCodeInLinesOf80Columns) {
@@ -474,12 +474,12 @@ TEST(PackCommandLine, AnIdThatIsNoIdentityIsAUsageErrorThatGivesTheRule) {
     const std::string refused[] = {"", "Prontel Sans", "..", "a/b", std::string(65, 'x'), "Caf\xC3\xA9", "a\tb"};
     for (const std::string& id : refused) {
         Command command = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--id", id});
-        EXPECT_EQ(command.What, Command::Kind::Usage) << id;
-        EXPECT_EQ(command.Error, "--id " + Shown(id) + rule);
+        EXPECT_EQ(command.what, Command::Kind::Usage) << id;
+        EXPECT_EQ(command.error, "--id " + Shown(id) + rule);
     }
     const std::string taken[] = {"Prontel.SampleFonts", std::string(64, 'x'), "_-."};
     for (const std::string& id : taken)
-        EXPECT_EQ(Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--id", id}).What,
+        EXPECT_EQ(Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--id", id}).what,
                   Command::Kind::Create)
             << id;
 }
@@ -518,11 +518,11 @@ protected:
     }
     CreateOptions Options() {
         CreateOptions o;
-        o.Stub = Put("typloom.exe", "MZ stub");
-        o.Out = (files_.root() / "Installer.exe").string();
-        o.Title = "Sample";
-        o.License = Put("license.txt", "licence\r\n");
-        o.Fonts = {Put("a.ttf", font_bytes::TrueTypeNamed("Alpha")), Put("b.ttf", font_bytes::TrueTypeNamed("Beta"))};
+        o.stub = Put("typloom.exe", "MZ stub");
+        o.out = (files_.root() / "Installer.exe").string();
+        o.title = "Sample";
+        o.license = Put("license.txt", "licence\r\n");
+        o.fonts = {Put("a.ttf", font_bytes::TrueTypeNamed("Alpha")), Put("b.ttf", font_bytes::TrueTypeNamed("Beta"))};
         return o;
     }
 
@@ -548,19 +548,19 @@ TEST_F(PackFiles, CreateWritesTheStubThenThePackageAndListShowsIt) {
     CreateOptions o = Options();
     Create(o, report_, warnings_);
     PackageContents expected;
-    expected.Title = "Sample";
-    expected.License = PackedFile{"license.txt", "licence\r\n"};
+    expected.title = "Sample";
+    expected.license = PackedFile{"license.txt", "licence\r\n"};
     const std::string alpha = font_bytes::TrueTypeNamed("Alpha"), beta = font_bytes::TrueTypeNamed("Beta");
-    expected.Fonts = {{"a.ttf", alpha}, {"b.ttf", beta}};
-    EXPECT_EQ(Get(o.Out), "MZ stub" + PackageBytes(expected));
+    expected.fonts = {{"a.ttf", alpha}, {"b.ttf", beta}};
+    EXPECT_EQ(Get(o.out), "MZ stub" + PackageBytes(expected));
     EXPECT_EQ(warnings_.str(), "");
     EXPECT_EQ(report_.str(),
-              "wrote " + o.Out + ": 4 entries, " + std::to_string(Get(o.Out).size()) + " bytes\n");
+              "wrote " + o.out + ": 4 entries, " + std::to_string(Get(o.out).size()) + " bytes\n");
     EXPECT_EQ(Listing(), (std::vector<std::string>{"C", "Installer.exe", "a.ttf", "b.ttf", "license.txt",
                                                    "typloom.exe"}));
 
     std::ostringstream list;
-    List(o.Out, list);
+    List(o.out, list);
     EXPECT_EQ(EntriesAndIdentity(list.str()),
               "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
               "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n4\t\"b.ttf\"\t" +
@@ -572,7 +572,7 @@ TEST_F(PackFiles, AFontGivenAnotherNameWithAsIsStoredAndListedUnderIt) {
     const std::string longName = std::string(38, 'p') + ".ttf";  // 42 bytes
     const std::string gamma = font_bytes::TrueTypeNamed("Gamma");
     CreateOptions o = Options();
-    o.Fonts.push_back(Put(longName, gamma));
+    o.fonts.push_back(Put(longName, gamma));
     try {
         Create(o, report_, warnings_);
         ADD_FAILURE() << "a 42-byte name was taken";
@@ -580,12 +580,12 @@ TEST_F(PackFiles, AFontGivenAnotherNameWithAsIsStoredAndListedUnderIt) {
         EXPECT_NE(failure.description.find("is 42 bytes long; an installer reads at most 40"), std::string::npos)
             << failure.description;
     }
-    o.FontEntryNames[2] = "Gamma.TTF";
-    o.FontEntryNames[0] = "First.otf";  // the entry's name tells its kind
+    o.fontEntryNames[2] = "Gamma.TTF";
+    o.fontEntryNames[0] = "First.otf";  // the entry's name tells its kind
     Create(o, report_, warnings_);
     const std::vector<std::string> entryNames = {"First.otf", "b.ttf", "Gamma.TTF"};
     std::ostringstream list;
-    List(o.Out, list);
+    List(o.out, list);
     EXPECT_EQ(EntriesAndIdentity(list.str()),
               "1\t\"kernbox.dat\"\t67\tnot a font\n2\t\"license.txt\"\t9\tnot a font\n"
               "3\t\"First.otf\"\t" + std::to_string(font_bytes::TrueTypeNamed("Alpha").size()) +
@@ -599,16 +599,16 @@ TEST_F(PackFiles, AFontGivenAnotherNameWithAsIsStoredAndListedUnderIt) {
 
 TEST_F(PackFiles, CreateWithAnIdStoresItAndListShowsIt) {
     CreateOptions o = Options();
-    o.Id = "Prontel.SampleFonts";
+    o.id = "Prontel.SampleFonts";
     Create(o, report_, warnings_);
-    const std::vector<package::trailer::PackageEntry> entries = ReadBack(Get(o.Out));
+    const std::vector<package::trailer::PackageEntry> entries = ReadBack(Get(o.out));
     ASSERT_FALSE(entries.empty());
-    const std::string installer = Get(o.Out);
+    const std::string installer = Get(o.out);
     const std::string descriptor = installer.substr(static_cast<std::size_t>(entries[0].dataAt),
                                                     static_cast<std::size_t>(entries[0].size));
     EXPECT_EQ(package::ParseDescriptor(descriptor).packageId, "Prontel.SampleFonts");
     std::ostringstream list;
-    List(o.Out, list);
+    List(o.out, list);
     EXPECT_TRUE(list.str().starts_with("1\t\"kernbox.dat\"\t90\tnot a font\n")) << list.str();  // 67, and the line
     EXPECT_TRUE(EntriesAndIdentity(list.str()).ends_with("\"Beta (TrueType)\"\nidentity\tProntel.SampleFonts\n")) << list.str();
 }
@@ -637,7 +637,7 @@ TEST_F(PackFiles, ListEndsWithTheIdentityTheInstallerTakes) {
     for (Case& c : cases) {
         c.files.push_back({"a.ttf", font_bytes::TrueTypeNamed("Alpha")});
         std::vector<Entry> entries;
-        for (const PackedFile& file : c.files) entries.push_back({file.Name, file.Data});
+        for (const PackedFile& file : c.files) entries.push_back({file.name, file.data});
         const std::string path = Put("I.exe", "MZ" + PackageBytes(entries));
         std::ostringstream list;
         bool failed = false;
@@ -656,26 +656,26 @@ TEST_F(PackFiles, ASignedStubIsRefusedAndASignedInstallerListsItsPackage) {
     CreateOptions o = Options();
     std::string signedStub = pe_test::Image(2000);
     pe_test::SetTable(signedStub, 1500, 500);
-    o.Stub = Put("signed.exe", signedStub);
+    o.stub = Put("signed.exe", signedStub);
     try {
         Create(o, report_, warnings_);
         ADD_FAILURE() << "a signed stub was taken";
     } catch (const Failure& failure) {
         EXPECT_NE(failure.description.find("is signed"), std::string::npos) << failure.description;
     }
-    EXPECT_FALSE(fs::exists(o.Out));
+    EXPECT_FALSE(fs::exists(o.out));
 
-    o.Stub = Put("unsigned.exe", pe_test::Image(2000));
+    o.stub = Put("unsigned.exe", pe_test::Image(2000));
     Create(o, report_, warnings_);
-    std::string installer = Get(o.Out);
+    std::string installer = Get(o.out);
     std::ostringstream before;
-    List(o.Out, before);
+    List(o.out, before);
     installer += std::string(3, '\0');  // as signing aligns the table
     pe_test::SetTable(installer, static_cast<std::uint32_t>(installer.size()), 700);
     installer += std::string(700, 'C');
     Put("Installer.exe", installer);
     std::ostringstream after;
-    List(o.Out, after);
+    List(o.out, after);
     EXPECT_EQ(EntriesAndIdentity(after.str()), EntriesAndIdentity(before.str()));
 }
 
@@ -683,21 +683,21 @@ TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFil
     CreateOptions o = Options();
     Put("Installer.exe", "old");
     CreateOptions clash = o;
-    clash.Fonts.push_back(Put("A.TTF", "x"));
+    clash.fonts.push_back(Put("A.TTF", "x"));
     CreateOptions missing = o;
-    missing.Readme = (files_.root() / "no-such-readme.txt").string();
+    missing.readme = (files_.root() / "no-such-readme.txt").string();
     CreateOptions badStub = o;
-    badStub.Stub = (files_.root() / "no-such-stub.exe").string();
+    badStub.stub = (files_.root() / "no-such-stub.exe").string();
     CreateOptions folder = o;
-    folder.Fonts.push_back((files_.root() / "C").string());
+    folder.fonts.push_back((files_.root() / "C").string());
     CreateOptions overStub = o;
-    overStub.Out = o.Stub;
+    overStub.out = o.stub;
     auto before = Listing();
-    const std::string stub = Get(o.Stub);
+    const std::string stub = Get(o.stub);
     for (const CreateOptions* bad : {&clash, &missing, &badStub, &folder, &overStub}) {
         EXPECT_THROW(Create(*bad, report_, warnings_), Failure);
-        EXPECT_EQ(Get(o.Out), "old");
-        EXPECT_EQ(Get(o.Stub), stub);
+        EXPECT_EQ(Get(o.out), "old");
+        EXPECT_EQ(Get(o.stub), stub);
         EXPECT_EQ(Listing(), before);
     }
     try {
@@ -711,15 +711,15 @@ TEST_F(PackFiles, ARefusalOrAnUnreadableInputLeavesTheOldOutputAndNoTemporaryFil
 
 TEST_F(PackFiles, CreateWithoutFontsWarnsAndBuilds) {
     CreateOptions o = Options();
-    o.Fonts.clear();
+    o.fonts.clear();
     Create(o, report_, warnings_);
     EXPECT_EQ(warnings_.str(), "warning: the package holds no fonts; the installer will install nothing\n");
-    EXPECT_EQ(ReadBack(Get(o.Out)).size(), 2u);
+    EXPECT_EQ(ReadBack(Get(o.out)).size(), 2u);
 }
 
 TEST_F(PackFiles, ListSaysWhenNoPackageIsAppendedOrTheFileIsCutShort) {
     Create(Options(), report_, warnings_);
-    const std::string installer = Get(Options().Out);
+    const std::string installer = Get(Options().out);
     const std::size_t cut = 100;  // bytes lost at the front: the stub and part of the last entry
     const std::string front = Put("front.exe", installer.substr(cut));
     const std::string none = Put("none.exe", std::string(600, '\t'));
@@ -745,18 +745,18 @@ TEST_F(PackFiles, ListSaysWhenNoPackageIsAppendedOrTheFileIsCutShort) {
 
 TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
     CreateOptions o = Options();
-    o.Title = "Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC";
-    o.Readme = Put("readme.txt", "read\r\n");
-    o.Url = "https://www.prontel.example/";
-    o.UrlTitle = "Prontel \"Fonts\"";
+    o.title = "Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC";
+    o.readme = Put("readme.txt", "read\r\n");
+    o.url = "https://www.prontel.example/";
+    o.urlTitle = "Prontel \"Fonts\"";
     EXPECT_THROW(Create(o, report_, warnings_), Failure);  // a double quote ends a field
-    o.UrlTitle = "Prontel\\Fonts";
-    o.Id = "Prontel.Sample";
+    o.urlTitle = "Prontel\\Fonts";
+    o.id = "Prontel.Sample";
     Create(o, report_, warnings_);
-    const std::string sha = digest::Sha256Hex(Get(o.Out));
+    const std::string sha = digest::Sha256Hex(Get(o.out));
     std::ostringstream text, json;
-    List(o.Out, text);
-    List(o.Out, json, true);
+    List(o.out, text);
+    List(o.out, json, true);
     EXPECT_TRUE(text.str().ends_with("title\t\"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\"\nlicence\t\"license.txt\"\n"
                                      "readme\t\"readme.txt\"\nweb address\t\"https://www.prontel.example/\"\n"
                                      "web link title\t\"Prontel\\Fonts\"\nidentity\tProntel.Sample\nsha-256\t" +
@@ -795,11 +795,11 @@ const std::string PairTtc =
 TEST_F(PackFiles, OpenTypeFontsAndCollectionsArePackedAndListedWithTheValuesTheyInstall) {
     CreateOptions o = Options();
     const std::string alpha = fb::TrueTypeNamed("Alpha");
-    o.Fonts = {Put("a.ttf", alpha), Put("c.otf", GammaOtf), Put("D.OTF", DeltaOtf), Put("e.ttc", PairTtc)};
+    o.fonts = {Put("a.ttf", alpha), Put("c.otf", GammaOtf), Put("D.OTF", DeltaOtf), Put("e.ttc", PairTtc)};
     Create(o, report_, warnings_);
     EXPECT_EQ(warnings_.str(), "");
     std::ostringstream list;
-    List(o.Out, list);
+    List(o.out, list);
     EXPECT_EQ(EntriesAndIdentity(list.str()), "1\t\"kernbox.dat\"\t67\tnot a font\n"
                           "2\t\"license.txt\"\t9\tnot a font\n"
                           "3\t\"a.ttf\"\t" + std::to_string(alpha.size()) + "\tTrueType font\t\"Alpha (TrueType)\"\n"
@@ -836,7 +836,7 @@ TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
     for (const Case& c : cases) {
         CreateOptions o = Options();
         Put("Installer.exe", "old");
-        o.Fonts.push_back(Put(c.name, c.bytes));
+        o.fonts.push_back(Put(c.name, c.bytes));
         try {
             Create(o, report_, warnings_);
             ADD_FAILURE() << c.name << " was packed";
@@ -844,15 +844,15 @@ TEST_F(PackFiles, CreateRefusesAFontWhoseBytesAreNotTheKindItsNameSays) {
             EXPECT_EQ(failure.number, Refused) << c.name;
             EXPECT_EQ(failure.description.rfind(c.message, 0), 0u) << failure.description;
         }
-        EXPECT_EQ(Get(o.Out), "old") << c.name;
+        EXPECT_EQ(Get(o.out), "old") << c.name;
         fs::remove(files_.root() / c.name);
     }
 }
 
 TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) {
     PackageContents c;
-    c.Title = "T";
-    c.Fonts = {{"bad.otf", "not an OpenType font"}, {"good.otf", GammaOtf}};
+    c.title = "T";
+    c.fonts = {{"bad.otf", "not an OpenType font"}, {"good.otf", GammaOtf}};
     const std::string path = Put("Old.exe", "MZ" + PackageBytes(c));
     std::ostringstream list;
     try {

@@ -154,7 +154,7 @@ TEST(ExtractPackage, ServesTheNoticeAtLeastEvery50MsWhileTheEntriesAreWritten) {
             last = x.toolkit.served[n];
         }
         EXPECT_LE(end - last, 50) << c.what << ": after the last serve";
-        for (const auto& e : entries) EXPECT_EQ(x.Extracted(e.Name), e.Data) << c.what << ": " << e.Name;
+        for (const auto& e : entries) EXPECT_EQ(x.Extracted(e.name), e.data) << c.what << ": " << e.name;
 
         const auto& files = x.fake.files.log;
         ASSERT_EQ(files.size(), 2 + entries.size()) << c.what;  // each entry written once
@@ -186,8 +186,8 @@ TEST(ExtractPackage, SkipsAFailingStepAndGoesOn) {
         for (auto& name : c.written) {
             ASSERT_TRUE(x.Has(name)) << c.what << ": " << name;
             for (auto& e : entries) {
-                if (e.Name == name) {
-                    EXPECT_EQ(x.Extracted(name), e.Data) << c.what;
+                if (e.name == name) {
+                    EXPECT_EQ(x.Extracted(name), e.data) << c.what;
                 }
             }
         }

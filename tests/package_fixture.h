@@ -29,7 +29,7 @@ inline pack::PackedFile Entry(std::string name, std::string data) { return {std:
 // one nearest the end.
 inline std::string Package(const std::string& image, const std::vector<pack::PackedFile>& files) {
     std::vector<pack::Entry> entries;
-    for (const auto& file : files) entries.push_back({file.Name, file.Data});
+    for (const auto& file : files) entries.push_back({file.name, file.data});
     return image + pack::PackageBytes(entries);
 }
 
@@ -91,13 +91,13 @@ struct Example {
     std::string image = Binary(96768, 2);
 
     pack::PackageContents Contents() const {
-        return {.Title = Title,
-                .Readme = pack::PackedFile{"readme.txt", readme},
-                .License = pack::PackedFile{"license.txt", license},
-                .Url = "https://www.prontel.example/fonts/",
-                .UrlTitle = "Prontel Font Library",
-                .Id = std::nullopt,
-                .Fonts = {{"Demo Sans.ttf", font}}};
+        return {.title = Title,
+                .readme = pack::PackedFile{"readme.txt", readme},
+                .license = pack::PackedFile{"license.txt", license},
+                .url = "https://www.prontel.example/fonts/",
+                .urlTitle = "Prontel Font Library",
+                .id = std::nullopt,
+                .fonts = {{"Demo Sans.ttf", font}}};
     }
     std::string Descriptor() const { return pack::Descriptor(Contents()); }
     std::string Bytes() const { return image + pack::PackageBytes(Contents()); }

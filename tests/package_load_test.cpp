@@ -37,12 +37,12 @@ struct Load : Installer {
 std::string Descriptor(const std::string& readme, const std::string& license, const std::string& title = "T",
                        std::optional<std::string> id = std::nullopt) {
     pack::PackageContents c;
-    c.Title = title;
-    c.Id = std::move(id);
-    c.Url = "https://u.example/";
-    c.UrlTitle = "Link";
-    if (readme != layout::NoReadme) c.Readme = pack::PackedFile{readme, ""};
-    if (license != layout::NoLicense) c.License = pack::PackedFile{license, ""};
+    c.title = title;
+    c.id = std::move(id);
+    c.url = "https://u.example/";
+    c.urlTitle = "Link";
+    if (readme != layout::NoReadme) c.readme = pack::PackedFile{readme, ""};
+    if (license != layout::NoLicense) c.license = pack::PackedFile{license, ""};
     return pack::Descriptor(c);
 }
 

@@ -19,12 +19,12 @@ struct Contents {
 
 inline std::string Package(Contents c) {
     pack::PackageContents contents;
-    contents.Title = "Sample Family";
-    contents.Url = "https://fonts.example/";
-    contents.UrlTitle = "Sample fonts";
-    if (c.licence) contents.License = pack::PackedFile{"License.txt", c.licenceText};
-    if (c.readme) contents.Readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
-    contents.Fonts = {{"Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans")}};
+    contents.title = "Sample Family";
+    contents.url = "https://fonts.example/";
+    contents.urlTitle = "Sample fonts";
+    if (c.licence) contents.license = pack::PackedFile{"License.txt", c.licenceText};
+    if (c.readme) contents.readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
+    contents.fonts = {{"Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans")}};
     return pack::PackageBytes(contents);
 }
 

@@ -159,7 +159,7 @@ TEST(InstallerRun, EachFailureOfTheRunsJobIsReportedInItsOneBox) {
         {"a package without fonts", "/I",
          [](RunBench& b) {
              pack::PackageContents contents;
-             contents.Title = "Nothing";
+             contents.title = "Nothing";
              b.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
          },
          texts::NoFonts + std::string("\r\n\r\n") + texts::NoFontEntries, interfaces::mb::OkExclamation,
@@ -543,7 +543,7 @@ TEST(InstallerRun, APackageWithoutFontsFailsAnInstallationOnly) {
         SCOPED_TRACE(std::string("tail [") + c.tail + "]");
         Session r;
         pack::PackageContents contents;
-        contents.Title = "Nothing";
+        contents.title = "Nothing";
         r.f.files.Put(Exe, "MZ stub image" + pack::PackageBytes(contents));
         EXPECT_EQ(r.Load(c.tail), c.exitCode);
         ASSERT_EQ(r.f.toolkit.boxes.size(), c.boxTitle ? 1u : 0u);

@@ -113,7 +113,7 @@ Exit codes of the installer:
 
 Command Usage(std::string error) {
     Command command;
-    command.Error = std::move(error);
+    command.error = std::move(error);
     return command;
 }
 
@@ -127,28 +127,28 @@ bool IsVersion(std::string_view arg) {
 
 Command Only(Command::Kind what) {
     Command command;
-    command.What = what;
+    command.what = what;
     return command;
 }
 
 Command ParseCreate(std::span<const std::string> args) {
     Command command;
-    command.What = Command::Kind::Create;
-    CreateOptions& o = command.Create;
+    command.what = Command::Kind::Create;
+    CreateOptions& o = command.create;
     std::optional<std::string> stub, out, title;
     struct Option {
         std::string_view name;
         std::optional<std::string>* value;
     } options[] = {{"--stub", &stub},           {"--out", &out},           {"--title", &title},
-                   {"--readme", &o.Readme},     {"--license", &o.License}, {"--url", &o.Url},
-                   {"--url-title", &o.UrlTitle}, {"--id", &o.Id}};
+                   {"--readme", &o.readme},     {"--license", &o.license}, {"--url", &o.url},
+                   {"--url-title", &o.urlTitle}, {"--id", &o.id}};
     bool optionsEnded = false;
     bool fontJustNamed = false;  // --as may come next
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool followsFont = std::exchange(fontJustNamed, false);
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            o.Fonts.push_back(arg);
+            o.fonts.push_back(arg);
             fontJustNamed = true;
             continue;
         }
@@ -159,7 +159,7 @@ Command ParseCreate(std::span<const std::string> args) {
         if (arg == "--as") {
             if (!followsFont) return Usage("--as NAME comes right after the font it names");
             if (i + 1 == args.size()) return Usage("--as needs a value");
-            o.FontEntryNames[o.Fonts.size() - 1] = args[++i];
+            o.fontEntryNames[o.fonts.size() - 1] = args[++i];
             continue;
         }
         auto option = std::find_if(std::begin(options), std::end(options),
@@ -172,14 +172,14 @@ Command ParseCreate(std::span<const std::string> args) {
     if (!stub) return Usage("create needs --stub");
     if (!out) return Usage("create needs --out");
     if (!title) return Usage("create needs --title");
-    if (o.Url.has_value() != o.UrlTitle.has_value()) return Usage("--url and --url-title go together");
-    if (o.Id && !package::IsPackageId(*o.Id))
-        return Usage("--id " + Shown(*o.Id) + " is no package identity: 1 to " +
+    if (o.url.has_value() != o.urlTitle.has_value()) return Usage("--url and --url-title go together");
+    if (o.id && !package::IsPackageId(*o.id))
+        return Usage("--id " + Shown(*o.id) + " is no package identity: 1 to " +
                      std::to_string(package::MaxPackageIdLength) +
                      " ASCII letters, digits, '.', '-' or '_', and not \".\" or \"..\" alone");
-    o.Stub = *stub;
-    o.Out = *out;
-    o.Title = *title;
+    o.stub = *stub;
+    o.out = *out;
+    o.title = *title;
     return command;
 }
 
@@ -193,16 +193,16 @@ Command ParseCommandLine(std::span<const std::string> args) {
     if (args[0] == "create") return ParseCreate(args.subspan(1));
     if (args[0] == "list") {
         Command list;
-        list.What = Command::Kind::List;
+        list.what = Command::Kind::List;
         std::vector<std::string> installers;
         for (const std::string& arg : args.subspan(1)) {
             if (arg == "--json")
-                list.Json = true;
+                list.json = true;
             else
                 installers.push_back(arg);
         }
         if (installers.size() != 1) return Usage("list takes one installer");
-        list.Installer = installers[0];
+        list.installer = installers[0];
         return list;
     }
     return Usage("unknown command " + args[0]);

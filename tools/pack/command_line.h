@@ -9,20 +9,20 @@
 namespace typloom::pack {
 
 struct CreateOptions {
-    std::string Stub, Out, Title;
-    std::optional<std::string> Readme, License, Url, UrlTitle;
-    std::optional<std::string> Id;  // the package's identity; an IsPackageId text
-    std::vector<std::string> Fonts;
-    // --as NAME after a font: the entry name of Fonts[i], in place of its file's base name.
-    std::map<std::size_t, std::string> FontEntryNames;
+    std::string stub, out, title;
+    std::optional<std::string> readme, license, url, urlTitle;
+    std::optional<std::string> id;  // the package's identity; an IsPackageId text
+    std::vector<std::string> fonts;
+    // --as NAME after a font: the entry name of fonts[i], in place of its file's base name.
+    std::map<std::size_t, std::string> fontEntryNames;
 };
 
 struct Command {
-    enum class Kind { Usage, Help, Version, Create, List } What = Kind::Usage;
-    std::string Error;  // for Usage: what is wrong with the command line
-    CreateOptions Create;
-    std::string Installer;  // for List
-    bool Json = false;      // list --json
+    enum class Kind { Usage, Help, Version, Create, List } what = Kind::Usage;
+    std::string error;  // for Usage: what is wrong with the command line
+    CreateOptions create;
+    std::string installer;  // for List
+    bool json = false;      // list --json
 };
 
 // The arguments after the program's name.

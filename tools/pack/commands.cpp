@@ -31,15 +31,15 @@ constexpr std::int64_t MaxEntrySize = std::numeric_limits<std::int32_t>::max();
 // Names only, so that a bad name is refused before any large file is read.
 PackageContents Named(const CreateOptions& options) {
     PackageContents contents;
-    contents.Title = options.Title;
-    contents.Url = options.Url.value_or("");
-    contents.UrlTitle = options.UrlTitle.value_or("");
-    contents.Id = options.Id;
-    if (options.Readme) contents.Readme = PackedFile{BaseName(*options.Readme), {}};
-    if (options.License) contents.License = PackedFile{BaseName(*options.License), {}};
-    for (std::size_t i = 0; i < options.Fonts.size(); ++i) {
-        auto as = options.FontEntryNames.find(i);
-        contents.Fonts.push_back({as != options.FontEntryNames.end() ? as->second : BaseName(options.Fonts[i]), {}});
+    contents.title = options.title;
+    contents.url = options.url.value_or("");
+    contents.urlTitle = options.urlTitle.value_or("");
+    contents.id = options.id;
+    if (options.readme) contents.readme = PackedFile{BaseName(*options.readme), {}};
+    if (options.license) contents.license = PackedFile{BaseName(*options.license), {}};
+    for (std::size_t i = 0; i < options.fonts.size(); ++i) {
+        auto as = options.fontEntryNames.find(i);
+        contents.fonts.push_back({as != options.fontEntryNames.end() ? as->second : BaseName(options.fonts[i]), {}});
     }
     return contents;
 }
@@ -47,22 +47,22 @@ PackageContents Named(const CreateOptions& options) {
 // Sizes from the files' lengths, so that what cannot fit is refused before anything is read.
 void Measure(PackageContents& contents, const CreateOptions& options) {
     auto measure = [](PackedFile& file, const std::string& path) {
-        file.Path = path;
-        file.Size = static_cast<std::uint64_t>(LengthOf(path));
+        file.path = path;
+        file.size = static_cast<std::uint64_t>(LengthOf(path));
     };
-    if (options.Readme) measure(*contents.Readme, *options.Readme);
-    if (options.License) measure(*contents.License, *options.License);
-    for (std::size_t i = 0; i < options.Fonts.size(); ++i) measure(contents.Fonts[i], options.Fonts[i]);
+    if (options.readme) measure(*contents.readme, *options.readme);
+    if (options.license) measure(*contents.license, *options.license);
+    for (std::size_t i = 0; i < options.fonts.size(); ++i) measure(contents.fonts[i], options.fonts[i]);
 }
 
 // The readme and the licence are held in memory: their text may get the UTF-8 mark in front.
 void ReadTexts(PackageContents& contents) {
-    for (auto* text : {&contents.Readme, &contents.License}) {
+    for (auto* text : {&contents.readme, &contents.license}) {
         if (!*text) continue;
         PackedFile& file = **text;
-        file.Data = InstallerText(ReadWholeFile(file.Path, MaxEntrySize));
-        file.Path.clear();
-        file.Size = 0;
+        file.data = InstallerText(ReadWholeFile(file.path, MaxEntrySize));
+        file.path.clear();
+        file.size = 0;
     }
 }
 
@@ -80,14 +80,14 @@ std::function<void(std::uint64_t)> ProgressLine(std::ostream* progress, const st
 
 // Writing the installer over one of its own inputs would lose that file.
 void RefuseOutputOverInput(const CreateOptions& options) {
-    std::vector<std::string> inputs = options.Fonts;
-    inputs.push_back(options.Stub);
-    if (options.Readme) inputs.push_back(*options.Readme);
-    if (options.License) inputs.push_back(*options.License);
+    std::vector<std::string> inputs = options.fonts;
+    inputs.push_back(options.stub);
+    if (options.readme) inputs.push_back(*options.readme);
+    if (options.license) inputs.push_back(*options.license);
     for (const auto& input : inputs) {
         std::error_code ec;
-        if (std::filesystem::equivalent(LocalPath(options.Out), LocalPath(input), ec))
-            throw Failure(Refused, "the output " + options.Out + " is one of the inputs (" + input + ")");
+        if (std::filesystem::equivalent(LocalPath(options.out), LocalPath(input), ec))
+            throw Failure(Refused, "the output " + options.out + " is one of the inputs (" + input + ")");
     }
 }
 
@@ -196,9 +196,9 @@ std::string Json(std::string_view text) {
 }
 
 struct ListedEntry {
-    std::string Name, Kind, Value, Unreadable;
-    std::int64_t Size = 0;
-    bool Font = false;
+    std::string name, kind, value, unreadable;
+    std::int64_t size = 0;
+    bool font = false;
 };
 
 }  // namespace
@@ -215,16 +215,16 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     RefuseOutputOverInput(options);
     PackageContents contents = Named(options);
     CheckContents(contents);
-    const auto stubSize = static_cast<std::uint64_t>(LengthOf(options.Stub));
-    RefuseSignedStub(options.Stub);
+    const auto stubSize = static_cast<std::uint64_t>(LengthOf(options.stub));
+    RefuseSignedStub(options.stub);
     Measure(contents, options);
     CheckContents(contents);
     ReadTexts(contents);
     CheckContents(contents);
-    CheckFontFiles(contents.Fonts);
+    CheckFontFiles(contents.fonts);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
 
-    OutputFile out(options.Out);
+    OutputFile out(options.out);
     std::uint64_t length = 0;
     const Sink sink = [&](std::string_view piece) {
         out.Write(piece);
@@ -233,11 +233,11 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     const FileCopier copy = [&](const std::string& path, std::uint64_t size, const Sink& to) {
         CopyInPieces(path, size, to, PieceSize, ProgressLine(progress, path, size));
     };
-    copy(options.Stub, stubSize, sink);
+    copy(options.stub, stubSize, sink);
     WritePackage(contents, sink, copy);
     out.Commit();
-    std::size_t entries = 1 + contents.Fonts.size() + (contents.Readme ? 1 : 0) + (contents.License ? 1 : 0);
-    report << "wrote " << options.Out << ": " << entries << (entries == 1 ? " entry, " : " entries, ")
+    std::size_t entries = 1 + contents.fonts.size() + (contents.readme ? 1 : 0) + (contents.license ? 1 : 0);
+    report << "wrote " << options.out << ": " << entries << (entries == 1 ? " entry, " : " entries, ")
            << length << " bytes\n";
 }
 
@@ -258,15 +258,15 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         const trailer::PackageEntry& entry = entries[i];
         const std::optional<FontKind> kind = FontKindOf(entry.name);
         ListedEntry& l = listed.emplace_back();
-        l.Name = entry.name;
-        l.Size = entry.size;
-        l.Kind = KindText(kind);
-        l.Font = kind.has_value();
+        l.name = entry.name;
+        l.size = entry.size;
+        l.kind = KindText(kind);
+        l.font = kind.has_value();
         if (!kind) continue;
         try {
-            l.Value = InstalledValueName(EntryData(installer, entry, i + 1));
+            l.value = InstalledValueName(EntryData(installer, entry, i + 1));
         } catch (const Failure& failure) {
-            l.Unreadable = failure.description;
+            l.unreadable = failure.description;
             if (!unreadable)
                 unreadable = Failure(failure.number, Shown(entry.name) + " cannot be installed: " + failure.description);
         }
@@ -291,10 +291,10 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         report << "{\"entries\": [";
         for (std::size_t i = 0; i < listed.size(); ++i) {
             const ListedEntry& l = listed[i];
-            report << (i ? ", " : "") << "{\"number\": " << i + 1 << ", \"name\": " << Json(l.Name)
-                   << ", \"size\": " << l.Size << ", \"kind\": " << Json(l.Kind);
-            if (l.Font && l.Unreadable.empty()) report << ", \"value\": " << Json(l.Value);
-            if (!l.Unreadable.empty()) report << ", \"unreadable\": " << Json(l.Unreadable);
+            report << (i ? ", " : "") << "{\"number\": " << i + 1 << ", \"name\": " << Json(l.name)
+                   << ", \"size\": " << l.size << ", \"kind\": " << Json(l.kind);
+            if (l.font && l.unreadable.empty()) report << ", \"value\": " << Json(l.value);
+            if (!l.unreadable.empty()) report << ", \"unreadable\": " << Json(l.unreadable);
             report << "}";
         }
         auto optional = [&](const std::optional<std::string>& text) { return text ? Json(*text) : "null"; };
@@ -305,8 +305,8 @@ void List(const std::string& installer, std::ostream& report, bool json) {
     } else {
         for (std::size_t i = 0; i < listed.size(); ++i) {
             const ListedEntry& l = listed[i];
-            report << i + 1 << '\t' << Shown(l.Name) << '\t' << l.Size << '\t' << l.Kind;
-            if (l.Font) report << '\t' << (l.Unreadable.empty() ? Shown(l.Value) : "unreadable: " + l.Unreadable);
+            report << i + 1 << '\t' << Shown(l.name) << '\t' << l.size << '\t' << l.kind;
+            if (l.font) report << '\t' << (l.unreadable.empty() ? Shown(l.value) : "unreadable: " + l.unreadable);
             report << '\n';
         }
         if (descriptorFault.empty()) {

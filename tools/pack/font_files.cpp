@@ -29,24 +29,24 @@ namespace {
 
 // The face the installer will register the font under; none for an entry that is no font.
 std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
-    const std::optional<FontKind> kind = FontKindOf(file.Name);
+    const std::optional<FontKind> kind = FontKindOf(file.name);
     if (!kind) return std::nullopt;
     fonts::FontNames names;
     // One font in memory at a time, let go before the next is read.
-    const std::string held = file.Path.empty() ? std::string() : ReadWholeFile(file.Path, static_cast<std::int64_t>(file.Size));
-    const std::string_view bytes = file.Path.empty() ? std::string_view(file.Data) : std::string_view(held);
+    const std::string held = file.path.empty() ? std::string() : ReadWholeFile(file.path, static_cast<std::int64_t>(file.size));
+    const std::string_view bytes = file.path.empty() ? std::string_view(file.data) : std::string_view(held);
     try {
         names = fonts::ReadFontNames(bytes);
     } catch (const Failure& f) {
-        throw Failure(Refused, Shown(file.Name) + " cannot be installed: " + f.description);
+        throw Failure(Refused, Shown(file.name) + " cannot be installed: " + f.description);
     }
     if (kind == FontKind::OpenType && names.collection)
-        throw Failure(Refused, Shown(file.Name) + " is a font collection, not an OpenType font: name it .ttc or .otc");
+        throw Failure(Refused, Shown(file.name) + " is a font collection, not an OpenType font: name it .ttc or .otc");
     if (kind == FontKind::Collection && !names.collection)
-        throw Failure(Refused, Shown(file.Name) + " is a single font, not a collection: name it .otf");
+        throw Failure(Refused, Shown(file.name) + " is a single font, not a collection: name it .otf");
     // Windows registers such a font and then draws nothing with it.
     if (!names.hasOutlines)
-        throw Failure(Refused, Shown(file.Name) + " cannot be installed: " +
+        throw Failure(Refused, Shown(file.name) + " cannot be installed: " +
                                    (names.collection ? "a font of the collection has" : "it has") +
                                    " no outlines Windows can draw (no glyf, CFF or CFF2 table; colour bitmaps "
                                    "alone, CBDT/CBLC or sbix, are not enough)");
@@ -65,7 +65,7 @@ void CheckFontFiles(const std::vector<PackedFile>& files) {
         }
     }
     if (auto shared = fonts::FirstSharedValueName(faces))
-        throw Failure(Refused, Shown(fonts[shared->first]->Name) + " and " + Shown(fonts[shared->second]->Name) +
+        throw Failure(Refused, Shown(fonts[shared->first]->name) + " and " + Shown(fonts[shared->second]->name) +
                                    " would both be registered as " + Shown(fonts::ValueName(faces[shared->second])) +
                                    ", the second in place of the first");
 }

@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = typloom::pack::Arguments(argc, argv);
     Command command = typloom::pack::ParseCommandLine(args);
     try {
-        switch (command.What) {
+        switch (command.what) {
             case Command::Kind::Usage:
-                std::cerr << "typloom-pack: " << command.Error << "\nRun 'typloom-pack --help' for usage.\n";
+                std::cerr << "typloom-pack: " << command.error << "\nRun 'typloom-pack --help' for usage.\n";
                 return 2;
             case Command::Kind::Help:
                 std::cout << typloom::pack::HelpText();
@@ -23,11 +23,11 @@ int main(int argc, char** argv) {
                 std::cout << typloom::pack::VersionText();
                 return 0;
             case Command::Kind::Create:
-                typloom::pack::Create(command.Create, std::cout, std::cerr,
+                typloom::pack::Create(command.create, std::cout, std::cerr,
                                       typloom::pack::ErrorsGoToTerminal() ? &std::cerr : nullptr);
                 return 0;
             case Command::Kind::List:
-                typloom::pack::List(command.Installer, std::cout, command.Json);
+                typloom::pack::List(command.installer, std::cout, command.json);
                 return 0;
         }
     } catch (const typloom::Failure& failure) {

@@ -71,11 +71,11 @@ std::string QuotedLine(std::string_view value) {
 std::vector<Entry> Entries(const PackageContents& contents, const std::string& descriptor) {
     std::vector<Entry> entries{{layout::DescriptorName, descriptor}};
     auto add = [&](const PackedFile& file) {
-        entries.push_back({file.Name, file.Data, file.Path.empty() ? nullptr : &file.Path, file.Size});
+        entries.push_back({file.name, file.data, file.path.empty() ? nullptr : &file.path, file.size});
     };
-    if (contents.License) add(*contents.License);
-    if (contents.Readme) add(*contents.Readme);
-    for (const auto& font : contents.Fonts) add(font);
+    if (contents.license) add(*contents.license);
+    if (contents.readme) add(*contents.readme);
+    for (const auto& font : contents.fonts) add(font);
     return entries;
 }
 
@@ -106,16 +106,16 @@ void CheckEntries(std::span<const Entry> entries) {
     std::map<std::string, std::string_view> seen;  // FileKey -> name as given
     std::uint64_t payload = layout::CountBack;
     for (const Entry& entry : entries) {
-        CheckName(entry.Name);
-        auto [it, fresh] = seen.emplace(names::FileKey(entry.Name), entry.Name);
+        CheckName(entry.name);
+        auto [it, fresh] = seen.emplace(names::FileKey(entry.name), entry.name);
         if (!fresh) {
             if (it->first == names::FileKey(layout::DescriptorName))
-                Refuse("the name " + Shown(entry.Name) + " is taken by the package's descriptor");
-            Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.Name) +
+                Refuse("the name " + Shown(entry.name) + " is taken by the package's descriptor");
+            Refuse("two entries are named " + Shown(it->second) + " and " + Shown(entry.name) +
                    "; Windows file names ignore case and trailing dots and blanks");
         }
         if (entry.Length() > MaxPosition)
-            Refuse(Shown(entry.Name) + " holds " + std::to_string(entry.Length()) +
+            Refuse(Shown(entry.name) + " holds " + std::to_string(entry.Length()) +
                    " bytes; an entry holds at most " + std::to_string(MaxPosition));
         payload += entry.Length() + layout::HeaderLength;
     }
@@ -131,11 +131,11 @@ std::string CountField(std::size_t count) { return LeftFilled(std::to_string(cou
 void WriteEntries(std::span<const Entry> entries, const Sink& sink, const FileCopier& copy) {
     CheckEntries(entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->Path)
-            copy(*entry->Path, entry->Size, sink);
+        if (entry->path)
+            copy(*entry->path, entry->size, sink);
         else
-            sink(entry->Data);
-        sink(NameField(entry->Name));
+            sink(entry->data);
+        sink(NameField(entry->name));
         sink(SizeField(entry->Length()));
     }
     sink(CountField(entries.size()));
@@ -149,33 +149,33 @@ std::string PackageBytes(std::span<const Entry> entries) {
 }
 
 std::string Descriptor(const PackageContents& contents) {
-    std::string readme = contents.Readme ? contents.Readme->Name : layout::NoReadme;
-    std::string license = contents.License ? contents.License->Name : layout::NoLicense;
-    if (contents.Readme && readme == layout::NoReadme)
+    std::string readme = contents.readme ? contents.readme->name : layout::NoReadme;
+    std::string license = contents.license ? contents.license->name : layout::NoLicense;
+    if (contents.readme && readme == layout::NoReadme)
         Refuse("a readme named " + Shown(readme) + " would read as no readme");
-    if (contents.License && license == layout::NoLicense)
+    if (contents.license && license == layout::NoLicense)
         Refuse("a licence named " + Shown(license) + " would read as no licence");
     // The installer installs every entry named as a font, and fails on a text.
-    for (const auto& [what, text] : {std::pair{"readme", &contents.Readme}, std::pair{"licence", &contents.License}})
-        if (*text && FontKindOf((*text)->Name))
-            Refuse("the " + std::string(what) + " " + Shown((*text)->Name) +
+    for (const auto& [what, text] : {std::pair{"readme", &contents.readme}, std::pair{"licence", &contents.license}})
+        if (*text && FontKindOf((*text)->name))
+            Refuse("the " + std::string(what) + " " + Shown((*text)->name) +
                    " is named as a font (its name ends in TTF, .OTF, .TTC or .OTC), and the installer would "
                    "install it as one and fail; give it another name");
     CheckField("readme name", readme);
     CheckField("licence name", license);
-    CheckField("title", contents.Title);
+    CheckField("title", contents.title);
     // The installer trims its fields of blanks, and would show an empty caption and headings.
-    if (std::all_of(contents.Title.begin(), contents.Title.end(), text::IsBlank))
-        Refuse("the title " + Shown(contents.Title) + " is empty or only blanks; the installer shows it in its "
+    if (std::all_of(contents.title.begin(), contents.title.end(), text::IsBlank))
+        Refuse("the title " + Shown(contents.title) + " is empty or only blanks; the installer shows it in its "
                "caption and page headings");
-    CheckField("web address", contents.Url);
-    CheckField("web link title", contents.UrlTitle);
-    if (contents.Id && !IsPackageId(*contents.Id))
-        Refuse("the identity " + Shown(*contents.Id) + " is not one an installer accepts");
+    CheckField("web address", contents.url);
+    CheckField("web link title", contents.urlTitle);
+    if (contents.id && !IsPackageId(*contents.id))
+        Refuse("the identity " + Shown(*contents.id) + " is not one an installer accepts");
     std::string text = QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
-                       QuotedLine(contents.Title) + QuotedLine(contents.Url) + QuotedLine(contents.UrlTitle);
+                       QuotedLine(contents.title) + QuotedLine(contents.url) + QuotedLine(contents.urlTitle);
     // After the six fields that every installer reads, so that older ones never see it.
-    if (contents.Id) text += QuotedLine(*contents.Id);
+    if (contents.id) text += QuotedLine(*contents.id);
     return InstallerText(std::move(text));
 }
 
@@ -202,15 +202,15 @@ std::string PackageBytes(const PackageContents& contents) {
 
 std::vector<std::string> Warnings(const PackageContents& contents) {
     std::vector<std::string> warnings;
-    if (contents.Fonts.empty())
+    if (contents.fonts.empty())
         warnings.push_back("the package holds no fonts; the installer will install nothing");
-    for (const auto& font : contents.Fonts)
-        if (!FontKindOf(font.Name))
-            warnings.push_back(Shown(font.Name) +
+    for (const auto& font : contents.fonts)
+        if (!FontKindOf(font.name))
+            warnings.push_back(Shown(font.name) +
                                " does not end in TTF, .OTF, .TTC or .OTC; the installer will not install it");
-    for (const auto* text : {&contents.Readme, &contents.License}) {
+    for (const auto* text : {&contents.readme, &contents.license}) {
         if (!*text) continue;
-        const std::string& name = (*text)->Name;
+        const std::string& name = (*text)->name;
         if (NameEndsIn(name, "DAT")) warnings.push_back(Shown(name) + " ends in DAT; /E will not copy it out");
     }
     return warnings;

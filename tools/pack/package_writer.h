@@ -13,35 +13,35 @@ namespace typloom::pack {
 inline constexpr long Refused = 190;
 
 struct PackedFile {
-    std::string Name;  // bare file name, bytes as the installer will see them (ANSI)
-    std::string Data;  // the file's bytes, written unchanged
-    // Or, for a large file, none in memory: the bytes are those of the file at Path, Size long,
+    std::string name;  // bare file name, bytes as the installer will see them (ANSI)
+    std::string data;  // the file's bytes, written unchanged
+    // Or, for a large file, none in memory: the bytes are those of the file at path, size long,
     // copied into the output in pieces.
-    std::string Path{};
-    std::uint64_t Size = 0;
+    std::string path{};
+    std::uint64_t size = 0;
 
-    std::uint64_t Length() const { return Path.empty() ? Data.size() : Size; }
+    std::uint64_t Length() const { return path.empty() ? data.size() : size; }
 };
 
 // What goes into one installer; the descriptor is made from it.
 struct PackageContents {
-    std::string Title;
-    std::optional<PackedFile> Readme;
-    std::optional<PackedFile> License;
-    std::string Url;
-    std::string UrlTitle;
-    std::optional<std::string> Id;  // the package's identity; none: the installer derives one
-    std::vector<PackedFile> Fonts;
+    std::string title;
+    std::optional<PackedFile> readme;
+    std::optional<PackedFile> license;
+    std::string url;
+    std::string urlTitle;
+    std::optional<std::string> id;  // the package's identity; none: the installer derives one
+    std::vector<PackedFile> fonts;
 };
 
 // One entry as laid out; the vector passed around is in directory order (entry 1 first).
 struct Entry {
-    std::string_view Name;
-    std::string_view Data;
-    const std::string* Path = nullptr;  // as PackedFile::Path: the bytes are this file's instead
-    std::uint64_t Size = 0;
+    std::string_view name;
+    std::string_view data;
+    const std::string* path = nullptr;  // as PackedFile::path: the bytes are this file's instead
+    std::uint64_t size = 0;
 
-    std::uint64_t Length() const { return Path ? Size : Data.size(); }
+    std::uint64_t Length() const { return path ? size : data.size(); }
 };
 
 // Receives the appended bytes piece by piece, in file order.
