@@ -282,13 +282,21 @@ TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
     EXPECT_EQ(BesideName("noext", 3), "noext~3");
 }
 
+// One packaged font, Alpha, installed quietly for the current user.
+struct UserBench : FontBench {
+    Deploy run;
+    explicit UserBench(bool askRestart = true) : run(p, state, log, askRestart) {
+        AddFont("a.ttf", "Alpha");
+        std::filesystem::create_directories(fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
+        run.scope = FontScope::CurrentUser;
+        run.choices = {.quiet = true, .keep = false};
+    }
+};
+
 TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
-    FontBench b;
-    Deploy run{b.p, b.state, b.log};
-    b.AddFont("a.ttf", "Alpha");
-    std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
-    run.scope = FontScope::CurrentUser;
-    run.choices.quiet = true;
+    UserBench u;
+    FontBench& b = u;
+    Deploy& run = u.run;
 
     ASSERT_TRUE(run.Install());
     EXPECT_EQ(b.fake.files.Get(UserFonts + "a.ttf"), b.Extracted("a.ttf"));
@@ -312,12 +320,9 @@ TEST(UserFonts, GoIntoTheUsersFolderAndKeyByFullPathAndComeOutAgain) {
 // Only administrators may have files moved at the restart, and Windows holds a user's fonts too:
 // a user's font in use is replaced by a new file beside it, which its value then names.
 TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
-    FontBench b;
-    Deploy run{b.p, b.state, b.log, false};
-    b.AddFont("a.ttf", "Alpha");
-    std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
-    run.scope = FontScope::CurrentUser;
-    run.choices = {.quiet = true, .keep = false};
+    UserBench u(false);
+    FontBench& b = u;
+    Deploy& run = u.run;
     ASSERT_TRUE(run.Install());
     const std::string first = b.Extracted("a.ttf");
     b.fake.files.Put(ExtractPath + "a.ttf", first + "a newer version");
@@ -360,12 +365,9 @@ TEST(UserFonts, AFontInUseIsReplacedBesideItAndRemovedWithIt) {
 // Windows lets only administrators delete files at the restart: a user's font in use loses its
 // value at once, and its file goes with the next run that finds it free.
 TEST(UserFonts, AFontInUseIsUnregisteredAndItsFileDeletedByALaterRun) {
-    FontBench b;
-    Deploy run{b.p, b.state, b.log};
-    b.AddFont("a.ttf", "Alpha");
-    std::filesystem::create_directories(b.fake.files.Map("C:\\Users\\tester\\AppData\\Local"));
-    run.scope = FontScope::CurrentUser;
-    run.choices.quiet = true;
+    UserBench u;
+    FontBench& b = u;
+    Deploy& run = u.run;
     ASSERT_TRUE(run.Install());
     b.fake.files.held.insert(UserFonts + "a.ttf");
     b.fake.files.failAtRestart = true;  // as for a user who is no administrator
