@@ -454,10 +454,22 @@ check_log() {
 }
 log_texts_match() { log_texts | grep -Ei -- "$1" >/dev/null; }
 
+# The display's root window. Polled many times a second, the server sometimes turns the question
+# away: it is asked again, so that the root is never taken for a window shown.
+root_window() {
+  local i id
+  for i in 1 2 3 4 5; do
+    id=$(xwininfo -root 2>/dev/null | awk '/Window id:/ { print $4 }')
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  printf '%d\n' "${id:-0}"
+}
 # The X windows shown, one id a line: the screen's root window, which the search finds too, not.
 shown_windows() {
-  xdotool search --onlyvisible --name '' 2>/dev/null |
-    grep -vx "$(printf '%d' "$(xwininfo -root | awk '/Window id:/ { print $4 }')")"
+  local root
+  root=$(root_window)
+  xdotool search --onlyvisible --name '' 2>/dev/null | grep -vx "$root"
 }
 shown_or_ended() { [ -n "$(shown_windows)" ] || e2e_ended; }
 # The run goes on to its end without showing a window: a message box would wait for its answer.
