@@ -33,6 +33,12 @@ struct Ownership : FontBench {
         fake.files.Put(ExtractPath + name, font_bytes::TrueTypeNamedVersion(face, revision));
         fake.fonts.faces[ExtractPath + name] = face;
     }
+    // Alpha of the `head` revision `installed` installed as a.ttf, and packaged of `packaged`.
+    void InstalledVersion(std::uint32_t installed, std::uint32_t packaged) {
+        PutVersion("a.ttf", "Alpha", packaged);
+        fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", installed));
+        fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+    }
     std::optional<std::string> Value(const std::string& name) const {
         const auto* v = fake.registry.Find(NtFontsKey, name);
         if (!v) return std::nullopt;
@@ -127,11 +133,7 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
              EXPECT_EQ(o.Recorded("a.ttf")->found, FoundBefore::Nothing);
          }},
         {"quiet over a newer version: kept, both versions logged",
-         [](Ownership& o) {
-             o.PutVersion("a.ttf", "Alpha", 0x00010000);
-             o.fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
-             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-         },
+         [](Ownership& o) { o.InstalledVersion(0x00020000, 0x00010000); },
          true, 0,
          [](Ownership& o) {
              EXPECT_EQ(o.File("a.ttf"), font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
@@ -139,22 +141,14 @@ TEST(Ownership, AnInstallationOverwritesOnlyWhatIsThisFontsAndNeverDowngradesUna
              EXPECT_FALSE(o.run.restart.leftUnasked());
          }},
         {"quiet over an older version: replaced",
-         [](Ownership& o) {
-             o.PutVersion("a.ttf", "Alpha", 0x00020000);
-             o.fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", 0x00010000));
-             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-         },
+         [](Ownership& o) { o.InstalledVersion(0x00010000, 0x00020000); },
          true, 0,
          [](Ownership& o) {
              EXPECT_EQ(o.File("a.ttf"), o.Extracted("a.ttf"));
              EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", texts::LogReplaced));
          }},
         {"asked over a newer version: the question names both",
-         [](Ownership& o) {
-             o.PutVersion("a.ttf", "Alpha", 0x00010000);
-             o.fake.files.Put(FontsFolder + "a.ttf", font_bytes::TrueTypeNamedVersion("Alpha", 0x00020000));
-             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-         },
+         [](Ownership& o) { o.InstalledVersion(0x00020000, 0x00010000); },
          false, mb::No,
          [](Ownership& o) {
              ASSERT_EQ(o.fake.toolkit.boxes.size(), 1u);

@@ -8,7 +8,7 @@ using namespace typloom::ui;
 namespace typloom::ui {
 namespace {
 
-TEST(CommandLine, LastTwoCharactersOfTheTrimmedUpperCasedTailDecide) {
+TEST(CommandLine, WithoutOptionWordsTheLastTwoCharactersOfTheTrimmedUpperCasedTailDecide) {
     using A = CommandAction;
     struct Case {
         const char* tail;
@@ -36,8 +36,20 @@ TEST(CommandLine, LastTwoCharactersOfTheTrimmedUpperCasedTailDecide) {
         {"/\xC3\xA9", A::None},
         {"/u", A::Uninstall},
         {"/I /U", A::Uninstall},
+        {"/I/U", A::Uninstall},
+        {"/UNINSTALL", A::None},
+        {"\"/U\"", A::None},
+        {"-U", A::None},
+        {"/QUIETLY /I", A::Install},
+        {"/LOG /I", A::Install},
+        {"/QUIET/LOG=x", A::None},  // run together: no option word
+        {"stray text /?", A::Options},
     };
-    for (const Case& c : cases) EXPECT_EQ(CommandLineAction(c.tail), c.expected) << '[' << c.tail << ']';
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommandLineAction(c.tail), c.expected) << '[' << c.tail << ']';
+        // A person's shortcut: without option words the words are not checked.
+        EXPECT_EQ(ParseCommandLine(c.tail), RunOptions{.action = c.expected}) << '[' << c.tail << ']';
+    }
 }
 
 TEST(CommandLine, WordsAreSplitAsForArgv) {
@@ -112,30 +124,6 @@ TEST(CommandLine, WithOptionWordsTheRestIsNothingOrOneActionWord) {
          {.scope = ScopeWord::CurrentUser, .fault = texts::TwoScopes, .invalid = "Unknown word on the command line: /X"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.tail), c.expected) << '[' << c.tail << ']';
-}
-
-// A person's shortcut: without option words the words are not checked, and the last two
-// characters of the tail decide, as they always did.
-TEST(CommandLine, WithoutOptionWordsTheLastTwoCharactersDecide) {
-    using A = CommandAction;
-    struct Case {
-        const char* tail;
-        A expected;
-    } cases[] = {
-        {"", A::None},
-        {"/E", A::Extract},
-        {"x/e", A::Extract},
-        {"/E /I", A::Install},
-        {"/I/U", A::Uninstall},
-        {"/UNINSTALL", A::None},
-        {"\"/U\"", A::None},
-        {"-U", A::None},
-        {"/QUIETLY /I", A::Install},
-        {"/LOG /I", A::Install},
-        {"/QUIET/LOG=x", A::None},  // run together: no option word
-        {"stray text /?", A::Options},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.tail), RunOptions{.action = c.expected}) << '[' << c.tail << ']';
 }
 
 }  // namespace
