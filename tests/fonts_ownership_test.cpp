@@ -376,6 +376,15 @@ TEST(Ownership, AFailedInstallationTakesItsRecordBackWithItsFiles) {
     EXPECT_TRUE(o.Record().empty());
     EXPECT_EQ(o.File("a.ttf"), std::nullopt);
     EXPECT_TRUE(o.fake.registry.keys.count({RegistryRoot::LocalMachine, "Software\\Typloom\\Test.Fonts"}) == 0);
+
+    // A value that named a file in another folder names it again, and the file of ours goes.
+    Ownership other;
+    other.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "C:\\Other\\alpha.ttf");
+    other.fake.fonts.refuseAdd.insert(FontsFolder + "b.ttf");
+    EXPECT_FALSE(other.run.Install());
+    EXPECT_EQ(other.Value("Alpha (TrueType)"), "C:\\Other\\alpha.ttf");
+    EXPECT_EQ(other.File("a.ttf"), std::nullopt);
+    EXPECT_TRUE(other.Record().empty());
 }
 
 // A replacement that fails midway (a full disk) leaves the installed font as it was, back in the

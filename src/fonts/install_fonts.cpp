@@ -297,13 +297,12 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
     // The new bytes go into a file of their own first and are then put in place whole: a copy
     // that fails midway (a full disk) leaves the installed font as it was.
     const std::string fresh = PendingPath(target);
+    // What part of the new bytes was written, after a failure.
+    const auto discardFresh = [&] { Try([&] { p_.files.DeleteIfThere(fresh); }); };
     try {
         p_.files.CopyFile(source, fresh);
     } catch (const Failure&) {
-        // What part of it was written.
-        Try([&] {
-            if (p_.files.FileExists(fresh)) p_.files.DeleteFile(fresh);
-        });
+        discardFresh();
         throw;
     }
     // The system holds the file of a font it has loaded; released, it may let go of it.
@@ -318,7 +317,7 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
         bool inUse = IsFileInUse(f.number);
         if (!inUse) Try([&] { inUse = p_.files.InUse(target); });
         if (!inUse) {
-            Try([&] { p_.files.DeleteFile(fresh); });
+            discardFresh();
             throw;
         }
     }
@@ -340,7 +339,7 @@ FontOutcome FontInstaller::Replace(Work& work, const std::string& name, const st
         }
         throw Failure(failure::FileAccess, texts::Format(texts::NoFileBeside, {target}));
     } catch (const Failure&) {
-        Try([&] { p_.files.DeleteFile(fresh); });
+        discardFresh();
         throw;
     }
 }
@@ -361,16 +360,14 @@ void FontInstaller::Settle(Work& work) {
     if (!work.recorded) return;
     // The last run's decision stands: a replacement an earlier run left waiting would undo it (a
     // run cut off may have left one unrecorded).
-    if ((work.recorded->pending || !work.recorded->done) && work.outcome != FontOutcome::ReplacedAtRestart) Try([&] {
-        const std::string pending = PendingPath(place_.folder + work.recorded->file);
-        if (p_.files.FileExists(pending)) p_.files.DeleteFile(pending);
-    });
+    if ((work.recorded->pending || !work.recorded->done) && work.outcome != FontOutcome::ReplacedAtRestart)
+        Try([&] { p_.files.DeleteIfThere(PendingPath(place_.folder + work.recorded->file)); });
     std::vector<std::string> left;
     for (const std::string& file : work.recorded->leftovers) {
         if (SameValueName(file, work.file)) continue;
         bool deleted = false;
         Try([&] {
-            if (p_.files.FileExists(place_.folder + file)) p_.files.DeleteFile(place_.folder + file);
+            p_.files.DeleteIfThere(place_.folder + file);
             deleted = true;
         });
         if (!deleted) left.push_back(file);

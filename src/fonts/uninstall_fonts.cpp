@@ -130,9 +130,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         if (heldElsewhere(file)) return false;
         const Deletion deletion = DeleteFontFile(path, place);
         // One waiting for the restart would bring the font's file back then.
-        Try([&] {
-            if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
-        });
+        Try([&] { p_.files.DeleteIfThere(PendingPath(path)); });
         for (const InstalledValue& value : ours) DeleteFontValue(p_, place, value.name);
         if (deletion == Deletion::Left)
             record.Write({.font = font.name, .file = file, .valueName = valueName, .found = FoundBefore::Nothing,
@@ -186,9 +184,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     if (deletion == Deletion::Left) left.push_back(recorded->file);
     // What replacements left: a replacement waiting for the restart, which would bring the font's
     // file back then (a cut-off run may have left one unrecorded), and the files it took over from.
-    if (recorded->pending || cutOff) Try([&] {
-        if (p_.files.FileExists(PendingPath(path))) p_.files.DeleteFile(PendingPath(path));
-    });
+    if (recorded->pending || cutOff) Try([&] { p_.files.DeleteIfThere(PendingPath(path)); });
     for (const std::string& file : recorded->leftovers) {
         bool gone = false;
         Try([&] { gone = DeleteFontFile(fontsFolder + file, place) != Deletion::Left; });

@@ -101,6 +101,10 @@ public:
     virtual std::string FromAnsi(std::string_view bytes) = 0;
     virtual std::string ToAnsi(std::string_view text) = 0;
 
+    // Deletes the file when there is one (a missing file is no failure).
+    void DeleteIfThere(const std::string& path) {
+        if (FileExists(path)) DeleteFile(path);
+    }
     // Creates or replaces the file and writes the bytes unchanged.
     void WriteFile(const std::string& path, std::string_view bytes) { Create(path)->Write(bytes); }
 };

@@ -60,9 +60,7 @@ void PackageReader::CopyEntry(interfaces::ReadableFile& installer, std::span<cha
             done += static_cast<std::int64_t>(bytes.size());
         }
     } catch (...) {
-        Try([&] {
-            if (files_.FileExists(destination)) files_.DeleteFile(destination);
-        });
+        Try([&] { files_.DeleteIfThere(destination); });
         throw;
     }
 }
