@@ -398,6 +398,10 @@ TEST(PackCommandLine, VersionIsAskedAnywhereBeforeTheEndOfOptionsAndHelpGoesFirs
     Command font = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--", "--version"});
     ASSERT_EQ(font.what, Command::Kind::Create);
     EXPECT_EQ(font.create.fonts, std::vector<std::string>{"--version"});
+    // After create, it is the installer's version.
+    Command versioned = Parse({"create", "--stub", "s", "--out", "o", "--title", "t", "--version", "1.2.3", "f.ttf"});
+    ASSERT_EQ(versioned.what, Command::Kind::Create) << versioned.error;
+    EXPECT_EQ(versioned.create.version, "1.2.3");
     // The builder's version is the one the stub of the same build writes into its log.
     EXPECT_EQ(VersionText(), std::string("typloom-pack ") + TYPLOOM_PROGRAM_VERSION + "\n");
     EXPECT_TRUE(std::regex_match(VersionText(), std::regex("typloom-pack [0-9]+\\.[0-9]+\\.[0-9]+\n")));
@@ -536,7 +540,7 @@ std::string EntriesAndIdentity(const std::string& list) {
     std::string kept, line;
     while (std::getline(in, line)) {
         static const char* const described[] = {"title\t", "licence\t", "readme\t", "web address\t",
-                                                "web link title\t", "sha-256\t"};
+                                                "web link title\t", "sha-256\t", "branding\t"};
         if (std::none_of(std::begin(described), std::end(described),
                          [&](const char* field) { return line.starts_with(field); }))
             kept += line + "\n";
@@ -759,7 +763,7 @@ TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
     List(o.out, json, true);
     EXPECT_TRUE(text.str().ends_with("title\t\"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\"\nlicence\t\"license.txt\"\n"
                                      "readme\t\"readme.txt\"\nweb address\t\"https://www.prontel.example/\"\n"
-                                     "web link title\t\"Prontel\\Fonts\"\nidentity\tProntel.Sample\nsha-256\t" +
+                                     "web link title\t\"Prontel\\Fonts\"\nbranding\tnone\nidentity\tProntel.Sample\nsha-256\t" +
                                      sha + "\n"))
         << text.str();
     EXPECT_TRUE(json.str().starts_with("{\"entries\": [{\"number\": 1, \"name\": \"kernbox.dat\", \"size\": "))
@@ -767,8 +771,74 @@ TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
     EXPECT_TRUE(json.str().ends_with(
         "\"value\": \"Beta (TrueType)\"}], \"title\": \"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\", "
         "\"licence\": \"license.txt\", \"readme\": \"readme.txt\", \"url\": \"https://www.prontel.example/\", "
-        "\"urlTitle\": \"Prontel\\\\Fonts\", \"identity\": \"Prontel.Sample\", \"sha256\": \"" + sha + "\"}\n"))
+        "\"urlTitle\": \"Prontel\\\\Fonts\", \"branding\": null, \"identity\": \"Prontel.Sample\", \"sha256\": \"" + sha + "\"}\n"))
         << json.str();
+}
+
+TEST(PackCommandLine, BrandingTextsAndVersionsThatNoInstallerShowsAreUsageErrors) {
+    const struct {
+        std::vector<std::string> option;
+        bool accepted;
+    } cases[] = {
+        {{"--vendor", "Prontel \xC3\xA9" "ditions"}, true}, {{"--vendor", "   "}, false},
+        {{"--vendor", "Pron\ttel"}, false},              {{"--product", std::string(201, 'x')}, false},
+        {{"--product", std::string(200, 'x')}, true},    {{"--copyright", "\xFF"}, false},
+        {{"--version", "1.0.0"}, true},                  {{"--version", "65535.0.0.65535"}, true},
+        {{"--version", "1.0"}, false},                   {{"--version", "1.0.0.0.0"}, false},
+        {{"--version", "1.02.0"}, false},                {{"--version", "1.65536.0"}, false},
+        {{"--version", "1..0"}, false},                  {{"--version", "v1.0.0"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"create", "--stub", "s", "--out", "o", "--title", "t"};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        args.push_back("f.ttf");
+        const Command command = ParseCommandLine(args);
+        EXPECT_EQ(command.what == Command::Kind::Create, c.accepted) << c.option[1] << ": " << command.error;
+        if (!c.accepted) {
+            EXPECT_TRUE(command.error.starts_with(c.option[0] + " ")) << command.error;
+        }
+    }
+}
+
+TEST(PackageBranding, TheEntryTakesBackWhatWasWrittenAndPassesByWhatItDoesNotKnow) {
+    const package::Branding full{.vendor = "Prontel \xC3\xA9" "ditions", .product = "Sans", .version = "2.1.0.7",
+                                 .copyright = "(c) 2027 Prontel", .header = true, .side = false,
+                                 .linkPicture = true, .icon = true};
+    EXPECT_EQ(package::BrandingText(full), "vendor=Prontel \xC3\xA9" "ditions\r\nproduct=Sans\r\nversion=2.1.0.7\r\n"
+                                           "copyright=(c) 2027 Prontel\r\nheader=1\r\nlinkPicture=1\r\nicon=1\r\n");
+    EXPECT_EQ(package::ParseBranding(package::BrandingText(full)), full);
+    EXPECT_EQ(package::ParseBranding(package::BrandingText({})), package::Branding{});
+    const package::Branding read =
+        package::ParseBranding("colour=red\nno equals sign\r\nversion=1.0\nvendor=A=B\nside=1\nproduct=\x01x\n");
+    package::Branding expected;
+    expected.vendor = "A=B";
+    expected.side = true;
+    EXPECT_EQ(read, expected);
+}
+
+TEST_F(PackFiles, BrandingGoesIntoItsEntryAfterTheDescriptorAndListShowsIt) {
+    CreateOptions o = Options();
+    o.vendor = "Prontel";
+    o.version = "1.4.0";
+    Create(o, report_, warnings_);
+    const std::vector<package::trailer::PackageEntry> entries = ReadBack(Get(o.out));
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, package::BrandingName);
+    std::ostringstream text, json;
+    List(o.out, text);
+    List(o.out, json, true);
+    EXPECT_NE(text.str().find("\nvendor\t\"Prontel\"\nversion\t\"1.4.0\"\nreplaced\tnone\nidentity\t"),
+              std::string::npos)
+        << text.str();
+    EXPECT_NE(json.str().find("\"branding\": {\"vendor\": \"Prontel\", \"product\": \"\", \"version\": \"1.4.0\", "
+                              "\"copyright\": \"\", \"header\": false, \"side\": false, \"linkPicture\": false, "
+                              "\"icon\": false}"),
+              std::string::npos)
+        << json.str();
+    // Any other entry of its name would be read as branding, also in a package without one.
+    o = Options();
+    o.readme = Put("Branding.DAT", "read\r\n");
+    EXPECT_THROW(Create(o, report_, warnings_), Failure);
 }
 
 TEST(PackJson, StringsAreEscapedAndNoRawByteIsWritten) {

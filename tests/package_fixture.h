@@ -97,6 +97,7 @@ struct Example {
                 .url = "https://www.prontel.example/fonts/",
                 .urlTitle = "Prontel Font Library",
                 .id = std::nullopt,
+                .branding = std::nullopt,
                 .fonts = {{"Demo Sans.ttf", font}}};
     }
     std::string Descriptor() const { return pack::Descriptor(Contents()); }

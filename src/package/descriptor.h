@@ -25,8 +25,8 @@ struct PackageDescriptor {
     std::string readmeFile;
     std::string licenseFile;
     std::string packageTitle;
-    std::string url;       // read, and never used: the picture links' addresses are build settings
-    std::string urlTitle;  // read, and never used
+    std::string url;       // the vendor link's address; empty: the build's own
+    std::string urlTitle;  // the vendor link's text; empty: its picture
     // The seventh field: the package's identity (package_id.h); empty when there is none.
     std::string packageId;
 };

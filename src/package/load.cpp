@@ -1,10 +1,12 @@
 #include "package/load.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
+#include "package/branding.h"
 #include "package/descriptor.h"
 #include "package/extracted_files.h"
 #include "package/font_kind.h"
@@ -61,6 +63,10 @@ bool Load(interfaces::FileSystem& files, PackageReader& reader, PackageState& st
     // A damaged count can leave the descriptor alone; an installation of nothing would pass as done.
     if (fontsRequired && state.packagedFonts.empty()) throw Failure(failure::DamagedPackage, texts::NoFontEntries);
     state.packageId = d.packageId.empty() ? DerivedId(state) : d.packageId;
+    if (std::find(state.packagedFiles.begin(), state.packagedFiles.end(), BrandingName) != state.packagedFiles.end()) {
+        RequireExtracted(state, BrandingName);
+        state.branding = ParseBranding(files.ReadBytes(state.extractPath + BrandingName));
+    }
     return true;
 }
 

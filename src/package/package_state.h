@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "package/branding.h"
 #include "package/failed_files.h"
 #include "package/font_kind.h"
 
@@ -28,10 +29,11 @@ struct PackageState {
     // The package's identity (package_id.h): the one its descriptor gives, else the one derived
     // from its title and its fonts' names. The same for every version of a package that gives one.
     std::string packageId;
-    // The descriptor's web address and link title: kept as read, used by nothing. The picture
-    // links open the addresses of the build settings instead.
+    // The descriptor's web address and link title, as read; empty when the package gives none.
     std::string url;
     std::string urlTitle;
+    // The vendor's branding entry (branding.h); all empty when the package carries none.
+    Branding branding;
     std::vector<std::string> packagedFiles;  // every packaged file, entry 1 first
     std::vector<PackagedFont> packagedFonts;  // the fonts among them, same order, names unchanged
     // Why a packaged file could not be extracted whole, by its name; it has no file then.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pack/package_writer.h"
+#include "package/branding.h"
 #include "package/package_id.h"
 
 namespace typloom::pack {
@@ -141,7 +142,10 @@ Command ParseCreate(std::span<const std::string> args) {
         std::optional<std::string>* value;
     } options[] = {{"--stub", &stub},           {"--out", &out},           {"--title", &title},
                    {"--readme", &o.readme},     {"--license", &o.license}, {"--url", &o.url},
-                   {"--url-title", &o.urlTitle}, {"--id", &o.id}};
+                   {"--url-title", &o.urlTitle}, {"--id", &o.id},        {"--vendor", &o.vendor},
+                   {"--product", &o.product},   {"--version", &o.version}, {"--copyright", &o.copyright},
+                   {"--icon", &o.icon},         {"--header", &o.header},   {"--side", &o.side},
+                   {"--link-picture", &o.linkPicture}};
     bool optionsEnded = false;
     bool fontJustNamed = false;  // --as may come next
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -177,6 +181,15 @@ Command ParseCreate(std::span<const std::string> args) {
         return Usage("--id " + Shown(*o.id) + " is no package identity: 1 to " +
                      std::to_string(package::MaxPackageIdLength) +
                      " ASCII letters, digits, '.', '-' or '_', and not \".\" or \"..\" alone");
+    for (const auto& [name, text] : {std::pair{"--vendor", &o.vendor}, std::pair{"--product", &o.product},
+                                      std::pair{"--copyright", &o.copyright}})
+        if (*text && !package::IsBrandingText(**text))
+            return Usage(std::string(name) + " " + Shown(**text) + " is no text an installer shows: 1 to " +
+                         std::to_string(package::MaxBrandingTextLength) +
+                         " bytes of UTF-8, not blanks only, without control characters");
+    if (o.version && !package::IsVersionText(*o.version))
+        return Usage("--version " + Shown(*o.version) +
+                     " is no version: X.Y.Z or X.Y.Z.W, numbers of 0 to 65535 without leading zeros");
     o.stub = *stub;
     o.out = *out;
     o.title = *title;
@@ -188,7 +201,9 @@ Command ParseCreate(std::span<const std::string> args) {
 Command ParseCommandLine(std::span<const std::string> args) {
     auto end = std::find(args.begin(), args.end(), "--");
     if (std::any_of(args.begin(), end, IsHelp)) return Only(Command::Kind::Help);
-    if (std::any_of(args.begin(), end, IsVersion)) return Only(Command::Kind::Version);
+    // After create, --version gives the installer's version.
+    if ((args.empty() || args[0] != "create") && std::any_of(args.begin(), end, IsVersion))
+        return Only(Command::Kind::Version);
     if (args.empty()) return Usage("no command given");
     if (args[0] == "create") return ParseCreate(args.subspan(1));
     if (args[0] == "list") {

@@ -12,6 +12,10 @@ struct CreateOptions {
     std::string stub, out, title;
     std::optional<std::string> readme, license, url, urlTitle;
     std::optional<std::string> id;  // the package's identity; an IsPackageId text
+    // Branding: texts (IsBrandingText; the version IsVersionText) and the files of the pictures
+    // and the icon that replace the installer's own.
+    std::optional<std::string> vendor, product, version, copyright;
+    std::optional<std::string> icon, header, side, linkPicture;
     std::vector<std::string> fonts;
     // --as NAME after a font: the entry name of fonts[i], in place of its file's base name.
     std::map<std::size_t, std::string> fontEntryNames;

@@ -35,6 +35,18 @@ PackageContents Named(const CreateOptions& options) {
     contents.url = options.url.value_or("");
     contents.urlTitle = options.urlTitle.value_or("");
     contents.id = options.id;
+    if (options.vendor || options.product || options.version || options.copyright || options.icon ||
+        options.header || options.side || options.linkPicture) {
+        package::Branding& b = contents.branding.emplace();
+        b.vendor = options.vendor.value_or("");
+        b.product = options.product.value_or("");
+        b.version = options.version.value_or("");
+        b.copyright = options.copyright.value_or("");
+        b.icon = options.icon.has_value();
+        b.header = options.header.has_value();
+        b.side = options.side.has_value();
+        b.linkPicture = options.linkPicture.has_value();
+    }
     if (options.readme) contents.readme = PackedFile{BaseName(*options.readme), {}};
     if (options.license) contents.license = PackedFile{BaseName(*options.license), {}};
     for (std::size_t i = 0; i < options.fonts.size(); ++i) {
@@ -112,6 +124,7 @@ std::string EntryData(const std::string& installer, const trailer::PackageEntry&
 struct Described {
     PackageDescriptor Fields;
     std::string Identity;  // the stored one, or "derived: " and the derived one
+    std::optional<package::Branding> Branding;  // none: the package carries no branding entry
 };
 
 // Throws Failure when the installer could not read the descriptor.
@@ -125,7 +138,7 @@ Described Describe(const std::string& installer, const std::vector<trailer::Pack
     // on; only an ASCII one reads the same on every machine.
     const bool marked = text.starts_with(Utf8Mark);
     if (marked) text.erase(0, Utf8Mark.size());
-    Described d{ParseDescriptor(text), {}};
+    Described d{ParseDescriptor(text), {}, {}};
     if (!d.Fields.packageId.empty()) {
         d.Identity = d.Fields.packageId;
     } else if (!marked && !text::IsAscii(d.Fields.packageTitle)) {
@@ -136,6 +149,11 @@ Described Describe(const std::string& installer, const std::vector<trailer::Pack
             if (FontKindOf(entry.name)) fonts.push_back(entry.name);
         d.Identity = "derived: " + DerivedPackageId(d.Fields.packageTitle, fonts);
     }
+    auto branding = std::find_if(entries.begin(), entries.end(),
+                                 [](const auto& entry) { return entry.name == package::BrandingName; });
+    if (branding != entries.end())
+        d.Branding = package::ParseBranding(
+            EntryData(installer, *branding, static_cast<std::size_t>(branding - entries.begin()) + 1));
     return d;
 }
 
@@ -201,15 +219,35 @@ struct ListedEntry {
     bool font = false;
 };
 
+// The branding as list prints it: "branding\tnone", or a line for each text given and one naming
+// the replaced pictures.
+std::string BrandingLines(const std::optional<package::Branding>& b) {
+    if (!b) return "branding\tnone\n";
+    std::string lines;
+    for (const auto& [name, text] : {std::pair{"vendor", &b->vendor}, std::pair{"product", &b->product},
+                                      std::pair{"version", &b->version}, std::pair{"copyright", &b->copyright}})
+        if (!text->empty()) lines += std::string(name) + '\t' + Shown(*text) + '\n';
+    std::string replaced;
+    for (const auto& [name, set] : {std::pair{"header", b->header}, std::pair{"side", b->side},
+                                     std::pair{"link picture", b->linkPicture}, std::pair{"icon", b->icon}})
+        if (set) replaced += (replaced.empty() ? "" : ", ") + std::string(name);
+    return lines + "replaced\t" + (replaced.empty() ? "none" : replaced) + '\n';
+}
+
+std::string BrandingJson(const std::optional<package::Branding>& b) {
+    if (!b) return "null";
+    auto flag = [](bool set) { return set ? "true" : "false"; };
+    return "{\"vendor\": " + Json(b->vendor) + ", \"product\": " + Json(b->product) +
+           ", \"version\": " + Json(b->version) + ", \"copyright\": " + Json(b->copyright) +
+           ", \"header\": " + flag(b->header) + ", \"side\": " + flag(b->side) +
+           ", \"linkPicture\": " + flag(b->linkPicture) + ", \"icon\": " + flag(b->icon) + "}";
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text) {
     return Json(text);
 }
-
-namespace {
-
-}  // namespace
 
 void Create(const CreateOptions& options, std::ostream& report, std::ostream& warnings, std::ostream* progress) {
     RefuseOutputOverInput(options);
@@ -236,7 +274,8 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     copy(options.stub, stubSize, sink);
     WritePackage(contents, sink, copy);
     out.Commit();
-    std::size_t entries = 1 + contents.fonts.size() + (contents.readme ? 1 : 0) + (contents.license ? 1 : 0);
+    std::size_t entries = 1 + contents.fonts.size() + (contents.readme ? 1 : 0) + (contents.license ? 1 : 0) +
+                          (contents.branding ? 1 : 0);
     report << "wrote " << options.out << ": " << entries << (entries == 1 ? " entry, " : " entries, ")
            << length << " bytes\n";
 }
@@ -300,8 +339,8 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         auto optional = [&](const std::optional<std::string>& text) { return text ? Json(*text) : "null"; };
         report << "], \"title\": " << Json(f.packageTitle) << ", \"licence\": " << optional(license)
                << ", \"readme\": " << optional(readme) << ", \"url\": " << Json(f.url)
-               << ", \"urlTitle\": " << Json(f.urlTitle) << ", \"identity\": " << Json(d.Identity)
-               << ", \"sha256\": " << Json(sha256) << "}\n";
+               << ", \"urlTitle\": " << Json(f.urlTitle) << ", \"branding\": " << BrandingJson(d.Branding)
+               << ", \"identity\": " << Json(d.Identity) << ", \"sha256\": " << Json(sha256) << "}\n";
     } else {
         for (std::size_t i = 0; i < listed.size(); ++i) {
             const ListedEntry& l = listed[i];
@@ -314,7 +353,7 @@ void List(const std::string& installer, std::ostream& report, bool json) {
                    << "licence\t" << (license ? Shown(*license) : "none") << '\n'
                    << "readme\t" << (readme ? Shown(*readme) : "none") << '\n'
                    << "web address\t" << Shown(f.url) << '\n'
-                   << "web link title\t" << Shown(f.urlTitle) << '\n';
+                   << "web link title\t" << Shown(f.urlTitle) << '\n' << BrandingLines(d.Branding);
         }
         report << "identity\t" << d.Identity << '\n' << "sha-256\t" << sha256 << '\n';
     }

@@ -68,8 +68,10 @@ std::string QuotedLine(std::string_view value) {
 }
 
 // Directory order: descriptor, licence, readme, fonts.
-std::vector<Entry> Entries(const PackageContents& contents, const std::string& descriptor) {
+std::vector<Entry> Entries(const PackageContents& contents, const std::string& descriptor,
+                           const std::string& branding) {
     std::vector<Entry> entries{{layout::DescriptorName, descriptor}};
+    if (contents.branding) entries.push_back({package::BrandingName, branding});
     auto add = [&](const PackedFile& file) {
         entries.push_back({file.name, file.data, file.path.empty() ? nullptr : &file.path, file.size});
     };
@@ -77,6 +79,20 @@ std::vector<Entry> Entries(const PackageContents& contents, const std::string& d
     if (contents.readme) add(*contents.readme);
     for (const auto& font : contents.fonts) add(font);
     return entries;
+}
+
+// The branding entry's text; refuses any other entry of its name, which an installer would read
+// as branding even in a package that has none.
+std::string BrandingEntry(const PackageContents& contents) {
+    const std::string key = names::FileKey(package::BrandingName);
+    auto refuseNamed = [&](const PackedFile& file) {
+        if (names::FileKey(file.name) == key)
+            Refuse("the name " + Shown(file.name) + " is kept for the installer's branding entry");
+    };
+    if (contents.readme) refuseNamed(*contents.readme);
+    if (contents.license) refuseNamed(*contents.license);
+    for (const PackedFile& font : contents.fonts) refuseNamed(font);
+    return contents.branding ? package::BrandingText(*contents.branding) : std::string();
 }
 
 }  // namespace
@@ -186,12 +202,14 @@ std::string InstallerText(std::string text) {
 
 void CheckContents(const PackageContents& contents) {
     std::string descriptor = Descriptor(contents);
-    CheckEntries(Entries(contents, descriptor));
+    const std::string branding = BrandingEntry(contents);
+    CheckEntries(Entries(contents, descriptor, branding));
 }
 
 void WritePackage(const PackageContents& contents, const Sink& sink, const FileCopier& copy) {
     std::string descriptor = Descriptor(contents);
-    WriteEntries(Entries(contents, descriptor), sink, copy);
+    const std::string branding = BrandingEntry(contents);
+    WriteEntries(Entries(contents, descriptor, branding), sink, copy);
 }
 
 std::string PackageBytes(const PackageContents& contents) {

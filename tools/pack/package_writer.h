@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "package/branding.h"
+
 namespace typloom::pack {
 
 // Failure number for input that an installer could not read back.
@@ -31,6 +33,8 @@ struct PackageContents {
     std::string url;
     std::string urlTitle;
     std::optional<std::string> id;  // the package's identity; none: the installer derives one
+    // The vendor's branding entry (package/branding.h); none: the installer's own words and pictures.
+    std::optional<package::Branding> branding;
     std::vector<PackedFile> fonts;
 };
 
@@ -84,7 +88,8 @@ std::string InstallerText(std::string text);
 // Everything CheckEntries and Descriptor refuse, before anything is written.
 void CheckContents(const PackageContents& contents);
 
-// The package of the contents: descriptor as entry 1, then licence, readme and fonts.
+// The package of the contents: descriptor as entry 1, then the branding entry when there is one,
+// licence, readme and fonts. A licence, readme or font named as the branding entry is refused.
 void WritePackage(const PackageContents& contents, const Sink& sink, const FileCopier& copy = {});
 std::string PackageBytes(const PackageContents& contents);
 
