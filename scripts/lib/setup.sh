@@ -7,6 +7,7 @@ typloom_packages=(
   wine wine32:i386
   xvfb xdotool imagemagick fontconfig
   python3-fonttools fonts-liberation
+  python3-jsonschema python3-yaml
   osslsigncode openssl
   clang libclang-rt-14-dev llvm-14
 )

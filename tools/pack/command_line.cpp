@@ -196,6 +196,31 @@ Command ParseCreate(std::span<const std::string> args) {
     return command;
 }
 
+Command ParseManifest(std::span<const std::string> args) {
+    Command command;
+    command.what = Command::Kind::Manifest;
+    std::optional<std::string> url, out;
+    std::vector<std::string> installers;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg != "--url" && arg != "--out") {
+            if (arg.starts_with("--")) return Usage("unknown option " + arg);
+            installers.push_back(arg);
+            continue;
+        }
+        std::optional<std::string>& value = arg == "--url" ? url : out;
+        if (value) return Usage(arg + " is given twice");
+        if (i + 1 == args.size()) return Usage(arg + " needs a value");
+        value = args[++i];
+    }
+    if (installers.size() != 1) return Usage("manifest takes one installer");
+    if (!url) return Usage("manifest needs --url, the address the installer is downloaded from");
+    command.manifest.installer = installers[0];
+    command.manifest.url = *url;
+    if (out) command.manifest.out = *out;
+    return command;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const std::string> args) {
@@ -206,6 +231,7 @@ Command ParseCommandLine(std::span<const std::string> args) {
         return Only(Command::Kind::Version);
     if (args.empty()) return Usage("no command given");
     if (args[0] == "create") return ParseCreate(args.subspan(1));
+    if (args[0] == "manifest") return ParseManifest(args.subspan(1));
     if (args[0] == "list") {
         Command list;
         list.what = Command::Kind::List;

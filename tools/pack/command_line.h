@@ -21,10 +21,16 @@ struct CreateOptions {
     std::map<std::size_t, std::string> fontEntryNames;
 };
 
+struct ManifestOptions {
+    std::string installer, url;
+    std::string out = ".";  // the folder the three files go into
+};
+
 struct Command {
-    enum class Kind { Usage, Help, Version, Create, List } what = Kind::Usage;
+    enum class Kind { Usage, Help, Version, Create, List, Manifest } what = Kind::Usage;
     std::string error;  // for Usage: what is wrong with the command line
     CreateOptions create;
+    ManifestOptions manifest;
     std::string installer;  // for List
     bool json = false;      // list --json
 };

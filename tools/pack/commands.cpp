@@ -9,6 +9,7 @@
 
 #include "pack/font_files.h"
 #include "pack/local_files.h"
+#include "pack/manifest.h"
 #include "pack/package_writer.h"
 #include "package/descriptor.h"
 #include "package/layout.h"
@@ -125,6 +126,7 @@ struct Described {
     PackageDescriptor Fields;
     std::string Identity;  // the stored one, or "derived: " and the derived one
     std::optional<package::Branding> Branding;  // none: the package carries no branding entry
+    bool marked = false;  // the descriptor is UTF-8 behind the mark; else read in the ANSI code page
 };
 
 // Throws Failure when the installer could not read the descriptor.
@@ -138,7 +140,7 @@ Described Describe(const std::string& installer, const std::vector<trailer::Pack
     // on; only an ASCII one reads the same on every machine.
     const bool marked = text.starts_with(Utf8Mark);
     if (marked) text.erase(0, Utf8Mark.size());
-    Described d{ParseDescriptor(text), {}, {}};
+    Described d{ParseDescriptor(text), {}, {}, marked};
     if (!d.Fields.packageId.empty()) {
         d.Identity = d.Fields.packageId;
     } else if (!marked && !text::IsAscii(d.Fields.packageTitle)) {
@@ -243,6 +245,36 @@ std::string BrandingJson(const std::optional<package::Branding>& b) {
            ", \"linkPicture\": " + flag(b->linkPicture) + ", \"icon\": " + flag(b->icon) + "}";
 }
 
+// What an installer carries, read as the installer reads it.
+struct Carried {
+    std::vector<trailer::PackageEntry> entries;
+    Described described;  // when the descriptor cannot be read, its Identity says why
+    std::optional<Failure> descriptorFault;
+    std::string sha256;  // of the whole file, in lower-case hex
+};
+
+// Throws Failure when the installer's directory of entries cannot be read, naming the file.
+Carried ReadCarried(const std::string& installer) {
+    Carried c;
+    try {
+        c.entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<LocalFile>(installer)); });
+    } catch (Failure& failure) {
+        if (failure.number == failure::FileAccess) throw;
+        ExplainMissingDirectory(installer);
+        // The reader's own reasons do not name the file; ours do.
+        failure.description = installer + ": " + failure.description;
+        throw;
+    }
+    try {
+        c.described = Describe(installer, c.entries);
+    } catch (const Failure& failure) {
+        c.descriptorFault = failure;
+        c.described.Identity = "unreadable: " + failure.description;
+    }
+    c.sha256 = FileSha256(installer);
+    return c;
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text) {
@@ -281,16 +313,8 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
 }
 
 void List(const std::string& installer, std::ostream& report, bool json) {
-    std::vector<trailer::PackageEntry> entries;
-    try {
-        entries = trailer::ReadDirectory([&] { return OpenPackage(std::make_unique<LocalFile>(installer)); });
-    } catch (Failure& failure) {
-        if (failure.number == failure::FileAccess) throw;
-        ExplainMissingDirectory(installer);
-        // The reader's own reasons do not name the file; ours do.
-        failure.description = installer + ": " + failure.description;
-        throw;
-    }
+    const Carried carried = ReadCarried(installer);
+    const std::vector<trailer::PackageEntry>& entries = carried.entries;
     std::optional<Failure> unreadable;
     std::vector<ListedEntry> listed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -310,16 +334,11 @@ void List(const std::string& installer, std::ostream& report, bool json) {
                 unreadable = Failure(failure.number, Shown(entry.name) + " cannot be installed: " + failure.description);
         }
     }
-    Described d;
-    std::string descriptorFault;
-    try {
-        d = Describe(installer, entries);
-    } catch (const Failure& failure) {
-        descriptorFault = failure.description;
-        d.Identity = "unreadable: " + failure.description;
-        if (!unreadable) unreadable = Failure(failure.number, installer + ": " + failure.description);
-    }
-    const std::string sha256 = FileSha256(installer);
+    const Described& d = carried.described;
+    const std::string descriptorFault = carried.descriptorFault ? carried.descriptorFault->description : "";
+    if (carried.descriptorFault && !unreadable)
+        unreadable = Failure(carried.descriptorFault->number, installer + ": " + descriptorFault);
+    const std::string& sha256 = carried.sha256;
     const PackageDescriptor& f = d.Fields;
     auto named = [&](const std::string& name, const char* none) {
         return descriptorFault.empty() && name != none ? std::optional<std::string>(name) : std::nullopt;
@@ -358,6 +377,63 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         report << "identity\t" << d.Identity << '\n' << "sha-256\t" << sha256 << '\n';
     }
     if (unreadable) throw *unreadable;
+}
+
+void Manifest(const ManifestOptions& options, std::ostream& report) {
+    const Carried carried = ReadCarried(options.installer);
+    if (carried.descriptorFault)
+        throw Failure(carried.descriptorFault->number, options.installer + ": " + carried.descriptorFault->description);
+    const Described& d = carried.described;
+    const PackageDescriptor& f = d.Fields;
+    // A derived identity changes with the title and the fonts, and winget would take the next
+    // version for another package.
+    if (f.packageId.empty())
+        throw Failure(Refused, options.installer + " carries no identity of its own (its " + d.Identity +
+                                   " changes with its title and fonts); build it with typloom-pack create --id "
+                                   "Publisher.Name, and keep that identity for every version");
+    if (!d.marked && !text::IsAscii(f.packageTitle))
+        throw Failure(Refused, "the title " + Shown(f.packageTitle) +
+                                   " is read in each machine's ANSI code page, so its name in Apps & features "
+                                   "differs between machines; build the installer again with the title in UTF-8");
+    const package::Branding branding = d.Branding.value_or(package::Branding{});
+    std::optional<std::string> license;
+    if (f.licenseFile != layout::NoLicense) {
+        const auto& entries = carried.entries;
+        auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+            return text::UpperAscii(e.name) == text::UpperAscii(f.licenseFile);
+        });
+        if (entry != entries.end())
+            license = EntryData(options.installer, *entry, static_cast<std::size_t>(entry - entries.begin()) + 1);
+    }
+    WingetPackage p;
+    p.identifier = f.packageId;
+    p.version = branding.version;
+    p.url = options.url;
+    p.sha256 = carried.sha256;
+    p.title = f.packageTitle;
+    p.publisher = branding.vendor.empty() ? TYPLOOM_VENDOR_NAME : branding.vendor;
+    p.productCode = AppsAndFeaturesKey(f.packageId);
+    p.license = LicenseField(license);
+    p.shortDescription = ShortDescriptionField(f.packageTitle);
+    p.publisherUrl = f.url;
+    p.copyright = branding.copyright;
+    const std::vector<ManifestFile> files = WingetManifest(p);
+
+    std::error_code ec;
+    std::filesystem::create_directories(LocalPath(options.out), ec);
+    if (ec) throw Failure(failure::FileAccess, "cannot make the folder " + options.out + ": " + ec.message());
+    const bool separated = options.out.ends_with('/') || options.out.ends_with('\\');
+    std::vector<std::unique_ptr<OutputFile>> outputs;
+    std::vector<std::string> paths;
+    for (const ManifestFile& file : files) {
+        paths.push_back(options.out + (separated ? "" : "/") + file.name);
+        outputs.push_back(std::make_unique<OutputFile>(paths.back()));
+        outputs.back()->Write(file.text);
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        outputs[i]->Commit();
+        report << "wrote " << paths[i] << '\n';
+    }
 }
 
 }  // namespace typloom::pack

@@ -21,6 +21,12 @@ inline constexpr std::uint64_t ProgressFrom = 50ull << 20;
 // object. Throws Failure: no package, a truncated file, an unreadable font or descriptor.
 void List(const std::string& installer, std::ostream& report, bool json = false);
 
+// Writes winget's three manifest files for the installer into options.out (made when missing),
+// from what the installer carries: its identity, the branding's version and vendor, the title,
+// the licence and the file's SHA-256. Refuses (Failure) what winget would not take, before
+// anything is written.
+void Manifest(const ManifestOptions& options, std::ostream& report);
+
 // A JSON string of the bytes, as list --json writes it.
 std::string JsonString(std::string_view text);
 

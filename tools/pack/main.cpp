@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
             case Command::Kind::List:
                 typloom::pack::List(command.installer, std::cout, command.json);
                 return 0;
+            case Command::Kind::Manifest:
+                typloom::pack::Manifest(command.manifest, std::cout);
+                return 0;
         }
     } catch (const typloom::Failure& failure) {
         std::cerr << "typloom-pack: " << failure.description << '\n';
