@@ -34,7 +34,8 @@ TEST(PackManifest, TheThreeFilesOfTheExample) {
     EXPECT_EQ(files[0], (ManifestFile{"Prontel.SampleFonts.yaml",
                                       "# yaml-language-server: $schema=https://aka.ms/"
                                       "winget-manifest.version.1.10.0.schema.json\n\n" +
-                                          head + "DefaultLocale: en-US\nManifestType: version\nManifestVersion: 1.10.0\n"}));
+                                          head + "DefaultLocale: en-US\n" +
+                                          "ManifestType: version\nManifestVersion: 1.10.0\n"}));
     EXPECT_EQ(files[1], (ManifestFile{"Prontel.SampleFonts.installer.yaml",
                                       "# yaml-language-server: $schema=https://aka.ms/"
                                       "winget-manifest.installer.1.10.0.schema.json\n\n" +
@@ -102,7 +103,8 @@ TEST(PackManifest, WhatWingetWouldRefuseIsRefusedNamingTheFieldAndTheRemedy) {
     } cases[] = {
         {[](WingetPackage& p) { p.identifier = "ProntelSampleFonts"; },
          "the identity \"ProntelSampleFonts\" is not of winget's form Publisher.Name"},
-        {[](WingetPackage& p) { p.identifier = "Prontel..Fonts"; }, "build the installer with typloom-pack create --id"},
+        {[](WingetPackage& p) { p.identifier = "Prontel..Fonts"; },
+         "build the installer with typloom-pack create --id"},
         {[](WingetPackage& p) { p.version.clear(); }, "build it with typloom-pack create --version X.Y.Z"},
         {[](WingetPackage& p) { p.url = "http://downloads.prontel.example/Setup.exe"; }, "is no https address"},
         {[](WingetPackage& p) { p.url = "https://"; }, "is no https address"},
@@ -151,7 +153,7 @@ TEST(PackManifest, TheLicenceFieldIsItsFirstLineOrSaysWhereItIs) {
         {std::nullopt, "Proprietary"},
         {"SIL Open Font License, Version 1.1\r\n\r\nCopyright...", "SIL Open Font License, Version 1.1"},
         {"\r\n  \t\r\n  MIT License  \r\nPermission...", "MIT License"},
-        {"\xEF\xBB\xBF" "Licence d'utilisation des polices\xC2\xA0: Prontel\r\n", "Licence d'utilisation des polices\xC2\xA0: Prontel"},
+        {"\xEF\xBB\xBF" "Licence des polices\xC2\xA0: Prontel\r\n", "Licence des polices\xC2\xA0: Prontel"},
         {"Licence \xE9tendue\r\n", see},  // no mark: each machine reads it in its own code page
         {"OK\r\n", see},
         {"\r\n\r\n", see},
@@ -177,7 +179,7 @@ TEST(PackManifest, YamlStringsQuoteWhatYamlWouldReadOtherwise) {
         {"Fonts: #1, - [a] {b} & *c !d %e @f `g", "\"Fonts: #1, - [a] {b} & *c !d %e @f `g\""},
         {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
         {"'single'", "\"'single'\""},
-        {"caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC \xF0\x9F\x98\x80\""},
+        {"caf\xC3\xA9 \xE8\xA6\x8B \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE8\xA6\x8B \xF0\x9F\x98\x80\""},
         {"a\tb\x7F", "\"a\\u0009b\\u007F\""},
         // Line breaks to YAML, and characters a YAML stream may not hold.
         {"a\xC2\x85z\xE2\x80\xA8z\xE2\x80\xA9z\xC2\x9Fz", "\"a\\u0085z\\u2028z\\u2029z\\u009Fz\""},

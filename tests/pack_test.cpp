@@ -442,7 +442,7 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
         else if (line.starts_with("      ") && !examples.empty())
             examples.back() += "\n" + line;
     }
-    ASSERT_EQ(examples.size(), 3u);
+    ASSERT_EQ(examples.size(), 4u);
     std::vector<Command> commands;
     for (const std::string& example : examples) {
         std::vector<std::string> words = ExampleWords(example);
@@ -452,6 +452,8 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
     }
     EXPECT_EQ(commands[0].what, Command::Kind::Create);
     EXPECT_EQ(commands[2].what, Command::Kind::List);
+    EXPECT_EQ(commands[3].what, Command::Kind::Manifest);
+    EXPECT_TRUE(commands[3].manifest.url.starts_with("https://"));
     // The vendor's example sets every option.
     ASSERT_EQ(commands[1].what, Command::Kind::Create);
     const CreateOptions& full = commands[1].create;
@@ -463,7 +465,8 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
 TEST(PackHelp, NamesTheOptionsTheInstallersSwitchesAndEveryExitCodeInLinesOf80Columns) {
     const std::string help(HelpText());
     for (const char* word : {"--stub", "--out", "--title", "--id", "--readme", "--license", "--url ", "--url-title",
-                             "--version", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark", "full name"})
+                             "--version", "manifest", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark",
+                             "full name"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     // The installer's codes, each at the start of its own line.
     for (const char* code : {"\n  0 ", "\n  1 ", "\n  3010 ", "\n  1618 ", "\n  1639 "})

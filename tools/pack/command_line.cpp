@@ -19,6 +19,7 @@ Usage:
                       [--url URL --url-title TEXT]
                       FONT [--as NAME]... [-- FONT...]
   typloom-pack list [--json] Installer.exe
+  typloom-pack manifest Installer.exe --url URL [--out DIR]
   typloom-pack --help
   typloom-pack --version
 
@@ -31,6 +32,8 @@ Examples:
       --url https://www.prontel.example/ --url-title Prontel \
       ProntelSans.ttf ProntelSans-Bold.ttf
   typloom-pack list Setup.exe
+  typloom-pack manifest Setup.exe \
+      --url https://downloads.prontel.example/Setup.exe --out winget
 
 create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         the licence, the readme and the fonts. Each file is packaged byte for
@@ -86,6 +89,19 @@ list    prints one line per entry as the installer reads it: number, name
         (exit 1), after the list, when a font or the descriptor cannot be read,
         and says "no Typloom package is appended to FILE", or that the package
         ends before its last entry (the file is truncated: N of M bytes).
+manifest  writes a winget manifest of the installer (manifest version 1.10.0)
+        into DIR, the current folder by default: ID.yaml, ID.installer.yaml
+        and ID.locale.en-US.yaml, ID being the package's identity. winget
+        downloads the installer from --url (https) and checks its SHA-256; it
+        installs for all users (/ALLUSERS) or one (/CURRENTUSER), quietly
+        (/QUIET), and knows the package installed by its Apps & features entry
+        Typloom.ID. The texts come from the installer: the title, the vendor
+        (or the build's), the version and the licence's first line
+        ("Proprietary" when there is no licence). Nothing is written when
+        anything is refused: an installer without an identity of winget's form
+        Publisher.Name (create --id gives one) or without a version (create
+        --version), an address that is not https, or a text that winget would
+        not take (a vendor of one character, say).
 --version  prints the program's version, which the stub of the same build has.
 
 Exit codes of typloom-pack: 0 done, 1 refused or failed, 2 usage error.
