@@ -388,8 +388,9 @@ void Manifest(const ManifestOptions& options, std::ostream& report) {
     // A derived identity changes with the title and the fonts, and winget would take the next
     // version for another package.
     if (f.packageId.empty())
-        throw Failure(Refused, options.installer + " carries no identity of its own (its " + d.Identity +
-                                   " changes with its title and fonts); build it with typloom-pack create --id "
+        throw Failure(Refused, options.installer +
+                                   " carries no identity of its own, only one derived from its title and fonts, "
+                                   "which changes with them; build it with typloom-pack create --id "
                                    "Publisher.Name, and keep that identity for every version");
     if (!d.marked && !text::IsAscii(f.packageTitle))
         throw Failure(Refused, "the title " + Shown(f.packageTitle) +
