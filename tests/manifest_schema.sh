@@ -6,7 +6,9 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 pack=$(realpath "$1") stub=$(realpath "$2") fixtures=$(realpath "$3")
+# Beside the repository's folder; a clone made elsewhere on this machine finds them in /work.
 schemas=$root/../shared/schemas/winget-1.10.0
+[ -d "$schemas" ] || schemas=/work/shared/schemas/winget-1.10.0
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
