@@ -1,6 +1,7 @@
 #include "backends/win32/window_main.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "interfaces/failure.h"
@@ -79,7 +80,9 @@ void Win32MainWindow::Create(interfaces::WindowEvents& events, const interfaces:
     events_ = &events;
     layout_ = &layout;
     input_ = &input;
-    scene_.Start(layout);
+    dpi_ = SystemDpi();
+    scene_.Start(layout, dpi_);
+    fonts_ = Fonts(dpi_);
     // The system's dialog manager moves the focus (Tab, arrows, access keys), keeps it across
     // activation and turns Return and Escape into IDOK and IDCANCEL.
     RegisterWindowClass(instance_, MainClass,
@@ -89,32 +92,77 @@ void Win32MainWindow::Create(interfaces::WindowEvents& events, const interfaces:
                         CS_DBLCLKS);
 
     const interfaces::WindowRecord& record = layout_->Window(Control::WizardWindow);
-    const int clientWidth = interfaces::ToPixels(record.clientWidth), clientHeight = interfaces::ToPixels(record.clientHeight);
-    const WindowPlace place = PlaceOf(record);
-    const int width = place.width, height = place.height;
+    const WindowPlace place = PlaceOf(record, dpi_);
     hwnd_ = CreateWindowExW(place.exStyle | WS_EX_CONTROLPARENT, MainClass, Wide(record.caption).c_str(),
-                            place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
-                            instance_, this);
+                            place.style | WS_CLIPCHILDREN, place.x, place.y, place.width, place.height, nullptr,
+                            nullptr, instance_, this);
     if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
     Handle(Control::WizardWindow) = hwnd_;
-
-    // Where the frame turns out other than computed, keep the client area exact.
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    int dx = clientWidth - client.right, dy = clientHeight - client.bottom;
-    if (dx || dy)
-        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width - dx) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height - dy) / 2, width + dx, height + dy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    // The screen it opens on can have another scale than the system's.
+    if (const int monitorDpi = DpiOf(hwnd_); monitorDpi != dpi_) {
+        dpi_ = monitorDpi;
+        scene_.Start(layout, dpi_);
+        fonts_ = Fonts(dpi_);
+    }
+    FitClientArea(true);
     CreateControls();
     // Focus rectangles and access-key underlines always show, not only once a key was pressed.
     SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
+// Where the frame turns out other than computed, the client area is kept exact: centred on the
+// screen again, or where the window is.
+void Win32MainWindow::FitClientArea(bool centre) {
+    const interfaces::PixelRect& wanted = scene_[Control::WizardWindow].rect;
+    RECT client, frame;
+    GetClientRect(hwnd_, &client);
+    GetWindowRect(hwnd_, &frame);
+    const int dx = wanted.width - client.right, dy = wanted.height - client.bottom;
+    if (!dx && !dy) return;
+    const int width = frame.right - frame.left + dx, height = frame.bottom - frame.top + dy;
+    if (centre)
+        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Win32MainWindow::MeasureLabels() {
+    WindowDC screen;
+    for (const ControlRecord& record : layout_->Controls())
+        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::NoticeWindow)
+            scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
+}
+
+// The window moved to a screen of another scale: everything is placed, sized and lettered for
+// it, in the frame the system suggests.
+void Win32MainWindow::ChangeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    scene_.Rescale(dpi);
+    // The old fonts go once every control has the new ones.
+    Fonts previous = std::exchange(fonts_, Fonts(dpi));
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(false);
+    for (const ControlRecord& record : layout_->Controls()) {
+        if (!record.control || !interfaces::IsWindowed(record.kind) || !Handle(*record.control)) continue;
+        HWND h = Handle(*record.control);
+        const interfaces::PixelRect& r = scene_[*record.control].rect;
+        SetWindowPos(h, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (record.font) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
+        if (record.readOnly) {
+            SendMessageW(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            FitScrollBar(h);
+        }
+    }
+    MeasureLabels();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void Win32MainWindow::CreateControls() {
     for (const ControlRecord& panel : layout_->Controls()) {
         if (panel.parent != Control::WizardWindow || panel.kind != Kind::Panel) continue;
-        interfaces::PixelRect r = panel.place.Pixels();
+        const interfaces::PixelRect& r = scene_[*panel.control].rect;
         HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"",
                                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                                  r.left, r.top, r.width, r.height, hwnd_,
@@ -137,14 +185,11 @@ void Win32MainWindow::CreateControls() {
     }
 
     // Auto-size labels take the size of their text.
-    WindowDC screen;
-    for (const ControlRecord& record : layout_->Controls())
-        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::NoticeWindow)
-            scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
+    MeasureLabels();
 }
 
 void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND parent, bool firstOfGroup) {
-    interfaces::PixelRect r = record.place.Pixels();
+    const interfaces::PixelRect& r = scene_[*record.control].rect;
     DWORD style = WS_CHILD | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
     DWORD exStyle = 0;
     const wchar_t* windowClass = L"BUTTON";
@@ -259,12 +304,7 @@ void Win32MainWindow::SetEnabled(Control c, bool enabled) {
 
 void Win32MainWindow::CopyPicture(Control target, Control source) {
     Invalidate(target);
-    const Picture* p = scene_.PictureOf(source);
-    scene_.PictureOf(target) = p;
-    if (p) {
-        scene_[target].rect.width = p->width();
-        scene_[target].rect.height = p->height();
-    }
+    scene_.Show(target, scene_.PictureOf(source));
     Invalidate(target);
 }
 
@@ -416,6 +456,9 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             return 0;
         case WM_CLOSE:  // the close box, the window menu, Alt+F4
             Unload();
+            return 0;
+        case WM_DPICHANGED:
+            ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
             hwnd_ = nullptr;

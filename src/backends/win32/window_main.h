@@ -46,6 +46,9 @@ public:
 private:
     HWND& Handle(interfaces::Control c) { return windows_[IndexOf(c)]; }
     void CreateControls();
+    void FitClientArea(bool centre);
+    void MeasureLabels();
+    void ChangeDpi(int dpi, const RECT& suggested);
     void CreateSystemControl(const interfaces::ControlRecord& record, HWND parent, bool firstOfGroup);
     void Invalidate(interfaces::Control drawn);
     void Paint(HWND hwnd, interfaces::Control surface, HDC given = nullptr);
@@ -71,6 +74,7 @@ private:
     Fonts fonts_;
     Brushes brushes_;
     ClickMatch clicks_;
+    int dpi_ = 96;
     bool eventsStopped_ = false;
     bool unloaded_ = false;
     bool picturesLoaded_ = false;
