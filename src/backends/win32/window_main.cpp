@@ -19,6 +19,9 @@ using interfaces::Kind;
 constexpr wchar_t MainClass[] = L"TyploomMain";
 constexpr wchar_t PanelClass[] = L"TyploomPanel";
 constexpr int IdBase = 100;  // a system control's id is IdBase plus its Control number
+// A press that assistive technology asked for, carried out from the message loop, not inside
+// its call: wParam is the Control.
+constexpr UINT PressMessage = WM_APP + 1;
 
 int IdOf(Control c) { return IdBase + static_cast<int>(c); }
 
@@ -64,9 +67,10 @@ void PlaceAtBottom(HWND hwnd) {
 
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance) : instance_(instance) {}
+Win32MainWindow::Win32MainWindow(HINSTANCE instance) : instance_(instance) { pictureFrom_.fill(Control::Count); }
 
 Win32MainWindow::~Win32MainWindow() {
+    ReleaseAccessibles();
     if (!hwnd_ || !IsWindow(hwnd_)) return;
     // No message of the dying window may reach this object any more.
     for (HWND h : windows_)
@@ -284,6 +288,7 @@ void Win32MainWindow::SetControlVisible(Control c, bool visible) {
     const ControlRecord& record = layout_->Record(c);
     if (interfaces::IsWindowed(record.kind)) {
         if (!Handle(c)) return;
+        scene_[c].visible = visible;  // for the reading order
         ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
         FocusShownPage();
     } else if (record.kind != Kind::ListBox && scene_[c].visible != visible) {
@@ -305,7 +310,10 @@ void Win32MainWindow::SetEnabled(Control c, bool enabled) {
 void Win32MainWindow::CopyPicture(Control target, Control source) {
     Invalidate(target);
     scene_.Show(target, scene_.PictureOf(source));
+    const Control from = pictureFrom_[IndexOf(target)];
+    pictureFrom_[IndexOf(target)] = source;
     Invalidate(target);
+    if (from != source) NotifyAccessible(EVENT_OBJECT_NAMECHANGE, target);
 }
 
 bool Win32MainWindow::IsSelected(Control c) {
@@ -447,8 +455,12 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             Invalidate(Control::NextButton);
             Invalidate(Control::CloseButton);
             // Where no control takes the focus, the dialog manager would hand it to a page panel:
-            // the window keeps it then.
-            if (message == WM_SETFOCUS && !FirstTabStop()) return 0;
+            // the window keeps it then, and a screen reader hears of the button it shows on.
+            if (message == WM_SETFOCUS && !FirstTabStop()) {
+                Control button;
+                if (FocusedOn(Control::WizardWindow, button)) NotifyAccessible(EVENT_OBJECT_FOCUS, button);
+                return 0;
+            }
             return DefDlgProcW(hwnd, message, wParam, lParam);
         case WM_COMMAND:  // Return and Escape, from the dialog manager
             if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
@@ -460,7 +472,17 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
         case WM_DPICHANGED:
             ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_GETOBJECT:
+            return AccessibleObject(hwnd, Control::WizardWindow, wParam, lParam);
+        case PressMessage:
+            if (wParam < ControlCount) {
+                const Control pressed = static_cast<Control>(wParam);
+                if (interfaces::WindowEvents* events = Events(); events && scene_[pressed].visible && scene_[pressed].enabled)
+                    input_->Raise(*events, {interfaces::Raised::Kind::Control, pressed}, interfaces::Pointer::Click);
+            }
+            return 0;
         case WM_DESTROY:
+            ReleaseAccessibles();
             hwnd_ = nullptr;
             windows_.fill(nullptr);
             PostQuitMessage(0);
@@ -495,8 +517,81 @@ LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, 
             return 0;
         case WM_CLOSE:  // what a multi-line text box sends its parent on Escape: a page never closes
             return 0;
+        case WM_GETOBJECT:
+            return AccessibleObject(hwnd, panel, wParam, lParam);
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+std::vector<Control> Win32MainWindow::ChildrenOf(Control surface) { return input_->ReadingOrder(scene_.live, surface); }
+
+HWND Win32MainWindow::WindowOf(Control c) { return interfaces::IsWindowed(layout_->Record(c).kind) ? Handle(c) : nullptr; }
+
+interfaces::Accessible Win32MainWindow::Describe(Control drawn) {
+    return input_->Describe(drawn, scene_.text[IndexOf(drawn)], pictureFrom_[IndexOf(drawn)]);
+}
+
+LONG Win32MainWindow::StateOf(Control drawn) {
+    LONG state = scene_[drawn].enabled ? 0 : STATE_SYSTEM_UNAVAILABLE;
+    switch (Describe(drawn).role) {
+        case interfaces::Role::Button: {
+            state |= STATE_SYSTEM_FOCUSABLE;
+            if (input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live) == drawn) state |= STATE_SYSTEM_DEFAULT;
+            Control focused;
+            if (FocusedOn(Control::WizardWindow, focused) && focused == drawn) state |= STATE_SYSTEM_FOCUSED;
+            break;
+        }
+        case interfaces::Role::Link: state |= STATE_SYSTEM_LINKED; break;
+        default: state |= STATE_SYSTEM_READONLY; break;
+    }
+    return state;
+}
+
+RECT Win32MainWindow::RectOf(Control drawn) {
+    const interfaces::PixelRect& r = scene_[drawn].rect;
+    return {r.left, r.top, r.right(), r.bottom()};
+}
+
+// The window itself has the focus where the page shown has no control that takes it; it shows
+// it on the button that Return presses.
+bool Win32MainWindow::FocusedOn(Control surface, Control& drawn) {
+    if (surface != Control::WizardWindow || !hwnd_ || GetFocus() != hwnd_) return false;
+    std::optional<Control> button = input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live);
+    if (button) drawn = *button;
+    return button.has_value();
+}
+
+void Win32MainWindow::Press(Control drawn) {
+    if (hwnd_) PostMessageW(hwnd_, PressMessage, IndexOf(drawn), 0);
+}
+
+LRESULT Win32MainWindow::AccessibleObject(HWND hwnd, Control surface, WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT) || !input_)
+        return surface == Control::WizardWindow ? DefDlgProcW(hwnd, WM_GETOBJECT, wParam, lParam)
+                                                : DefWindowProcW(hwnd, WM_GETOBJECT, wParam, lParam);
+    SurfaceAccessible*& object = accessibles_[IndexOf(surface)];
+    if (!object) object = SurfaceAccessible::Make(hwnd, surface, *this);
+    if (!object) return 0;
+    return LresultFromObject(IID_IAccessible, wParam, object);
+}
+
+void Win32MainWindow::NotifyAccessible(DWORD event, Control drawn) {
+    const Control surface = layout_->Record(drawn).parent;
+    HWND h = Handle(surface);
+    if (!h || !input_) return;
+    const std::vector<Control> children = ChildrenOf(surface);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i] == drawn) NotifyWinEvent(event, h, OBJID_CLIENT, static_cast<LONG>(i + 1));
+}
+
+void Win32MainWindow::ReleaseAccessibles() {
+    // A screen reader may hold an object longer than the window lives: it is told the window is gone.
+    for (SurfaceAccessible*& object : accessibles_) {
+        if (!object) continue;
+        object->Disconnect();
+        object->Release();
+        object = nullptr;
     }
 }
 
