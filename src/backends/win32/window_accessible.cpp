@@ -30,10 +30,12 @@ VARIANT Self() {
     return self;
 }
 
-// The system's object of a child window, as a caller of get_accChild receives it.
+// The object of a child window's client area, as a caller of get_accChild receives it: the
+// control itself (a text box, an option button, a page), where the window's frame object would
+// stand between.
 IAccessible* WindowObject(HWND window) {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW), IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&object))))
         return nullptr;
     return object;

@@ -76,7 +76,9 @@ interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fo
     const std::wstring text = Wide(scene.text[IndexOf(label)]);
     Selected font(dc, fonts.Get(*record.font));
     RECT box{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record) | DT_CALCRECT);
+    // The whole text's width: with the ellipsis the system would measure it cut to the empty box.
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              (LabelFormat(record) & ~static_cast<UINT>(DT_END_ELLIPSIS)) | DT_CALCRECT);
     r.width = box.right - box.left;
     r.height = box.bottom - box.top;
     // Within the parent, with the same margin on the right as on the left.
