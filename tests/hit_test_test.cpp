@@ -59,6 +59,29 @@ TEST(HitTest, AsTheWindowIsCreated) {
     });
 }
 
+// On a scaled screen the places are the scaled table's; the same edges as at 96 dots per inch.
+TEST(HitTest, AtTheScreensScale) {
+    Check(InitialControls(144), {
+        {"Next, first pixel", C::WizardWindow, 504, 384, On(C::NextButton), On(C::NextButton)},
+        {"Next, last pixel", C::WizardWindow, 653, 428, On(C::NextButton), On(C::NextButton)},
+        {"just right of Next", C::WizardWindow, 654, 428, Surface, None},
+        {"just below Next", C::WizardWindow, 600, 429, Surface, None},
+        {"where Next is at 96 dots per inch", C::WizardWindow, 340, 260, Surface, None},
+        {"maker link, top row", C::InstallPage, 360, 288, None, On(C::MakerLink)},
+        {"above the maker link", C::InstallPage, 360, 287, None, None},
+        {"last pixel of the window", C::WizardWindow, 661, 445, Surface, None},
+        {"right of the window", C::WizardWindow, 662, 270, None, None},
+    });
+    Check(InitialControls(192), {
+        {"Cancel, first pixel", C::WizardWindow, 320, 512, On(C::CancelButton), On(C::CancelButton)},
+        {"between the vendor link and Cancel", C::WizardWindow, 319, 540, Surface, None},
+        {"vendor link, last pixel", C::WizardWindow, 317, 563, None, On(C::VendorLink)},
+        {"Next, centre", C::WizardWindow, 772, 542, On(C::NextButton), On(C::NextButton)},
+        {"last pixel of the window", C::WizardWindow, 881, 593, Surface, None},
+        {"below the window", C::WizardWindow, 300, 594, None, None},
+    });
+}
+
 TEST(HitTest, AfterTheInstallationCloseTakesNextsPlace) {
     LiveControls live = InitialControls();
     At(live, C::NextButton).visible = false;

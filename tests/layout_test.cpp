@@ -1,5 +1,6 @@
 #include "ui/wizard_layout.h"
 #include "interfaces/texts.h"
+#include "interfaces/window_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,62 @@ TEST(Layout, KeyRectanglesInPixels) {
         {C::NoticeText, {0, 8, 216, 20}},
     };
     for (const Case& c : cases) EXPECT_EQ(Record(c.control).place.Pixels(), c.rect) << Record(c.control).name;
+}
+
+TEST(Layout, ScalingRoundsAsMulDiv) {
+    struct Case {
+        int value, dpi, scaled;
+    };
+    const Case cases[] = {
+        {441, 96, 441}, {441, 120, 551}, {441, 144, 662}, {441, 192, 882},  // 551.25, 661.5
+        {297, 120, 371}, {297, 144, 446}, {297, 192, 594},                  // 371.25, 445.5
+        {11, 144, 17},   {-3, 144, -5},   {0, 192, 0},   {1, 120, 1},       // halves away from zero
+    };
+    for (const Case& c : cases) EXPECT_EQ(Scaled(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
+}
+
+// The table's pixels at the scales Windows offers most, the windows' entries being their client
+// areas; at 96 dots per inch they are the table's own.
+TEST(Layout, RectanglesScaledToTheScreen) {
+    struct Case {
+        C control;
+        PixelRect at96, at120, at144, at192;
+    };
+    const Case cases[] = {
+        {C::WizardWindow, {0, 0, 441, 297}, {0, 0, 551, 371}, {0, 0, 662, 446}, {0, 0, 882, 594}},
+        {C::NoticeWindow, {0, 0, 218, 35}, {0, 0, 273, 44}, {0, 0, 327, 53}, {0, 0, 436, 70}},
+        {C::LicencePage, {132, 38, 309, 212}, {165, 48, 386, 265}, {198, 57, 464, 318}, {264, 76, 618, 424}},
+        {C::NextButton, {336, 256, 100, 30}, {420, 320, 125, 38}, {504, 384, 150, 45}, {672, 512, 200, 60}},
+        {C::CancelButton, {160, 256, 100, 30}, {200, 320, 125, 38}, {240, 384, 150, 45}, {320, 512, 200, 60}},
+        {C::AcceptOption, {8, 168, 240, 29}, {10, 210, 300, 36}, {12, 252, 360, 44}, {16, 336, 480, 58}},
+        {C::CopyStage, {72, 48, 32, 32}, {90, 60, 40, 40}, {108, 72, 48, 48}, {144, 96, 64, 64}},
+        {C::ReadyHeading, {8, 0, 132, 25}, {10, 0, 165, 31}, {12, 0, 198, 38}, {16, 0, 264, 50}},
+        {C::NoticeText, {0, 8, 216, 20}, {0, 10, 270, 25}, {0, 12, 324, 30}, {0, 16, 432, 40}},
+    };
+    const LiveControls live96 = WizardLayout().InitialControls(), live120 = WizardLayout().InitialControls(120),
+                       live144 = WizardLayout().InitialControls(144), live192 = WizardLayout().InitialControls(192);
+    for (const Case& c : cases) {
+        const char* name = c.control == C::WizardWindow || c.control == C::NoticeWindow ? Window(c.control).name
+                                                                                          : Record(c.control).name;
+        EXPECT_EQ(live96[IndexOf(c.control)].rect, c.at96) << name;
+        EXPECT_EQ(live120[IndexOf(c.control)].rect, c.at120) << name;
+        EXPECT_EQ(live144[IndexOf(c.control)].rect, c.at144) << name;
+        EXPECT_EQ(live192[IndexOf(c.control)].rect, c.at192) << name;
+    }
+}
+
+TEST(Layout, FontHeightsScaledToTheScreen) {
+    struct Case {
+        const FontRecord& font;
+        int at96, at120, at144, at192;
+    };
+    const Case cases[] = {{ArialSmall, 11, 14, 17, 22}, {ArialMedium, 15, 19, 23, 30}, {NarrowLarge, 21, 26, 32, 42}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScaledFontHeight(c.font, 96), c.at96) << c.font.face;
+        EXPECT_EQ(ScaledFontHeight(c.font, 120), c.at120) << c.font.face;
+        EXPECT_EQ(ScaledFontHeight(c.font, 144), c.at144) << c.font.face;
+        EXPECT_EQ(ScaledFontHeight(c.font, 192), c.at192) << c.font.face;
+    }
 }
 
 TEST(Layout, WindowsClientAreasAndSurfaces) {

@@ -34,6 +34,19 @@ inline constexpr char StageRegister[] = "Register font";
 inline constexpr char StageLinks[] = "Create Web links";
 inline constexpr char InstallResultAtStart[] = "Font Information";
 
+// The picture buttons and links as assistive technology names them, and a stage's state after
+// its caption.
+inline constexpr char NextName[] = "Next";
+inline constexpr char ExitName[] = "Exit";
+inline constexpr char CloseName[] = "Close";
+inline constexpr char VendorLinkName[] = "Vendor's web site";
+inline constexpr char MakerLinkName[] = "Typloom web site";
+inline constexpr char StageDoneName[] = ": done";
+inline constexpr char StageFailedName[] = ": failed";
+inline constexpr char StageWaitingName[] = ": not done yet";
+inline constexpr char PressAction[] = "Press";  // what a button's default action is called
+inline constexpr char JumpAction[] = "Jump";    // a link's
+
 // The notice window while the package is extracted.
 inline constexpr char ExtractingCaption[] = "Extracting";
 inline constexpr char Extracting[] = "Extracting fonts...";

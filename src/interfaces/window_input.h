@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "interfaces/controls.h"
 #include "interfaces/window_events.h"
@@ -19,6 +21,15 @@ struct Raised {
 
 enum class DialogKey { Return, Escape };
 
+// What a control the window draws is to assistive technology (a screen reader); None: it is not
+// told of it (a decoration, or words another control's name holds).
+enum class Role { None, Button, Link, Text, Picture };
+struct Accessible {
+    Role role = Role::None;
+    std::string name;  // UTF-8, without access-key marks
+    friend bool operator==(const Accessible&, const Accessible&) = default;
+};
+
 class WindowInput {
 public:
     virtual ~WindowInput() = default;
@@ -29,6 +40,12 @@ public:
     virtual std::optional<Control> ButtonPressedBy(DialogKey key, const LiveControls& live) const = 0;
     // Calls the handler on the window's logic.
     virtual void Raise(WindowEvents& events, Raised raised, Pointer pointer) const = 0;
+    // What assistive technology is told of a drawn control that shows `text` (a label) or the
+    // picture `picture` was made with (an image; Control::Count for none).
+    virtual Accessible Describe(Control drawn, const std::string& text, Control picture) const = 0;
+    // The controls of `surface` that assistive technology lists, drawn ones and system windows,
+    // shown as `live` says, in reading order.
+    virtual std::vector<Control> ReadingOrder(const LiveControls& live, Control surface) const = 0;
 };
 
 }  // namespace typloom::interfaces

@@ -58,6 +58,7 @@ struct ControlRecord {
     bool enabled = true;
     bool selected = false;
     bool autoSize = false;  // label: one line sized to its text, else a fixed box that wraps
+    bool shortened = false; // auto-size label: ends in an ellipsis where it would pass the parent's margin
     bool readOnly = false;  // text box: shows a text without border, scrolls when it does not fit
     bool centred = false;
     char accessKey = 0;
@@ -114,8 +115,9 @@ public:
     const ControlRecord& Record(Control control) const { return controls_[index_[IndexOf(control)]]; }
     // A window's record.
     const WindowRecord& Window(Control window) const;
-    // Every control as its record defines it.
-    LiveControls InitialControls() const;
+    // Every control as its record defines it, scaled to a screen of `dpi` dots per inch; the two
+    // windows' entries hold their client areas.
+    LiveControls InitialControls(int dpi = 96) const;
 
 private:
     std::span<const ControlRecord> controls_;

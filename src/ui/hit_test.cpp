@@ -13,7 +13,7 @@ using interfaces::PixelRect;
 using interfaces::Pointer;
 using interfaces::Raised;
 
-LiveControls InitialControls() { return WizardLayout().InitialControls(); }
+LiveControls InitialControls(int dpi) { return WizardLayout().InitialControls(dpi); }
 
 std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y) {
     for (const ControlRecord& record : Controls()) {
@@ -26,18 +26,14 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
     return std::nullopt;
 }
 
-PixelRect ClientOf(Control parent) {
-    if (parent == Control::WizardWindow || parent == Control::NoticeWindow) {
-        const interfaces::WindowRecord& w = Window(parent);
-        return {0, 0, interfaces::ToPixels(w.clientWidth), interfaces::ToPixels(w.clientHeight)};
-    }
-    PixelRect r = Record(parent).place.Pixels();
+PixelRect ClientOf(const LiveControls& live, Control parent) {
+    const PixelRect& r = live[IndexOf(parent)].rect;
     return {0, 0, r.width, r.height};
 }
 
 Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer pointer) {
     // A captured pointer reports places outside the window: nothing is there.
-    if (!ClientOf(parent).Contains(x, y)) return {};
+    if (!ClientOf(live, parent).Contains(x, y)) return {};
     std::optional<Control> hit = DrawnControlAt(live, parent, x, y);
     if (!hit) {
         if (parent == Control::WizardWindow && pointer == Pointer::Move) return {Raised::Kind::Surface};

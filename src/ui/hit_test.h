@@ -4,16 +4,17 @@
 #include "interfaces/window_events.h"
 #include "interfaces/window_input.h"
 #include "interfaces/window_layout.h"
+#include "interfaces/window_scale.h"
 
 // Which handler a pointer event raises. Images and labels are drawn by their parent window and
 // hit-tested here; the parent's bare surface is what no visible drawn control covers.
 namespace typloom::ui {
 
-// Every control as the wizard's table defines it.
-interfaces::LiveControls InitialControls();
+// Every control as the wizard's table defines it, scaled to a screen of `dpi` dots per inch.
+interfaces::LiveControls InitialControls(int dpi = interfaces::BaseDpi);
 
-// A window's or panel's client area in pixels.
-interfaces::PixelRect ClientOf(interfaces::Control parent);
+// A window's or panel's client area in pixels, at the scale of `live`.
+interfaces::PixelRect ClientOf(const interfaces::LiveControls& live, interfaces::Control parent);
 
 // The front-most visible image or label of `parent` under the point (parent's client pixels).
 std::optional<interfaces::Control> DrawnControlAt(const interfaces::LiveControls& live, interfaces::Control parent,

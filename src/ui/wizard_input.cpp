@@ -1,5 +1,6 @@
 #include "ui/wizard_input.h"
 
+#include "ui/accessible_names.h"
 #include "ui/dialog_keys.h"
 #include "ui/hit_test.h"
 
@@ -18,6 +19,16 @@ std::optional<interfaces::Control> WizardInput::ButtonPressedBy(interfaces::Dial
 void WizardInput::Raise(interfaces::WindowEvents& events, interfaces::Raised raised,
                         interfaces::Pointer pointer) const {
     ui::Raise(events, raised, pointer);
+}
+
+interfaces::Accessible WizardInput::Describe(interfaces::Control drawn, const std::string& text,
+                                             interfaces::Control picture) const {
+    return ui::Describe(drawn, text, picture);
+}
+
+std::vector<interfaces::Control> WizardInput::ReadingOrder(const interfaces::LiveControls& live,
+                                                           interfaces::Control surface) const {
+    return ui::ReadingOrder(live, surface);
 }
 
 }  // namespace typloom::ui

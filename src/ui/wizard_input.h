@@ -11,6 +11,10 @@ public:
     std::optional<interfaces::Control> ButtonPressedBy(interfaces::DialogKey key,
                                                        const interfaces::LiveControls& live) const override;
     void Raise(interfaces::WindowEvents& events, interfaces::Raised raised, interfaces::Pointer pointer) const override;
+    interfaces::Accessible Describe(interfaces::Control drawn, const std::string& text,
+                                    interfaces::Control picture) const override;
+    std::vector<interfaces::Control> ReadingOrder(const interfaces::LiveControls& live,
+                                                  interfaces::Control surface) const override;
 };
 
 }  // namespace typloom::ui

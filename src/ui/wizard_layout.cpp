@@ -46,6 +46,12 @@ constexpr ControlRecord Text(const char* name, C c, C parent, TwipRect place, co
             .foreground = Red, .font = &font, .text = text, .autoSize = autoSize};
 }
 
+// A heading that holds the package title, which can be longer than the page is wide.
+constexpr ControlRecord Shortened(ControlRecord heading) {
+    heading.shortened = true;
+    return heading;
+}
+
 constexpr ControlRecord Box(const char* name, C c, C parent, TwipRect place, int tabIndex) {
     return {.name = name, .control = c, .kind = Kind::TextBox, .parent = parent, .place = place,
             .background = PageSurface, .foreground = Red, .font = &ArialSmall, .tabIndex = tabIndex};
@@ -107,7 +113,8 @@ constexpr std::array AllControls{
     Picture("imgExitSmall", C::CancelRestPicture, C::ReadyPage, ButtonSize, "EXITSMALL", false),
     Text("Label5", C::ReadyPrompt, C::ReadyPage, {120, 480, 4275, 930}, ArialSmall,
          texts::ReadyPrompt, false),
-    Text("lblReady", C::ReadyHeading, C::ReadyPage, {120, 0, 1980, 375}, NarrowLarge, texts::ReadyHeadingAtStart, true),
+    Shortened(Text("lblReady", C::ReadyHeading, C::ReadyPage, {120, 0, 1980, 375}, NarrowLarge,
+                   texts::ReadyHeadingAtStart, true)),
     // the install page
     ResultBox("lblInstall", C::ResultText, C::InstallPage, {120, 2520, 3300, 660}, texts::InstallResultAtStart, 4),
     Link("Image3", C::MakerLink, C::InstallPage, {3480, 2880, 1110, 210}, "IMAGE3"),

@@ -635,14 +635,14 @@ lacks_red() {  # shot, control
 
 # Red in the lowest line of a box: the bottom 14 pixels of its rectangle.
 has_red_at_bottom() {  # shot, control
-  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x14+" $2 + fl "+" $3 + $5 - 14 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
+  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x14+" $2 + fl "+" $3 + $5 - 14 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "${e2e_layout:-$e2e_work/layout.txt}")
   convert "$e2e_shots/$1.png" -crop "$r" +repage "$e2e_dir/bottom.png" && [ "$(red_in "$e2e_dir/bottom.png" 0.005)" = 1 ]
 }
 
 # The focus rectangle: every other pixel of a control's top row inverted to a light grey.
 # 1 or 0; nothing when the picture cannot be read.
 focus_frame_in() {  # shot, control
-  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x1+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
+  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x1+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "${e2e_layout:-$e2e_work/layout.txt}")
   convert "$e2e_shots/$1.png" -crop "$r" +repage -fx 'g > 0.6 ? 1 : 0' -format '%[fx:mean > 0.3]' info: 2>/dev/null
 }
 has_focus_frame() { [ "$(focus_frame_in "$1" "$2")" = 1 ]; }
@@ -654,7 +654,7 @@ pictures_alike() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
 
 # Crops a control's rectangle out of a screenshot into a file.
 crop_control() {  # shot, control, out
-  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x" $5 "+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "$e2e_work/layout.txt")
+  local r; r=$(awk -v n="$2" '$1 == n { print $4 "x" $5 "+" $2 + fl "+" $3 + ft }' fl=$e2e_frame_left ft=$e2e_frame_top "${e2e_layout:-$e2e_work/layout.txt}")
   convert "$e2e_shots/$1.png" -crop "$r" +repage "$3"
 }
 

@@ -210,7 +210,7 @@ e2e_pointer_at() {  # screen x, y
 }
 # The centre of a control in client pixels, from the layout table: "x y".
 e2e_centre() {
-  awk -v n="$1" '$1 == n { print int($2 + $4 / 2), int($3 + $5 / 2) }' "$e2e_work/layout.txt"
+  awk -v n="$1" '$1 == n { print int($2 + $4 / 2), int($3 + $5 / 2) }' "${e2e_layout:-$e2e_work/layout.txt}"
 }
 e2e_click_control() {  # window, control
   local xy; xy=$(e2e_centre "$2")

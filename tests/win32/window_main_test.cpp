@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/win32/utf16.h"
 #include "backends/win32/window_toolkit.h"
 #include "win32_test_support.h"
 #include "backends/doubles/recording_events.h"
@@ -280,6 +281,54 @@ TEST_F(Win32Window, AnAutoSizeLabelGrowsWithItsText) {
         Snapshot panel(ready);
         EXPECT_GT(panel.RedIn(beyond), 20);
     }
+}
+
+// A title longer than the page ends in an ellipsis before the page's right margin, which stays bare.
+TEST_F(Win32Window, TheReadyHeadingIsShortenedWithinThePage) {
+    HWND ready = window.HandleOf(Control::ReadyPage);
+    const interfaces::PixelRect heading = ui::Record(Control::ReadyHeading).place.Pixels();
+    const interfaces::PixelRect panel = ui::Record(Control::ReadyPage).place.Pixels();
+    window.SetText(Control::ReadyHeading,
+                   "Ready to Install The Complete Family of Sample Fonts of the Prontel Type Foundry, 2027 Edition");
+    Snapshot shot(ready);
+    RECT margin{panel.width - heading.left, heading.top, panel.width, heading.bottom()};
+    RECT end{panel.width - heading.left - 30, heading.top, panel.width - heading.left, heading.bottom()};
+    EXPECT_EQ(shot.RedIn(margin), 0);
+    EXPECT_GT(shot.RedIn(end), 0);
+}
+
+// What assistive technology finds: the drawn buttons and link by name and role, in reading order,
+// after the page shown.
+TEST_F(Win32Window, TheDrawnControlsAreNamedForAssistiveTechnology) {
+    ShowPage(Control::ReadyPage);
+    IAccessible* client = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(window.hwnd(), static_cast<DWORD>(OBJID_CLIENT),
+                                                     IID_IAccessible, reinterpret_cast<void**>(&client))));
+    LONG count = 0;
+    EXPECT_EQ(client->get_accChildCount(&count), S_OK);
+    std::vector<std::string> found;
+    for (LONG id = 1; id <= count; ++id) {
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = id;
+        IDispatch* object = nullptr;
+        if (client->get_accChild(child, &object) == S_OK && object) {
+            object->Release();
+            found.push_back("window");
+            continue;
+        }
+        BSTR name = nullptr;
+        VARIANT role;
+        VariantInit(&role);
+        client->get_accName(child, &name);
+        client->get_accRole(child, &role);
+        found.push_back(Narrow(name ? name : L"") + " " + std::to_string(role.lVal));
+        SysFreeString(name);
+    }
+    client->Release();
+    EXPECT_EQ(found, (std::vector<std::string>{"window", "Vendor's web site " + std::to_string(ROLE_SYSTEM_LINK),
+                                               "Exit " + std::to_string(ROLE_SYSTEM_PUSHBUTTON),
+                                               "Next " + std::to_string(ROLE_SYSTEM_PUSHBUTTON)}));
 }
 
 TEST_F(Win32Window, CloseCommandRaisesUnloadThenEndsTheLoop) {

@@ -15,7 +15,14 @@ struct WindowPlace {
     DWORD style, exStyle;
     int x, y, width, height;
 };
-WindowPlace PlaceOf(const interfaces::WindowRecord& record);
+// Its client area scaled to a screen of `dpi` dots per inch.
+WindowPlace PlaceOf(const interfaces::WindowRecord& record, int dpi = 96);
+
+// The system's dots per inch, which the primary screen had when the user signed in.
+int SystemDpi();
+// The dots per inch of the screen the window is on, where the system tells it (Windows 10 from
+// 1607 on); the system's elsewhere.
+int DpiOf(HWND hwnd);
 
 // A failure that reached a window procedure: the program cannot go on in a known state. The
 // first one's description is kept for the message loop to return, no window event reaches the

@@ -1,6 +1,7 @@
 #include "backends/win32/window_gdi.h"
 
 #include "backends/win32/utf16.h"
+#include "interfaces/window_scale.h"
 
 namespace typloom::win32 {
 
@@ -9,7 +10,7 @@ HFONT Fonts::Get(const interfaces::FontRecord& record) {
         if (e.record == &record) return e.font.get();
         if (!e.record) {
             e.record = &record;
-            e.font.reset(CreateFontW(-record.PixelHeight(), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+            e.font.reset(CreateFontW(-interfaces::ScaledFontHeight(record, dpi_), 0, 0, 0, record.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                      DEFAULT_PITCH | FF_DONTCARE, Wide(record.face).c_str()));
             return e.font.get();

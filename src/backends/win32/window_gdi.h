@@ -12,12 +12,16 @@ inline COLORREF ToColorRef(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// One font per font record of the layout, made when first asked for.
+// One font per font record of the layout, made when first asked for, at the character height of
+// a screen of `dpi` dots per inch.
 class Fonts {
 public:
+    explicit Fonts(int dpi = 96) : dpi_(dpi) {}
     HFONT Get(const interfaces::FontRecord& record);
+    int dpi() const { return dpi_; }
 
 private:
+    int dpi_;
     struct Entry {
         const interfaces::FontRecord* record = nullptr;
         GdiObject<HFONT> font;

@@ -1,6 +1,7 @@
 #include "backends/win32/window_main.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "interfaces/failure.h"
@@ -18,6 +19,9 @@ using interfaces::Kind;
 constexpr wchar_t MainClass[] = L"TyploomMain";
 constexpr wchar_t PanelClass[] = L"TyploomPanel";
 constexpr int IdBase = 100;  // a system control's id is IdBase plus its Control number
+// A press that assistive technology asked for, carried out from the message loop, not inside
+// its call: wParam is the Control.
+constexpr UINT PressMessage = WM_APP + 1;
 
 int IdOf(Control c) { return IdBase + static_cast<int>(c); }
 
@@ -63,9 +67,10 @@ void PlaceAtBottom(HWND hwnd) {
 
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance) : instance_(instance) {}
+Win32MainWindow::Win32MainWindow(HINSTANCE instance) : instance_(instance) { pictureFrom_.fill(Control::Count); }
 
 Win32MainWindow::~Win32MainWindow() {
+    ReleaseAccessibles();
     if (!hwnd_ || !IsWindow(hwnd_)) return;
     // No message of the dying window may reach this object any more.
     for (HWND h : windows_)
@@ -79,7 +84,9 @@ void Win32MainWindow::Create(interfaces::WindowEvents& events, const interfaces:
     events_ = &events;
     layout_ = &layout;
     input_ = &input;
-    scene_.Start(layout);
+    dpi_ = SystemDpi();
+    scene_.Start(layout, dpi_);
+    fonts_ = Fonts(dpi_);
     // The system's dialog manager moves the focus (Tab, arrows, access keys), keeps it across
     // activation and turns Return and Escape into IDOK and IDCANCEL.
     RegisterWindowClass(instance_, MainClass,
@@ -89,32 +96,77 @@ void Win32MainWindow::Create(interfaces::WindowEvents& events, const interfaces:
                         CS_DBLCLKS);
 
     const interfaces::WindowRecord& record = layout_->Window(Control::WizardWindow);
-    const int clientWidth = interfaces::ToPixels(record.clientWidth), clientHeight = interfaces::ToPixels(record.clientHeight);
-    const WindowPlace place = PlaceOf(record);
-    const int width = place.width, height = place.height;
+    const WindowPlace place = PlaceOf(record, dpi_);
     hwnd_ = CreateWindowExW(place.exStyle | WS_EX_CONTROLPARENT, MainClass, Wide(record.caption).c_str(),
-                            place.style | WS_CLIPCHILDREN, place.x, place.y, width, height, nullptr, nullptr,
-                            instance_, this);
+                            place.style | WS_CLIPCHILDREN, place.x, place.y, place.width, place.height, nullptr,
+                            nullptr, instance_, this);
     if (!hwnd_) throw Failure(static_cast<long>(GetLastError()), texts::WindowNotCreated);
     Handle(Control::WizardWindow) = hwnd_;
-
-    // Where the frame turns out other than computed, keep the client area exact.
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    int dx = clientWidth - client.right, dy = clientHeight - client.bottom;
-    if (dx || dy)
-        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width - dx) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height - dy) / 2, width + dx, height + dy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    // The screen it opens on can have another scale than the system's.
+    if (const int monitorDpi = DpiOf(hwnd_); monitorDpi != dpi_) {
+        dpi_ = monitorDpi;
+        scene_.Start(layout, dpi_);
+        fonts_ = Fonts(dpi_);
+    }
+    FitClientArea(true);
     CreateControls();
     // Focus rectangles and access-key underlines always show, not only once a key was pressed.
     SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
+// Where the frame turns out other than computed, the client area is kept exact: centred on the
+// screen again, or where the window is.
+void Win32MainWindow::FitClientArea(bool centre) {
+    const interfaces::PixelRect& wanted = scene_[Control::WizardWindow].rect;
+    RECT client, frame;
+    GetClientRect(hwnd_, &client);
+    GetWindowRect(hwnd_, &frame);
+    const int dx = wanted.width - client.right, dy = wanted.height - client.bottom;
+    if (!dx && !dy) return;
+    const int width = frame.right - frame.left + dx, height = frame.bottom - frame.top + dy;
+    if (centre)
+        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Win32MainWindow::MeasureLabels() {
+    WindowDC screen;
+    for (const ControlRecord& record : layout_->Controls())
+        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::NoticeWindow)
+            scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
+}
+
+// The window moved to a screen of another scale: everything is placed, sized and lettered for
+// it, in the frame the system suggests.
+void Win32MainWindow::ChangeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    scene_.Rescale(dpi);
+    // The old fonts go once every control has the new ones.
+    Fonts previous = std::exchange(fonts_, Fonts(dpi));
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(false);
+    for (const ControlRecord& record : layout_->Controls()) {
+        if (!record.control || !interfaces::IsWindowed(record.kind) || !Handle(*record.control)) continue;
+        HWND h = Handle(*record.control);
+        const interfaces::PixelRect& r = scene_[*record.control].rect;
+        SetWindowPos(h, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (record.font) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(*record.font)), FALSE);
+        if (record.readOnly) {
+            SendMessageW(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            FitScrollBar(h);
+        }
+    }
+    MeasureLabels();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void Win32MainWindow::CreateControls() {
     for (const ControlRecord& panel : layout_->Controls()) {
         if (panel.parent != Control::WizardWindow || panel.kind != Kind::Panel) continue;
-        interfaces::PixelRect r = panel.place.Pixels();
+        const interfaces::PixelRect& r = scene_[*panel.control].rect;
         HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"",
                                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                                  r.left, r.top, r.width, r.height, hwnd_,
@@ -137,14 +189,11 @@ void Win32MainWindow::CreateControls() {
     }
 
     // Auto-size labels take the size of their text.
-    WindowDC screen;
-    for (const ControlRecord& record : layout_->Controls())
-        if (record.control && record.kind == Kind::Label && record.autoSize && record.parent != Control::NoticeWindow)
-            scene_[*record.control].rect = MeasureLabel(screen.get(), scene_, *record.control, fonts_);
+    MeasureLabels();
 }
 
 void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND parent, bool firstOfGroup) {
-    interfaces::PixelRect r = record.place.Pixels();
+    const interfaces::PixelRect& r = scene_[*record.control].rect;
     DWORD style = WS_CHILD | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
     DWORD exStyle = 0;
     const wchar_t* windowClass = L"BUTTON";
@@ -239,6 +288,7 @@ void Win32MainWindow::SetControlVisible(Control c, bool visible) {
     const ControlRecord& record = layout_->Record(c);
     if (interfaces::IsWindowed(record.kind)) {
         if (!Handle(c)) return;
+        scene_[c].visible = visible;  // for the reading order
         ShowWindow(Handle(c), visible ? SW_SHOW : SW_HIDE);
         FocusShownPage();
     } else if (record.kind != Kind::ListBox && scene_[c].visible != visible) {
@@ -259,13 +309,11 @@ void Win32MainWindow::SetEnabled(Control c, bool enabled) {
 
 void Win32MainWindow::CopyPicture(Control target, Control source) {
     Invalidate(target);
-    const Picture* p = scene_.PictureOf(source);
-    scene_.PictureOf(target) = p;
-    if (p) {
-        scene_[target].rect.width = p->width();
-        scene_[target].rect.height = p->height();
-    }
+    scene_.Show(target, scene_.PictureOf(source));
+    const Control from = pictureFrom_[IndexOf(target)];
+    pictureFrom_[IndexOf(target)] = source;
     Invalidate(target);
+    if (from != source) NotifyAccessible(EVENT_OBJECT_NAMECHANGE, target);
 }
 
 bool Win32MainWindow::IsSelected(Control c) {
@@ -407,8 +455,12 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             Invalidate(Control::NextButton);
             Invalidate(Control::CloseButton);
             // Where no control takes the focus, the dialog manager would hand it to a page panel:
-            // the window keeps it then.
-            if (message == WM_SETFOCUS && !FirstTabStop()) return 0;
+            // the window keeps it then, and a screen reader hears of the button it shows on.
+            if (message == WM_SETFOCUS && !FirstTabStop()) {
+                Control button;
+                if (FocusedOn(Control::WizardWindow, button)) NotifyAccessible(EVENT_OBJECT_FOCUS, button);
+                return 0;
+            }
             return DefDlgProcW(hwnd, message, wParam, lParam);
         case WM_COMMAND:  // Return and Escape, from the dialog manager
             if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
@@ -417,7 +469,20 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
         case WM_CLOSE:  // the close box, the window menu, Alt+F4
             Unload();
             return 0;
+        case WM_DPICHANGED:
+            ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_GETOBJECT:
+            return AccessibleObject(hwnd, Control::WizardWindow, wParam, lParam);
+        case PressMessage:
+            if (wParam < ControlCount) {
+                const Control pressed = static_cast<Control>(wParam);
+                if (interfaces::WindowEvents* events = Events(); events && scene_[pressed].visible && scene_[pressed].enabled)
+                    input_->Raise(*events, {interfaces::Raised::Kind::Control, pressed}, interfaces::Pointer::Click);
+            }
+            return 0;
         case WM_DESTROY:
+            ReleaseAccessibles();
             hwnd_ = nullptr;
             windows_.fill(nullptr);
             PostQuitMessage(0);
@@ -452,8 +517,81 @@ LRESULT Win32MainWindow::OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, 
             return 0;
         case WM_CLOSE:  // what a multi-line text box sends its parent on Escape: a page never closes
             return 0;
+        case WM_GETOBJECT:
+            return AccessibleObject(hwnd, panel, wParam, lParam);
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+std::vector<Control> Win32MainWindow::ChildrenOf(Control surface) { return input_->ReadingOrder(scene_.live, surface); }
+
+HWND Win32MainWindow::WindowOf(Control c) { return interfaces::IsWindowed(layout_->Record(c).kind) ? Handle(c) : nullptr; }
+
+interfaces::Accessible Win32MainWindow::Describe(Control drawn) {
+    return input_->Describe(drawn, scene_.text[IndexOf(drawn)], pictureFrom_[IndexOf(drawn)]);
+}
+
+LONG Win32MainWindow::StateOf(Control drawn) {
+    LONG state = scene_[drawn].enabled ? 0 : STATE_SYSTEM_UNAVAILABLE;
+    switch (Describe(drawn).role) {
+        case interfaces::Role::Button: {
+            state |= STATE_SYSTEM_FOCUSABLE;
+            if (input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live) == drawn) state |= STATE_SYSTEM_DEFAULT;
+            Control focused;
+            if (FocusedOn(Control::WizardWindow, focused) && focused == drawn) state |= STATE_SYSTEM_FOCUSED;
+            break;
+        }
+        case interfaces::Role::Link: state |= STATE_SYSTEM_LINKED; break;
+        default: state |= STATE_SYSTEM_READONLY; break;
+    }
+    return state;
+}
+
+RECT Win32MainWindow::RectOf(Control drawn) {
+    const interfaces::PixelRect& r = scene_[drawn].rect;
+    return {r.left, r.top, r.right(), r.bottom()};
+}
+
+// The window itself has the focus where the page shown has no control that takes it; it shows
+// it on the button that Return presses.
+bool Win32MainWindow::FocusedOn(Control surface, Control& drawn) {
+    if (surface != Control::WizardWindow || !hwnd_ || GetFocus() != hwnd_) return false;
+    std::optional<Control> button = input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live);
+    if (button) drawn = *button;
+    return button.has_value();
+}
+
+void Win32MainWindow::Press(Control drawn) {
+    if (hwnd_) PostMessageW(hwnd_, PressMessage, IndexOf(drawn), 0);
+}
+
+LRESULT Win32MainWindow::AccessibleObject(HWND hwnd, Control surface, WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT) || !input_)
+        return surface == Control::WizardWindow ? DefDlgProcW(hwnd, WM_GETOBJECT, wParam, lParam)
+                                                : DefWindowProcW(hwnd, WM_GETOBJECT, wParam, lParam);
+    SurfaceAccessible*& object = accessibles_[IndexOf(surface)];
+    if (!object) object = SurfaceAccessible::Make(hwnd, surface, *this);
+    if (!object) return 0;
+    return LresultFromObject(IID_IAccessible, wParam, object);
+}
+
+void Win32MainWindow::NotifyAccessible(DWORD event, Control drawn) {
+    const Control surface = layout_->Record(drawn).parent;
+    HWND h = Handle(surface);
+    if (!h || !input_) return;
+    const std::vector<Control> children = ChildrenOf(surface);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i] == drawn) NotifyWinEvent(event, h, OBJID_CLIENT, static_cast<LONG>(i + 1));
+}
+
+void Win32MainWindow::ReleaseAccessibles() {
+    // A screen reader may hold an object longer than the window lives: it is told the window is gone.
+    for (SurfaceAccessible*& object : accessibles_) {
+        if (!object) continue;
+        object->Disconnect();
+        object->Release();
+        object = nullptr;
     }
 }
 

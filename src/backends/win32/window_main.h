@@ -3,6 +3,7 @@
 
 #include "interfaces/window_events.h"
 #include "interfaces/main_window.h"
+#include "backends/win32/window_accessible.h"
 #include "backends/win32/window_scene.h"
 #include "backends/win32/conventions.h"
 #include "interfaces/window_input.h"
@@ -11,8 +12,9 @@
 namespace typloom::win32 {
 
 // The wizard window as a Win32 window: the four panels and their text boxes and option buttons are
-// system windows; images and labels are drawn and hit-tested by the window or panel they lie on.
-class Win32MainWindow : public interfaces::MainWindow {
+// system windows; images and labels are drawn and hit-tested by the window or panel they lie on,
+// and told of to assistive technology by the accessible object of that window or panel.
+class Win32MainWindow : public interfaces::MainWindow, private AccessibleSurface {
 public:
     explicit Win32MainWindow(HINSTANCE instance);
     ~Win32MainWindow() override;
@@ -44,8 +46,24 @@ public:
     LRESULT OnPanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    std::vector<interfaces::Control> ChildrenOf(interfaces::Control surface) override;
+    HWND WindowOf(interfaces::Control c) override;
+    interfaces::Accessible Describe(interfaces::Control drawn) override;
+    LONG StateOf(interfaces::Control drawn) override;
+    RECT RectOf(interfaces::Control drawn) override;
+    bool FocusedOn(interfaces::Control surface, interfaces::Control& drawn) override;
+    void Press(interfaces::Control drawn) override;
+    // WM_GETOBJECT of a window or panel: its accessible object, made when first asked for.
+    LRESULT AccessibleObject(HWND hwnd, interfaces::Control surface, WPARAM wParam, LPARAM lParam);
+    // Tells assistive technology that a drawn control changed (a WinEvent), by its child id.
+    void NotifyAccessible(DWORD event, interfaces::Control drawn);
+    void ReleaseAccessibles();
+
     HWND& Handle(interfaces::Control c) { return windows_[IndexOf(c)]; }
     void CreateControls();
+    void FitClientArea(bool centre);
+    void MeasureLabels();
+    void ChangeDpi(int dpi, const RECT& suggested);
     void CreateSystemControl(const interfaces::ControlRecord& record, HWND parent, bool firstOfGroup);
     void Invalidate(interfaces::Control drawn);
     void Paint(HWND hwnd, interfaces::Control surface, HDC given = nullptr);
@@ -71,6 +89,10 @@ private:
     Fonts fonts_;
     Brushes brushes_;
     ClickMatch clicks_;
+    // The control whose picture each image shows (Count: its own or none), for its accessible name.
+    std::array<interfaces::Control, ControlCount> pictureFrom_{};
+    std::array<SurfaceAccessible*, ControlCount> accessibles_{};
+    int dpi_ = 96;
     bool eventsStopped_ = false;
     bool unloaded_ = false;
     bool picturesLoaded_ = false;

@@ -60,10 +60,21 @@ Picture Picture::FromBytes(std::string_view bytes) {
     return Picture(std::move(owned));
 }
 
-void Picture::Draw(HDC dc, int x, int y) const {
+void Picture::Draw(HDC dc, const interfaces::PixelRect& place) const {
     if (!picture_) return;
+    // The loader stretches with the device context's mode: HALFTONE averages the pixels that
+    // fall together instead of dropping or repeating some.
+    const bool stretched = place.width != width_ || place.height != height_;
+    const int previousMode = stretched ? SetStretchBltMode(dc, HALFTONE) : 0;
+    POINT origin{};
+    if (stretched) SetBrushOrgEx(dc, 0, 0, &origin);
     // The source rectangle runs bottom-up in HIMETRIC.
-    picture_->Render(dc, x, y, width_, height_, 0, himetricHeight_, himetricWidth_, -himetricHeight_, nullptr);
+    picture_->Render(dc, place.left, place.top, place.width, place.height, 0, himetricHeight_, himetricWidth_,
+                     -himetricHeight_, nullptr);
+    if (stretched) {
+        SetStretchBltMode(dc, previousMode);
+        SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
+    }
 }
 
 void Pictures::Load(HMODULE module, const interfaces::WindowLayout& layout) {

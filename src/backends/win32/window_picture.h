@@ -26,7 +26,10 @@ public:
     bool empty() const { return !picture_; }
     int width() const { return width_; }  // natural size in pixels
     int height() const { return height_; }
-    void Draw(HDC dc, int x, int y) const;
+    void Draw(HDC dc, int x, int y) const { Draw(dc, {x, y, width_, height_}); }  // at its natural size
+    // Drawn into `place`, stretched with the system's smoothing filter where that is not its
+    // natural size.
+    void Draw(HDC dc, const interfaces::PixelRect& place) const;
 
 private:
     ComObject<IPicture> picture_;

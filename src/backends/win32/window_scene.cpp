@@ -1,8 +1,10 @@
 #include "backends/win32/window_scene.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "backends/win32/utf16.h"
+#include "interfaces/window_scale.h"
 
 namespace typloom::win32 {
 namespace {
@@ -13,7 +15,7 @@ using interfaces::ControlRecord;
 UINT LabelFormat(const ControlRecord& record) {
     // Texts come from the package and are shown as they are: "&" is no access key here.
     UINT format = DT_NOPREFIX;
-    if (record.autoSize) format |= DT_SINGLELINE;
+    if (record.autoSize) format |= DT_SINGLELINE | (record.shortened ? DT_END_ELLIPSIS : 0);
     else format |= DT_WORDBREAK | DT_EDITCONTROL;  // wraps; a line that does not fit is not shown
     if (record.centred) format |= DT_CENTER;
     return format;
@@ -32,9 +34,10 @@ void DrawLabel(HDC dc, const Scene& scene, const ControlRecord& record, Fonts& f
 
 }  // namespace
 
-void Scene::Start(const interfaces::WindowLayout& windowLayout) {
+void Scene::Start(const interfaces::WindowLayout& windowLayout, int screenDpi) {
     layout = &windowLayout;
-    live = windowLayout.InitialControls();
+    dpi = screenDpi;
+    live = windowLayout.InitialControls(dpi);
     for (const ControlRecord& record : windowLayout.Controls()) {
         if (!record.control) continue;
         text[IndexOf(*record.control)] = record.text;
@@ -46,13 +49,25 @@ void Scene::LoadPictures(const Pictures& pictures) {
     for (const ControlRecord& record : layout->Controls()) {
         if (!record.control || record.kind != interfaces::Kind::Image) continue;
         const Picture* p = pictures.Find(record.picture);
-        picture[IndexOf(*record.control)] = p && !p->empty() ? p : nullptr;
-        // An image takes its picture's size.
-        if (p && !p->empty()) {
-            live[IndexOf(*record.control)].rect.width = p->width();
-            live[IndexOf(*record.control)].rect.height = p->height();
-        }
+        picture[IndexOf(*record.control)] = nullptr;
+        if (p && !p->empty()) Show(*record.control, p);
     }
+}
+
+void Scene::Rescale(int screenDpi) {
+    dpi = screenDpi;
+    const interfaces::LiveControls fresh = layout->InitialControls(dpi);
+    for (std::size_t i = 0; i < live.size(); ++i) live[i].rect = fresh[i].rect;
+    for (const ControlRecord& record : layout->Controls())
+        if (record.control && record.kind == interfaces::Kind::Image) Show(*record.control, PictureOf(*record.control));
+}
+
+void Scene::Show(Control image, const Picture* p) {
+    PictureOf(image) = p;
+    // An image takes its picture's size.
+    if (!p) return;
+    live[IndexOf(image)].rect.width = interfaces::Scaled(p->width(), dpi);
+    live[IndexOf(image)].rect.height = interfaces::Scaled(p->height(), dpi);
 }
 
 interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fonts& fonts) {
@@ -61,9 +76,13 @@ interfaces::PixelRect MeasureLabel(HDC dc, const Scene& scene, Control label, Fo
     const std::wstring text = Wide(scene.text[IndexOf(label)]);
     Selected font(dc, fonts.Get(*record.font));
     RECT box{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, LabelFormat(record) | DT_CALCRECT);
+    // The whole text's width: with the ellipsis the system would measure it cut to the empty box.
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              (LabelFormat(record) & ~static_cast<UINT>(DT_END_ELLIPSIS)) | DT_CALCRECT);
     r.width = box.right - box.left;
     r.height = box.bottom - box.top;
+    // Within the parent, with the same margin on the right as on the left.
+    if (record.shortened) r.width = std::min(r.width, scene.live[IndexOf(record.parent)].rect.width - 2 * r.left);
     return r;
 }
 
@@ -85,8 +104,7 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
                 DrawLabel(dc, scene, record, fonts);
             } else if (record.kind == interfaces::Kind::Image) {
                 if (const Picture* p = scene.picture[IndexOf(*record.control)]) {
-                    const interfaces::PixelRect& r = scene.live[IndexOf(*record.control)].rect;
-                    p->Draw(dc, r.left, r.top);
+                    p->Draw(dc, scene.live[IndexOf(*record.control)].rect);
                 }
             }
         }

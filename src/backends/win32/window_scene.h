@@ -16,14 +16,21 @@ inline constexpr std::size_t ControlCount = static_cast<std::size_t>(interfaces:
 // the layout the window is made from.
 struct Scene {
     const interfaces::WindowLayout* layout = nullptr;
+    int dpi = 96;  // the screen's scale that the places are worked out for
     interfaces::LiveControls live{};
     std::array<std::string, ControlCount> text{};      // UTF-8
     std::array<std::uint32_t, ControlCount> color{};  // 0xRRGGBB
     std::array<const Picture*, ControlCount> picture{};
 
-    // Every control as `windowLayout` defines it; the layout stays with the scene.
-    void Start(const interfaces::WindowLayout& windowLayout);
+    // Every control as `windowLayout` defines it, at a screen's scale; the layout stays with the
+    // scene.
+    void Start(const interfaces::WindowLayout& windowLayout, int screenDpi = 96);
     void LoadPictures(const Pictures& pictures);
+    // The places worked out anew for another scale; what is shown and enabled stays. Auto-size
+    // labels keep their old size until they are measured again.
+    void Rescale(int screenDpi);
+    // The image shows the picture (null: none) at its natural size scaled to the screen.
+    void Show(interfaces::Control image, const Picture* p);
 
     interfaces::LiveControl& operator[](interfaces::Control c) { return live[IndexOf(c)]; }
     const Picture*& PictureOf(interfaces::Control c) { return picture[IndexOf(c)]; }
