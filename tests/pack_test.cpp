@@ -457,6 +457,8 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
     ASSERT_EQ(commands[1].what, Command::Kind::Create);
     const CreateOptions& full = commands[1].create;
     EXPECT_TRUE(full.id && full.license && full.readme && full.url && full.urlTitle);
+    EXPECT_TRUE(full.vendor && full.product && full.version && full.copyright && full.icon && full.header &&
+                full.side && full.linkPicture);
     EXPECT_EQ(full.title, "Prontel Sans");
     EXPECT_EQ(full.fonts.size(), 2u);
 }
@@ -464,7 +466,8 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
 TEST(PackHelp, NamesTheOptionsTheInstallersSwitchesAndEveryExitCodeInLinesOf80Columns) {
     const std::string help(HelpText());
     for (const char* word : {"--stub", "--out", "--title", "--id", "--readme", "--license", "--url ", "--url-title",
-                             "--version", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark", "full name"})
+                             "--version", "--vendor", "--product", "--copyright", "--icon", "--header", "--side",
+                             "--link-picture", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark", "full name"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     // The installer's codes, each at the start of its own line.
     for (const char* code : {"\n  0 ", "\n  1 ", "\n  3010 ", "\n  1618 ", "\n  1639 "})
