@@ -12,6 +12,7 @@
 #include "pack/local_files.h"
 #include "interfaces/sha256.h"
 #include "pack/package_writer.h"
+#include "pack/pe_resources.h"
 #include "package/descriptor.h"
 #include "package/package_id.h"
 #include "package/trailer.h"
@@ -458,6 +459,8 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
     ASSERT_EQ(commands[1].what, Command::Kind::Create);
     const CreateOptions& full = commands[1].create;
     EXPECT_TRUE(full.id && full.license && full.readme && full.url && full.urlTitle);
+    EXPECT_TRUE(full.vendor && full.product && full.version && full.copyright && full.icon && full.header &&
+                full.side && full.linkPicture);
     EXPECT_EQ(full.title, "Prontel Sans");
     EXPECT_EQ(full.fonts.size(), 2u);
 }
@@ -465,7 +468,8 @@ TEST(PackHelp, ItsExamplesAreValidCommandLines) {
 TEST(PackHelp, NamesTheOptionsTheInstallersSwitchesAndEveryExitCodeInLinesOf80Columns) {
     const std::string help(HelpText());
     for (const char* word : {"--stub", "--out", "--title", "--id", "--readme", "--license", "--url ", "--url-title",
-                             "--version", "manifest", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark",
+                             "--version", "--vendor", "--product", "--copyright", "--icon", "--header", "--side",
+                             "--link-picture", "manifest", "/E ", "/I ", "/U ", "/? ", "/QUIET ", "byte order mark",
                              "full name"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     // The installer's codes, each at the start of its own line.
@@ -543,7 +547,7 @@ std::string EntriesAndIdentity(const std::string& list) {
     std::string kept, line;
     while (std::getline(in, line)) {
         static const char* const described[] = {"title\t", "licence\t", "readme\t", "web address\t",
-                                                "web link title\t", "sha-256\t", "branding\t"};
+                                                "web link title\t", "sha-256\t", "branding\t", "record\t"};
         if (std::none_of(std::begin(described), std::end(described),
                          [&](const char* field) { return line.starts_with(field); }))
             kept += line + "\n";
@@ -766,7 +770,10 @@ TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
     List(o.out, json, true);
     EXPECT_TRUE(text.str().ends_with("title\t\"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\"\nlicence\t\"license.txt\"\n"
                                      "readme\t\"readme.txt\"\nweb address\t\"https://www.prontel.example/\"\n"
-                                     "web link title\t\"Prontel\\Fonts\"\nbranding\tnone\nidentity\tProntel.Sample\nsha-256\t" +
+                                     "web link title\t\"Prontel\\Fonts\"\nbranding\tnone\n"
+                                     // The test's stub is no program: the package is listed all the same.
+                                     "record\tunreadable: it is no PE32 image: its headers are cut short\n"
+                                     "identity\tProntel.Sample\nsha-256\t" +
                                      sha + "\n"))
         << text.str();
     EXPECT_TRUE(json.str().starts_with("{\"entries\": [{\"number\": 1, \"name\": \"kernbox.dat\", \"size\": "))
@@ -774,7 +781,8 @@ TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
     EXPECT_TRUE(json.str().ends_with(
         "\"value\": \"Beta (TrueType)\"}], \"title\": \"Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC\", "
         "\"licence\": \"license.txt\", \"readme\": \"readme.txt\", \"url\": \"https://www.prontel.example/\", "
-        "\"urlTitle\": \"Prontel\\\\Fonts\", \"branding\": null, \"identity\": \"Prontel.Sample\", \"sha256\": \"" + sha + "\"}\n"))
+        "\"urlTitle\": \"Prontel\\\\Fonts\", \"branding\": null, "
+        "\"versionRecord\": {\"unreadable\": \"it is no PE32 image: its headers are cut short\"}, \"identity\": \"Prontel.Sample\", \"sha256\": \"" + sha + "\"}\n"))
         << json.str();
 }
 
@@ -821,6 +829,8 @@ TEST(PackageBranding, TheEntryTakesBackWhatWasWrittenAndPassesByWhatItDoesNotKno
 
 TEST_F(PackFiles, BrandingGoesIntoItsEntryAfterTheDescriptorAndListShowsIt) {
     CreateOptions o = Options();
+    // A program with resources, which the branding rewrites.
+    o.stub = Put("typloom.exe", pe_test::ImageWithResources(ResourceSection({}, pe_test::ResourceRva)));
     o.vendor = "Prontel";
     o.version = "1.4.0";
     Create(o, report_, warnings_);
@@ -830,7 +840,7 @@ TEST_F(PackFiles, BrandingGoesIntoItsEntryAfterTheDescriptorAndListShowsIt) {
     std::ostringstream text, json;
     List(o.out, text);
     List(o.out, json, true);
-    EXPECT_NE(text.str().find("\nvendor\t\"Prontel\"\nversion\t\"1.4.0\"\nreplaced\tnone\nidentity\t"),
+    EXPECT_NE(text.str().find("\nvendor\t\"Prontel\"\nversion\t\"1.4.0\"\nreplaced\tnone\nrecord\tfile version 1.4.0.0, "),
               std::string::npos)
         << text.str();
     EXPECT_NE(json.str().find("\"branding\": {\"vendor\": \"Prontel\", \"product\": \"\", \"version\": \"1.4.0\", "

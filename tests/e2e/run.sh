@@ -12,12 +12,13 @@ source "$here/worker_cases.sh"
 source "$here/hardening_cases.sh"
 source "$here/ownership_cases.sh"
 source "$here/scale_cases.sh"
+source "$here/branding_cases.sh"
 
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX
 mkdir -p "$e2e_work" "$e2e_shots"
 for helper in "$e2e_window_text_exe" "$e2e_list_values_exe" "$e2e_hold_file_exe" "$e2e_hung_window_exe" \
-  "$e2e_probe_value_exe" "$e2e_accessible_tree_exe"; do
+  "$e2e_probe_value_exe" "$e2e_accessible_tree_exe" "$e2e_version_record_exe"; do
   [ -f "$helper" ] || { echo "no $helper: run scripts/build first" >&2; exit 2; }
 done
 "$e2e_root/build/native/typloom-layout" > "$e2e_work/layout.txt"

@@ -17,6 +17,9 @@ Usage:
   typloom-pack create --stub typloom.exe --out Installer.exe --title TITLE
                       [--id ID] [--readme FILE] [--license FILE]
                       [--url URL --url-title TEXT]
+                      [--vendor NAME] [--product NAME] [--version X.Y.Z[.W]]
+                      [--copyright TEXT] [--icon FILE.ico] [--header FILE]
+                      [--side FILE] [--link-picture FILE]
                       FONT [--as NAME]... [-- FONT...]
   typloom-pack list [--json] Installer.exe
   typloom-pack manifest Installer.exe --url URL [--out DIR]
@@ -30,6 +33,9 @@ Examples:
       --title "Prontel Sans" --id Prontel.Sans \
       --license license.txt --readme readme.txt \
       --url https://www.prontel.example/ --url-title Prontel \
+      --vendor Prontel --product "Prontel Sans" --version 2.1.0 \
+      --copyright "(c) 2026 Prontel" --icon prontel.ico \
+      --header header.jpg --side side.jpg --link-picture link.gif \
       ProntelSans.ttf ProntelSans-Bold.ttf
   typloom-pack list Setup.exe
   typloom-pack manifest Setup.exe \
@@ -54,6 +60,17 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         outlines; a collection under its fonts' full names joined by " & ". A
         package without fonts is built, with a warning.
         --url and --url-title go together; without them both fields are empty.
+        Branding: --url is the address the wizard's vendor link opens, and
+        --url-title its text while the link picture is the installer's own;
+        --vendor NAME names the vendor in the wizard's caption and failure
+        texts. --vendor (the company), --product NAME (default: the title),
+        --version X.Y.Z[.W] and --copyright TEXT make the installer's version
+        record, which Explorer shows; without any of them the stub's stays.
+        --icon FILE.ico is the installer's icon (PNG or BMP images); --header,
+        --side and --link-picture are the wizard's pictures, each a JPEG, GIF
+        or BMP of the size of the installer's own (header 309 x 38, side 132 x
+        250, link 153 x 18 pixels). They go into the stub's resource section,
+        which is rewritten only when a branding option is given.
         --id gives the package's identity (1 to 64 ASCII letters, digits, '.',
         '-' or '_'), under which the installer records the fonts it installed:
         choose it once and keep it for every version of the package. Without it
@@ -72,11 +89,13 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         read (an .otf that is no OpenType font, a .ttc or .otc that is no
         collection, a damaged font), a font without outlines Windows can draw
         (no glyf, CFF or CFF2 table: colour bitmaps alone), or two fonts that
-        would be registered under one value name. Sizes are checked from the
-        files' lengths before anything is read; inputs are copied in pieces, and
-        on a terminal an input over 50 MiB shows a progress line on stderr. The
-        output is written under a temporary name next to --out and renamed into
-        place at the end.
+        would be registered under one value name, a picture of another format
+        or size, a file that is no icon, or a stub whose resource section is not
+        its last but for .reloc (when branding is given). Sizes are checked
+        from the files' lengths before anything is read; inputs are copied in
+        pieces, and on a terminal an input over 50 MiB shows a progress line on
+        stderr. The output is written under a temporary name next to --out and
+        renamed into place at the end.
 list    prints one line per entry as the installer reads it: number, name
         (quoted, control bytes as \xNN), size, kind (TrueType font, OpenType
         font, font collection, not a font) and, for every font, the registry
@@ -84,11 +103,13 @@ list    prints one line per entry as the installer reads it: number, name
         read its directory of entries. Then a line "identity", a tab and the
         package's identity: the one stored, or "derived: " and the one the
         installer derives. Also the title, the licence's and the readme's
-        entries (or none), the web address and link title, and the SHA-256 of
-        the whole file; --json gives it all as one JSON object. It fails
-        (exit 1), after the list, when a font or the descriptor cannot be read,
-        and says "no Typloom package is appended to FILE", or that the package
-        ends before its last entry (the file is truncated: N of M bytes).
+        entries (or none), the web address and link title, the branding, the
+        version record read from the installer's resources ("record" lines),
+        and the SHA-256 of the whole file; --json gives it all as one JSON
+        object. It fails (exit 1), after the list, when a font or the
+        descriptor cannot be read, and says "no Typloom package is appended to
+        FILE", or that the package ends before its last entry (the file is
+        truncated: N of M bytes).
 manifest  writes a winget manifest of the installer (manifest version 1.10.0)
         into DIR, the current folder by default: ID.yaml, ID.installer.yaml
         and ID.locale.en-US.yaml, ID being the package's identity. winget

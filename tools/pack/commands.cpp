@@ -7,10 +7,13 @@
 #include <limits>
 #include <optional>
 
+#include "pack/branded_stub.h"
 #include "pack/font_files.h"
 #include "pack/local_files.h"
 #include "pack/manifest.h"
 #include "pack/package_writer.h"
+#include "pack/pe_image.h"
+#include "pack/version_record.h"
 #include "package/descriptor.h"
 #include "package/layout.h"
 #include "package/package_end.h"
@@ -97,6 +100,8 @@ void RefuseOutputOverInput(const CreateOptions& options) {
     inputs.push_back(options.stub);
     if (options.readme) inputs.push_back(*options.readme);
     if (options.license) inputs.push_back(*options.license);
+    for (const auto* file : {&options.icon, &options.header, &options.side, &options.linkPicture})
+        if (*file) inputs.push_back(**file);
     for (const auto& input : inputs) {
         std::error_code ec;
         if (std::filesystem::equivalent(LocalPath(options.out), LocalPath(input), ec))
@@ -275,6 +280,53 @@ Carried ReadCarried(const std::string& installer) {
     return c;
 }
 
+// The installer's version record as its resources hold it: none when it has none, or why its
+// resources cannot be read (which leaves the package listed as it is).
+struct ReadRecord {
+    std::optional<VersionRecord> record;
+    std::string unreadable;
+};
+
+ReadRecord RecordOf(const std::string& installer) {
+    ResourceTree tree;
+    try {
+        LocalFile file(installer);
+        tree = ReadResources(file);
+    } catch (const Failure& failure) {
+        if (failure.number != Refused) throw;
+        return {std::nullopt, failure.description};
+    }
+    auto versions = tree.find(ResourceKey::Id(rt::Version));
+    if (versions == tree.end() || versions->second.empty()) return {};
+    const ResourceLanguages& languages = versions->second.begin()->second;
+    if (languages.empty()) return {};
+    std::optional<VersionRecord> record = ParseVersionResource(languages.begin()->second.bytes);
+    if (!record) return {std::nullopt, "its version record is damaged"};
+    return {record, {}};
+}
+
+// "record\tnone", or a line of the version numbers and one for each string.
+std::string RecordLines(const ReadRecord& r) {
+    if (!r.unreadable.empty()) return "record\tunreadable: " + r.unreadable + '\n';
+    if (!r.record) return "record\tnone\n";
+    std::string lines = "record\tfile version " + VersionNumbersText(r.record->fileVersion) + ", product version " +
+                        VersionNumbersText(r.record->productVersion) + '\n';
+    for (const auto& [name, value] : r.record->strings)
+        lines += "record\t" + text::EscapedLine(name) + '\t' + Shown(value) + '\n';
+    return lines;
+}
+
+std::string RecordJson(const ReadRecord& r) {
+    if (!r.unreadable.empty()) return "{\"unreadable\": " + Json(r.unreadable) + "}";
+    if (!r.record) return "null";
+    std::string strings;
+    for (const auto& [name, value] : r.record->strings)
+        strings += (strings.empty() ? "" : ", ") + Json(name) + ": " + Json(value);
+    return "{\"fileVersion\": " + Json(VersionNumbersText(r.record->fileVersion)) +
+           ", \"productVersion\": " + Json(VersionNumbersText(r.record->productVersion)) + ", \"strings\": {" +
+           strings + "}}";
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text) {
@@ -293,6 +345,8 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     CheckContents(contents);
     CheckFontFiles(contents.fonts);
     for (const auto& warning : Warnings(contents)) warnings << "warning: " << warning << '\n';
+    const std::optional<std::string> branded =
+        RewritesResources(options) ? std::optional(BrandedStub(options)) : std::nullopt;
 
     OutputFile out(options.out);
     std::uint64_t length = 0;
@@ -303,7 +357,10 @@ void Create(const CreateOptions& options, std::ostream& report, std::ostream& wa
     const FileCopier copy = [&](const std::string& path, std::uint64_t size, const Sink& to) {
         CopyInPieces(path, size, to, PieceSize, ProgressLine(progress, path, size));
     };
-    copy(options.stub, stubSize, sink);
+    if (branded)
+        sink(*branded);
+    else
+        copy(options.stub, stubSize, sink);
     WritePackage(contents, sink, copy);
     out.Commit();
     std::size_t entries = 1 + contents.fonts.size() + (contents.readme ? 1 : 0) + (contents.license ? 1 : 0) +
@@ -339,6 +396,7 @@ void List(const std::string& installer, std::ostream& report, bool json) {
     if (carried.descriptorFault && !unreadable)
         unreadable = Failure(carried.descriptorFault->number, installer + ": " + descriptorFault);
     const std::string& sha256 = carried.sha256;
+    const ReadRecord record = RecordOf(installer);
     const PackageDescriptor& f = d.Fields;
     auto named = [&](const std::string& name, const char* none) {
         return descriptorFault.empty() && name != none ? std::optional<std::string>(name) : std::nullopt;
@@ -359,6 +417,7 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         report << "], \"title\": " << Json(f.packageTitle) << ", \"licence\": " << optional(license)
                << ", \"readme\": " << optional(readme) << ", \"url\": " << Json(f.url)
                << ", \"urlTitle\": " << Json(f.urlTitle) << ", \"branding\": " << BrandingJson(d.Branding)
+               << ", \"versionRecord\": " << RecordJson(record)
                << ", \"identity\": " << Json(d.Identity) << ", \"sha256\": " << Json(sha256) << "}\n";
     } else {
         for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -374,6 +433,7 @@ void List(const std::string& installer, std::ostream& report, bool json) {
                    << "web address\t" << Shown(f.url) << '\n'
                    << "web link title\t" << Shown(f.urlTitle) << '\n' << BrandingLines(d.Branding);
         }
+        report << RecordLines(record);
         report << "identity\t" << d.Identity << '\n' << "sha-256\t" << sha256 << '\n';
     }
     if (unreadable) throw *unreadable;
