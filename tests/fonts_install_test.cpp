@@ -42,32 +42,32 @@ TEST(InstallFonts, WizardOutcomes) {
         const char* what;
         std::function<void(InstallBench&)> setup;
         P copy, registered, links;
-        std::string label;  // the whole text, or what follows "Error: " and the number
-        long number;        // 0: success
+        std::string label;   // the whole text, or what follows "Error: " and the number
+        std::string number;  // as shown; empty: success
     } cases[] = {
-        {"success", [](InstallBench&) {}, pass, pass, pass, ReadyText, 0},
+        {"success", [](InstallBench&) {}, pass, pass, pass, ReadyText, ""},
         {"overwrite confirmed",
          [](InstallBench& b) {
              b.Installed("Alpha", "a.ttf");
              b.fake.toolkit.answers.push_back(mb::Yes);
          },
-         pass, pass, pass, RestartText, 0},
+         pass, pass, pass, RestartText, ""},
         {"before stage 1", [](InstallBench& b) { b.fake.shell.fontsFolder.reset(); }, none, none, none,
-         texts::NoFontsFolder, failure::FileAccess},
+         texts::NoFontsFolder, "0x20000130"},
         {"stage 1", [](InstallBench& b) { b.fake.files.failCopy.insert(FontsFolder + "b.ttf"); }, fail, none, none,
-         "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
+         "Copying to \"" + FontsFolder + "b.ttf\" failed", "0x20000130"},
         // Not a file, so no font's: the copy onto it fails as the system fails it.
         {"stage 1, a folder of the font's name",
          [](InstallBench& b) { std::filesystem::create_directories(b.fake.files.Map(FontsFolder + "b.ttf")); }, fail,
-         none, none, "Copying to \"" + FontsFolder + "b.ttf\" failed", failure::FileAccess},
+         none, none, "Copying to \"" + FontsFolder + "b.ttf\" failed", "0x20000130"},
         // The record of what the run is about to do is written before the first copy.
         {"stage 1, the record", [](InstallBench& b) { b.fake.registry.refuseWrite = 5; }, fail, none, none,
-         "The value Title cannot be written.", 5},
+         "The value Title cannot be written.", "5"},
         {"stage 2", [](InstallBench& b) { b.fake.fonts.refuseAdd.insert(FontsFolder + "a.ttf"); }, pass, fail, none,
          "Registering the font \"a.ttf\" failed: the system did not add \"" + FontsFolder + "a.ttf\" to its font table",
-         failure::FontNotAdded},
+         "0x20000121"},
         {"stage 3", [](InstallBench& b) { b.window.failOn = Control::LinksStage; }, pass, pass, fail,
-         "The window could not be drawn", 999},
+         "The window could not be drawn", "999"},
     };
     for (const Case& c : cases) {
         InstallBench b;
@@ -77,9 +77,10 @@ TEST(InstallFonts, WizardOutcomes) {
         EXPECT_EQ(w[Control::CopyStage].picture, c.copy) << c.what;
         EXPECT_EQ(w[Control::RegisterStage].picture, c.registered) << c.what;
         EXPECT_EQ(w[Control::LinksStage].picture, c.links) << c.what;
-        std::string label = c.number ? ErrorText + std::to_string(c.number) + " " + c.label : c.label;
+        const bool failed = !c.number.empty();
+        std::string label = failed ? ErrorText + c.number + " " + c.label : c.label;
         EXPECT_EQ(w[Control::ResultText].text, label) << c.what;
-        EXPECT_EQ(w[Control::ResultText].color, c.number ? Red : Black) << c.what;
+        EXPECT_EQ(w[Control::ResultText].color, failed ? Red : Black) << c.what;
         EXPECT_TRUE(w[Control::CloseButton].visible) << c.what;
         EXPECT_FALSE(w[Control::NextButton].visible) << c.what;
         EXPECT_FALSE(w[Control::NextButton].enabled) << c.what;
@@ -206,7 +207,7 @@ TEST(InstallFonts, TwoFontsOfOneValueNameFailBeforeAnythingIsCopied) {
         EXPECT_EQ(installed, c.named.empty()) << c.what;
         if (c.named.empty()) continue;
         EXPECT_EQ(b.window[Control::ResultText].text,
-                  ErrorText + std::to_string(failure::SharedValueName) + " " +
+                  ErrorText + NumberText(failure::SharedValueName) + " " +
                       texts::Format(texts::SharedValueName, {c.named[0], c.named[1], c.named[2]}))
             << c.what;
         EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
@@ -253,7 +254,7 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
         c.setup(b);
         b.run.Install(true);
         const std::string& label = b.window[Control::ResultText].text;
-        EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
+        EXPECT_EQ(label.rfind(ErrorText + NumberText(c.number) + " ", 0), 0u) << label;
         EXPECT_NE(label.find(c.detail), std::string::npos) << label;
         EXPECT_EQ(b.window[Control::RegisterStage].picture, Control::FailPicture) << c.what;
         EXPECT_EQ(b.fake.fonts.broadcasts, 0) << c.what;
@@ -267,7 +268,7 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     b.fake.files.Put(Probe, "left by an earlier run");
     b.run.Install(true);
     const std::string& label = b.window[Control::ResultText].text;
-    EXPECT_EQ(label.rfind(ErrorText + std::to_string(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
+    EXPECT_EQ(label.rfind(ErrorText + NumberText(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
     EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture);
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf"));  // every face is read before anything is copied
@@ -294,7 +295,7 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
         c.breakProbe(b);
         EXPECT_FALSE(b.run.Install(true)) << c.what;
         const std::string& label = b.window[Control::ResultText].text;
-        EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " ", 0), 0u) << label;
+        EXPECT_EQ(label.rfind(ErrorText + NumberText(c.number) + " ", 0), 0u) << label;
         EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
@@ -498,7 +499,7 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
         b.run.Install(true);
         const std::string& label = b.window[Control::ResultText].text;
         const std::string font = ExtractPath + b.state.packagedFonts.back().name;
-        EXPECT_EQ(label.rfind(ErrorText + std::to_string(c.number) + " Reading the face name of the font \"" + font +
+        EXPECT_EQ(label.rfind(ErrorText + NumberText(c.number) + " Reading the face name of the font \"" + font +
                                   "\" failed: ",
                               0),
                   0u)

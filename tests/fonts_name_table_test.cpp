@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "font_bytes.h"
@@ -207,6 +209,80 @@ TEST(NameTable, EveryCutShortOfTheLastNameFails) {
         EXPECT_EQ(f->number, failure::FontTablesUnreadable) << length;
     }
     EXPECT_EQ(ReadFontNames(std::string_view(bytes).substr(0, end)).fullName, "Alpha & Beta");
+}
+
+// A font file far larger than its directories and names: the bytes given, then zeros to its
+// length, as a sparse file reads. It notes what is read, and fails reads from `failFrom` on.
+class LargeFont : public interfaces::ReadableFile {
+public:
+    LargeFont(std::string start, std::int64_t length)
+        : start_(std::move(start)), length_(length), touched_(start_.size(), false) {}
+    std::int64_t Length() override { return length_; }
+    std::string ReadAt(std::int64_t offset, std::size_t count) override {
+        if (offset < 0 || offset + static_cast<std::int64_t>(count) > length_ || offset >= failFrom)
+            throw Failure(failure::FileAccess, "read outside");
+        read += count;
+        std::string bytes(count, '\0');
+        for (std::size_t i = 0; i < count && offset + i < start_.size(); ++i) {
+            bytes[i] = start_[offset + i];
+            touched_[offset + i] = true;
+        }
+        return bytes;
+    }
+    // Whether any byte of the first occurrence of `part` in the given bytes was read.
+    bool ReadAny(std::string_view part) const {
+        const std::size_t at = start_.find(part);
+        return std::any_of(touched_.begin() + at, touched_.begin() + at + part.size(), [](bool t) { return t; });
+    }
+    std::uint64_t read = 0;
+    std::int64_t failFrom = INT64_MAX;
+
+private:
+    std::string start_;
+    std::int64_t length_;
+    std::vector<bool> touched_;
+};
+
+// The directories, the name records and the names are all that is read, whatever the size of
+// the file and its outlines: the names come out as from the whole file in memory, and the
+// outlines are never read.
+TEST(NameTable, AFileIsReadOnlyWhereItsDirectoriesAndNamesLie) {
+    constexpr std::int64_t FourGiB = std::int64_t{1} << 32;
+    FontTables alpha = TrueTypeFont({WindowsName(u"Alpha"), WindowsName(u"Alpha Bold", 0x0409, 2)});
+    FontTables beta = CffFont({MacName("Beta")});
+    const std::string single = Font(alpha), collection = Collection({alpha, beta});
+    // The outlines' table said to run over nearly all of the four gigabytes.
+    const std::string huge = Patched(single, RecordAt(alpha, "glyf") + 12, 0xFFFFFF00);
+    struct Case {
+        const char* what;
+        std::string start;
+        std::string fullName;
+    } cases[] = {
+        {"a single font", single, "Alpha"},
+        {"a collection", collection, "Alpha & Beta"},
+        {"outlines of four gigabytes", huge, "Alpha"},
+    };
+    for (const Case& c : cases) {
+        LargeFont file(c.start, FourGiB - 1);
+        EXPECT_EQ(ReadFontNames(file).fullName, c.fullName) << c.what;
+        EXPECT_EQ(ReadFontNames(c.start).fullName, c.fullName) << c.what;
+        EXPECT_LT(file.read, c.start.size()) << c.what;
+        EXPECT_FALSE(file.ReadAny("glyphs..")) << c.what;
+        EXPECT_FALSE(c.start.find("charstrings") != std::string::npos && file.ReadAny("charstrings")) << c.what;
+    }
+}
+
+// A read that fails is the file's failure, not a damaged font's, in a collection too.
+TEST(NameTable, TheFilesOwnFailuresPassThrough) {
+    const std::string collection = Collection({TrueTypeFont({WindowsName(u"Alpha")}), CffFont({MacName("Beta")})});
+    for (std::int64_t failFrom : {0, 12, 40, static_cast<int>(collection.size()) - 8}) {
+        LargeFont file(collection, static_cast<std::int64_t>(collection.size()));
+        file.failFrom = failFrom;
+        std::optional<Failure> f = FailureOf([&] { ReadFontNames(file); });
+        ASSERT_TRUE(f) << failFrom;
+        EXPECT_EQ(f->number, failure::FileAccess) << failFrom;
+        EXPECT_EQ(f->description, "read outside") << failFrom;
+    }
 }
 
 NameRecord VersionName(std::u16string_view text, std::uint16_t language = 0x0409) {

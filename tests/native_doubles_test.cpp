@@ -128,21 +128,22 @@ TEST(FileDoubles, DiskAndMemoryAgree) {
         };
     };
     const std::string bad = "failure " + std::to_string(DiskFiles::InvalidName);
+    const std::string failed = "failure " + std::to_string(failure::FileAccess);
     const std::vector<Step> steps = {
         {"a folder in a folder that is there", mkdir("C:\\Temp\\Run"), "made"},
         {"the same again", mkdir("C:\\Temp\\Run"), "there"},
-        {"a folder in one that is not", mkdir("C:\\Nowhere\\Run"), "failure 130"},
+        {"a folder in one that is not", mkdir("C:\\Nowhere\\Run"), failed.c_str()},
         {"a private folder", mkdirPrivate("C:\\Temp\\Own"), "made"},
         {"where one is", mkdirPrivate("C:\\Temp\\Run"), "there"},
-        {"in a folder that is not", mkdirPrivate("C:\\Nowhere\\Own"), "failure 130"},
+        {"in a folder that is not", mkdirPrivate("C:\\Nowhere\\Own"), failed.c_str()},
         {"a folder held", hold("C:\\Temp\\Run"), "held"},
         {"no folder to hold", hold("C:\\Temp\\Gone"), "none"},
         {"a file", write("C:\\Temp\\Run\\a.ttf", "font"), "ok"},
         {"read back", read("C:\\Temp\\Run\\a.ttf"), "font"},
         {"replaced by a shorter one", write("C:\\Temp\\Run\\a.ttf", "f"), "ok"},
         {"read again", read("C:\\Temp\\Run\\a.ttf"), "f"},
-        {"a file in no folder", write("C:\\Nowhere\\a.ttf", "x"), "failure 130"},
-        {"a file where a folder is", write("C:\\Temp\\Run", "x"), "failure 130"},
+        {"a file in no folder", write("C:\\Nowhere\\a.ttf", "x"), failed.c_str()},
+        {"a file where a folder is", write("C:\\Temp\\Run", "x"), failed.c_str()},
         {"a name with a question mark", write("C:\\Temp\\Run\\a?.ttf", "x"), bad.c_str()},
         {"a name with a trailing dot", write("C:\\Temp\\Run\\a.ttf.", "x"), bad.c_str()},
         {"its file is not opened", read("C:\\Temp\\Run\\a.ttf."), bad.c_str()},
@@ -154,17 +155,17 @@ TEST(FileDoubles, DiskAndMemoryAgree) {
         {"an absent one is not", exists("C:\\Temp\\Run\\b.ttf"), "no"},
         {"copied", copy("C:\\Temp\\Run\\a.ttf", "C:\\Temp\\b.ttf"), "ok"},
         {"the copy", read("C:\\Temp\\b.ttf"), "f"},
-        {"onto itself", copy("C:\\Temp\\b.ttf", "C:\\Temp\\b.ttf"), "failure 130"},
-        {"onto a folder", copy("C:\\Temp\\b.ttf", "C:\\Temp\\Run"), "failure 130"},
-        {"from nothing", copy("C:\\Temp\\c.ttf", "C:\\Temp\\d.ttf"), "failure 130"},
+        {"onto itself", copy("C:\\Temp\\b.ttf", "C:\\Temp\\b.ttf"), failed.c_str()},
+        {"onto a folder", copy("C:\\Temp\\b.ttf", "C:\\Temp\\Run"), failed.c_str()},
+        {"from nothing", copy("C:\\Temp\\c.ttf", "C:\\Temp\\d.ttf"), failed.c_str()},
         {"to a bad name", copy("C:\\Temp\\b.ttf", "C:\\Temp\\d<.ttf"), bad.c_str()},
         {"the folder's files", list("C:\\Temp\\Run"), "a.ttf;"},
         {"a file is no folder to hold", hold("C:\\Temp\\Run\\a.ttf"), "none"},
-        {"a folder that holds a file stays", rmdir("C:\\Temp\\Run"), "failure 130"},
+        {"a folder that holds a file stays", rmdir("C:\\Temp\\Run"), failed.c_str()},
         {"deleted", remove("C:\\Temp\\Run\\a.ttf"), "ok"},
-        {"deleted twice", remove("C:\\Temp\\Run\\a.ttf"), "failure 130"},
+        {"deleted twice", remove("C:\\Temp\\Run\\a.ttf"), failed.c_str()},
         {"an empty folder goes", rmdir("C:\\Temp\\Run"), "ok"},
-        {"and cannot be listed", list("C:\\Temp\\Run"), "failure 130"},
+        {"and cannot be listed", list("C:\\Temp\\Run"), failed.c_str()},
     };
     DiskFiles disk{MakeScratchRoot()};
     std::filesystem::create_directories(disk.Map("C:\\Temp"));

@@ -37,13 +37,14 @@ expect 1 "list of a file that is no installer" "$pack" list "$work/stub.exe"
 expect 1 "list of a missing file" "$pack" list "$work/missing.exe"
 
 # Sizes come from the files' lengths: two fonts of 1.1 GiB are refused before either is read, and
-# a large entry is copied in pieces, in far less memory than its size (sparse files: no disk used).
+# a large font is checked by its directory and names alone and copied in pieces, in far less
+# memory than its size (sparse files: no disk used).
 truncate -s 1100M "$work/huge1.ttf" "$work/huge2.ttf"
 expect 1 "two fonts too large together" bash -c 'ulimit -v 300000; "$@"' - "$pack" create --stub "$work/stub.exe" --out "$work/Big.exe" --title T "$work/huge1.ttf" "$work/huge2.ttf"
 grep -q "the package would take .* bytes; an installer reads at most 2147483647" "$work/err" || { echo "FAIL: the refusal gives the size and the limit"; cat "$work/err"; failures=$((failures + 1)); }
-truncate -s 400M "$work/large.bin"
-expect 0 "a 400 MiB entry in 300 MB of memory" bash -c 'ulimit -v 300000; "$@"' - "$pack" create --stub "$work/stub.exe" --out "$work/Large.exe" --title T "$font" "$work/large.bin"
-cmp -s -n 419430400 -i 0:6 "$work/large.bin" "$work/Large.exe" || { echo "FAIL: the large entry is copied whole"; failures=$((failures + 1)); }
+cp "$font" "$work/large.ttf" && truncate -s 400M "$work/large.ttf"
+expect 0 "a 400 MiB font in 300 MB of memory" bash -c 'ulimit -v 300000; "$@"' - "$pack" create --stub "$work/stub.exe" --out "$work/Large.exe" --title T "$work/large.ttf"
+cmp -s -n 419430400 -i 0:6 "$work/large.ttf" "$work/Large.exe" || { echo "FAIL: the large font is copied whole"; failures=$((failures + 1)); }
 rm -f "$work/Large.exe"
 
 [ "$failures" = 0 ] && echo "typloom-pack exit codes: all passed"

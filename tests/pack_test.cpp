@@ -754,6 +754,45 @@ TEST_F(PackFiles, ListSaysWhenNoPackageIsAppendedOrTheFileIsCutShort) {
     }
 }
 
+// A download cut off at its end: while the count field is there, the whole file's length is
+// known from it; without it, the file is no package at all.
+TEST_F(PackFiles, ListOfAFileCutAtItsEndSaysHowMuchIsMissingWhileTheCountFieldIsThere) {
+    Create(Options(), report_, warnings_);
+    const std::string installer = Get(Options().out);
+    const std::size_t whole = installer.size();
+    struct Case {
+        const char* what;
+        std::size_t lost;  // bytes cut off at the end
+        bool known;        // the whole length can be told
+    } cases[] = {
+        {"the tail's line break", 1, true},
+        {"the line break and a tab", 3, true},
+        {"most of the tail", 500, true},
+        {"the tail but for one tab", 513, true},
+        {"the whole tail", 514, true},
+        {"the count field's last digit", 515, false},
+        {"the whole count field", 519, false},
+        {"into the last entry's size field", 524, false},
+        {"into the last entry's name field", 550, false},
+        {"into the last entry's data", 600, false},
+    };
+    for (const Case& c : cases) {
+        const std::string cut = Put("cut.exe", installer.substr(0, whole - c.lost));
+        const std::string expected =
+            c.known ? cut + ": the package ends before its last entry (the file is truncated: " +
+                          std::to_string(whole - c.lost) + " of " + std::to_string(whole) + " bytes)"
+                    : "no Typloom package is appended to " + cut;
+        std::ostringstream list;
+        try {
+            List(cut, list);
+            ADD_FAILURE() << "listed: " << c.what;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.description, expected) << c.what;
+        }
+        EXPECT_EQ(list.str(), "") << c.what;
+    }
+}
+
 TEST_F(PackFiles, ListShowsTheDescriptorTheIdentityAndTheHashAndAsJson) {
     CreateOptions o = Options();
     o.title = "Caf\xC3\xA9 \xE8\xA6\x8B\xE6\x9C\xAC";

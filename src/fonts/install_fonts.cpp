@@ -451,7 +451,7 @@ void FontInstaller::StageDone(InstallStage stage) {
 }
 
 Outcome FontInstaller::Failed(InstallStage stage, const Failure& f) {
-    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
+    log_.Line(texts::Format(texts::LogFailed, {NumberText(f.number), f.description}));
     return Outcome{.failure = f, .stage = stage, .restartNeeded = restartNeeded_};
 }
 

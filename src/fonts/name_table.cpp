@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "interfaces/failure.h"
+#include "interfaces/file_system.h"
 #include "interfaces/text.h"
 #include "interfaces/texts.h"
 
@@ -72,18 +73,49 @@ std::uint32_t U32(std::string_view piece, std::size_t at) {
     return static_cast<std::uint32_t>(U16(piece, at)) << 16 | U16(piece, at + 2);
 }
 
-// `count` bytes at `offset` of `whole` (the file, or a table of it), none when they do not lie
-// wholly inside. The numbers come from the file, so they are checked in 64 bits.
-std::optional<std::string_view> Inside(std::string_view whole, std::uint64_t offset, std::uint64_t count) {
-    if (offset > whole.size() || count > whole.size() - offset) return std::nullopt;
-    return whole.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
-}
+// The file, read a piece at a time: the readers ask for the directories, the name records and
+// the names, never for the whole file. The positions come from the file, so each is checked
+// against the length in 64 bits before it is read.
+class FontFile {
+public:
+    explicit FontFile(interfaces::ReadableFile& file)
+        : file_(file), length_(static_cast<std::uint64_t>(file.Length())) {}
+    std::uint64_t Length() const { return length_; }
+    bool Holds(std::uint64_t offset, std::uint64_t count) const {
+        return offset <= length_ && count <= length_ - offset;
+    }
+    // `count` bytes at `offset`, which the file Holds.
+    std::string Read(std::uint64_t offset, std::uint64_t count) {
+        return file_.ReadAt(static_cast<std::int64_t>(offset), static_cast<std::size_t>(count));
+    }
+    // The same; `outside` is the text for a piece that does not lie wholly inside.
+    std::string Piece(std::uint64_t offset, std::uint64_t count, const char* outside) {
+        if (!Holds(offset, count))
+            Unreadable(texts::Format(outside, {std::to_string(count), std::to_string(offset), std::to_string(length_)}));
+        return Read(offset, count);
+    }
 
-// The same bytes; `outside` is the text for a piece that does not lie wholly inside.
-std::string_view Piece(std::string_view whole, std::uint64_t offset, std::uint64_t count, const char* outside) {
-    if (std::optional<std::string_view> piece = Inside(whole, offset, count)) return *piece;
-    Unreadable(texts::Format(outside, {std::to_string(count), std::to_string(offset), std::to_string(whole.size())}));
-}
+private:
+    interfaces::ReadableFile& file_;
+    std::uint64_t length_;
+};
+
+// Bytes in memory as a file; the readers check every range before they read it.
+class BytesFile : public interfaces::ReadableFile {
+public:
+    explicit BytesFile(std::string_view bytes) : bytes_(bytes) {}
+    std::int64_t Length() override { return static_cast<std::int64_t>(bytes_.size()); }
+    std::string ReadAt(std::int64_t offset, std::size_t count) override {
+        return std::string(bytes_.substr(static_cast<std::size_t>(offset), count));
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+struct TableRecord {
+    std::uint32_t offset, length;
+};
 
 // A damaged name is still a name: a surrogate without its pair, and a last odd byte, each become
 // U+FFFD, as the system's own conversions do.
@@ -127,18 +159,21 @@ int Preference(const NameRecord& r) {
     return Unusable;
 }
 
-// The record of the name ID to take, none when the table has no usable one.
-std::optional<NameRecord> ChosenRecord(std::string_view table, std::uint16_t id) {
-    if (table.size() < 6) Unreadable(texts::NameTableWithoutHeader);
-    const std::uint16_t count = U16(table, 2), storage = U16(table, 4);
-    if (6 + 12 * std::uint64_t{count} > table.size())
+// The record of the name ID to take, none when the table has no usable one. The table lies
+// inside the file.
+std::optional<NameRecord> ChosenRecord(FontFile& file, const TableRecord& table, std::uint16_t id) {
+    if (table.length < 6) Unreadable(texts::NameTableWithoutHeader);
+    const std::string header = file.Read(table.offset, 6);
+    const std::uint16_t count = U16(header, 2), storage = U16(header, 4);
+    if (6 + 12 * std::uint64_t{count} > table.length)
         Unreadable(texts::Format(texts::NameTableWithoutRecords, {std::to_string(count)}));
+    const std::string records = file.Read(std::uint64_t{table.offset} + 6, 12 * std::uint64_t{count});
     std::optional<NameRecord> best;
     int bestPreference = Unusable;
-    for (std::size_t at = 6; at < 6 + 12 * std::size_t{count}; at += 12) {
-        if (U16(table, at + 6) != id) continue;
-        NameRecord r{U16(table, at), U16(table, at + 2), U16(table, at + 4), U16(table, at + 8),
-                     std::uint32_t{storage} + U16(table, at + 10)};
+    for (std::size_t at = 0; at < records.size(); at += 12) {
+        if (U16(records, at + 6) != id) continue;
+        NameRecord r{U16(records, at), U16(records, at + 2), U16(records, at + 4), U16(records, at + 8),
+                     std::uint32_t{storage} + U16(records, at + 10)};
         if (int preference = Preference(r); preference < bestPreference) {
             best = r;
             bestPreference = preference;
@@ -147,15 +182,25 @@ std::optional<NameRecord> ChosenRecord(std::string_view table, std::uint16_t id)
     return best;
 }
 
+// The record's string, none when it does not lie inside its table.
+std::optional<std::string> StringOf(FontFile& file, const TableRecord& table, const NameRecord& record) {
+    if (std::uint64_t{record.at} + record.length > table.length) return std::nullopt;
+    return file.Read(std::uint64_t{table.offset} + record.at, record.length);
+}
+
 // The record's string in UTF-8.
 std::string TextOf(const NameRecord& record, std::string_view bytes) {
     return record.platform == WindowsPlatform ? FromUtf16Be(bytes) : FromMacRoman(bytes);
 }
 
-std::string FullNameIn(std::string_view table) {
-    const std::optional<NameRecord> record = ChosenRecord(table, FullNameId);
+std::string FullNameIn(FontFile& file, const TableRecord& table) {
+    const std::optional<NameRecord> record = ChosenRecord(file, table, FullNameId);
     if (!record) Unreadable(texts::NoFullName);
-    std::string name = TextOf(*record, Piece(table, record->at, record->length, texts::FullNameOutside));
+    const std::optional<std::string> bytes = StringOf(file, table, *record);
+    if (!bytes)
+        Unreadable(texts::Format(texts::FullNameOutside, {std::to_string(record->length), std::to_string(record->at),
+                                                          std::to_string(table.length)}));
+    std::string name = TextOf(*record, *bytes);
     // No value name may hold a control character: C0 controls, DEL, and the C1 controls (U+0080
     // to U+009F, C2 80 to C2 9F in UTF-8).
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -174,17 +219,13 @@ struct SingleFont {
 };
 
 // The table records, 16 bytes each, of the font whose table directory begins at `at`.
-std::string_view TableRecords(std::string_view file, std::uint64_t at) {
-    std::string_view header = Piece(file, at, 12, texts::TableDirectoryOutside);
+std::string TableRecords(FontFile& file, std::uint64_t at) {
+    const std::string header = file.Piece(at, 12, texts::TableDirectoryOutside);
     const std::uint32_t version = U32(header, 0);
     if (version != TrueTypeOutlines && version != CffOutlines)
         Unreadable(texts::NoOpenTypeFont);
-    return Piece(file, at + 12, 16 * std::uint64_t{U16(header, 4)}, texts::TableDirectoryOutside);
+    return file.Piece(at + 12, 16 * std::uint64_t{U16(header, 4)}, texts::TableDirectoryOutside);
 }
-
-struct TableRecord {
-    std::uint32_t offset, length;
-};
 
 // The first record of the tag.
 std::optional<TableRecord> Find(std::string_view records, std::uint32_t tag) {
@@ -193,14 +234,17 @@ std::optional<TableRecord> Find(std::string_view records, std::uint32_t tag) {
     return std::nullopt;
 }
 
-SingleFont ReadFont(std::string_view file, std::uint64_t at) {
-    const std::string_view records = TableRecords(file, at);
+SingleFont ReadFont(FontFile& file, std::uint64_t at) {
+    const std::string records = TableRecords(file, at);
     const std::optional<TableRecord> names = Find(records, NameTag);
     if (!names) Unreadable(texts::NoNameTable);
     SingleFont font;
     font.postScript = Find(records, CffTag) || Find(records, Cff2Tag);
     font.hasOutlines = font.postScript || Find(records, GlyfTag);
-    font.fullName = FullNameIn(Piece(file, names->offset, names->length, texts::NameTableOutside));
+    if (!file.Holds(names->offset, names->length))
+        Unreadable(texts::Format(texts::NameTableOutside, {std::to_string(names->length), std::to_string(names->offset),
+                                                           std::to_string(file.Length())}));
+    font.fullName = FullNameIn(file, *names);
     if (font.fullName.size() > MaxFullName) Unreadable(texts::FullNameTooLong);
     return font;
 }
@@ -248,37 +292,40 @@ std::optional<FontVersion> VersionOfText(std::string_view text) {
 }
 
 // Throws what the table directory's and the name table's readers throw.
-std::optional<FontVersion> VersionIn(std::string_view file) {
+std::optional<FontVersion> VersionIn(FontFile& file) {
     std::uint64_t at = 0;
-    if (file.size() >= 12 && U32(file, 0) == CollectionTag) {
-        const std::optional<std::string_view> first = Inside(file, 12, 4);
-        if (U32(file, 8) == 0 || !first) return std::nullopt;
-        at = U32(*first, 0);
-    }
-    const std::string_view records = TableRecords(file, at);
-    if (const std::optional<TableRecord> head = Find(records, HeadTag); head && head->length >= 8)
-        if (const std::optional<std::string_view> table = Inside(file, head->offset, head->length)) {
-            const auto revision = static_cast<std::int32_t>(U32(*table, 4));
-            return FontVersion{revision, FixedText(revision)};
+    if (file.Length() >= 12) {
+        const std::string header = file.Read(0, 12);
+        if (U32(header, 0) == CollectionTag) {
+            if (U32(header, 8) == 0 || !file.Holds(12, 4)) return std::nullopt;
+            at = U32(file.Read(12, 4), 0);
         }
+    }
+    const std::string records = TableRecords(file, at);
+    if (const std::optional<TableRecord> head = Find(records, HeadTag);
+        head && head->length >= 8 && file.Holds(head->offset, head->length)) {
+        const auto revision = static_cast<std::int32_t>(U32(file.Read(std::uint64_t{head->offset} + 4, 4), 0));
+        return FontVersion{revision, FixedText(revision)};
+    }
     const std::optional<TableRecord> names = Find(records, NameTag);
-    const std::optional<std::string_view> table = names ? Inside(file, names->offset, names->length) : std::nullopt;
-    if (!table) return std::nullopt;
-    const std::optional<NameRecord> record = ChosenRecord(*table, VersionId);
-    const std::optional<std::string_view> bytes = record ? Inside(*table, record->at, record->length) : std::nullopt;
+    if (!names || !file.Holds(names->offset, names->length)) return std::nullopt;
+    const std::optional<NameRecord> record = ChosenRecord(file, *names, VersionId);
+    const std::optional<std::string> bytes = record ? StringOf(file, *names, *record) : std::nullopt;
     if (!bytes) return std::nullopt;
     return VersionOfText(TextOf(*record, *bytes));
 }
 
 }  // namespace
 
-FontNames ReadFontNames(std::string_view bytes) {
-    if (bytes.size() < 12) Unreadable(texts::Format(texts::FontTooShort, {std::to_string(bytes.size())}));
+FontNames ReadFontNames(interfaces::ReadableFile& source) {
+    FontFile file(source);
+    if (file.Length() < 12) Unreadable(texts::Format(texts::FontTooShort, {std::to_string(file.Length())}));
+    const std::string header = file.Read(0, 12);
     FontNames names;
-    if (U32(bytes, 0) != CollectionTag) {
-        if (U32(bytes, 0) != TrueTypeOutlines && U32(bytes, 0) != CffOutlines)
+    if (U32(header, 0) != CollectionTag) {
+        if (U32(header, 0) != TrueTypeOutlines && U32(header, 0) != CffOutlines)
             Unreadable(texts::NoOpenTypeFontOrCollection);
-        SingleFont font = ReadFont(bytes, 0);
+        SingleFont font = ReadFont(file, 0);
         names.postScript = font.postScript;
         names.hasOutlines = font.hasOutlines;
         names.fullName = std::move(font.fullName);
@@ -286,14 +333,18 @@ FontNames ReadFontNames(std::string_view bytes) {
     }
     names.collection = true;
     names.hasOutlines = true;
-    const std::uint32_t count = U32(bytes, 8);
+    const std::uint32_t count = U32(header, 8);
     if (count == 0) Unreadable(texts::EmptyCollection);
-    std::string_view offsets = Piece(bytes, 12, 4 * std::uint64_t{count}, texts::FontListOutside);
+    if (!file.Holds(12, 4 * std::uint64_t{count}))
+        Unreadable(texts::Format(texts::FontListOutside, {std::to_string(4 * std::uint64_t{count}), "12",
+                                                          std::to_string(file.Length())}));
     for (std::uint32_t i = 0; i < count; ++i) {
         SingleFont font;
         try {
-            font = ReadFont(bytes, U32(offsets, 4 * std::size_t{i}));
+            // One offset at a time: the names' limit below ends a forged count long before its end.
+            font = ReadFont(file, U32(file.Read(12 + 4 * std::uint64_t{i}, 4), 0));
         } catch (const Failure& f) {
+            if (f.number != failure::FontTablesUnreadable) throw;
             Unreadable(texts::Format(texts::CollectionFontUnreadable, {std::to_string(i + 1), f.description}));
         }
         names.hasOutlines = names.hasOutlines && font.hasOutlines;
@@ -306,10 +357,17 @@ FontNames ReadFontNames(std::string_view bytes) {
     return names;
 }
 
+FontNames ReadFontNames(std::string_view bytes) {
+    BytesFile file(bytes);
+    return ReadFontNames(file);
+}
+
 std::optional<FontVersion> ReadFontVersion(std::string_view bytes) {
     // Damage the names' readers report is, for the version, only the lack of one.
     try {
-        return VersionIn(bytes);
+        BytesFile file(bytes);
+        FontFile font(file);
+        return VersionIn(font);
     } catch (const Failure&) {
         return std::nullopt;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "interfaces/file_system.h"
+
 namespace typloom::fonts {
 
 // What an OpenType file's own tables say about the fonts it holds.
@@ -26,8 +28,13 @@ struct FontNames {
 // Throws Failure (failure::FontTablesUnreadable) saying why, naming no file, when the bytes are
 // no font or collection, a position lies outside the file or its table, or no full name is
 // usable (none there, empty, holding a control character, or too long for a registry value
-// name). Reads nothing outside the bytes and allocates at most the name's size.
+// name). Reads nothing outside the bytes.
 FontNames ReadFontNames(std::string_view bytes);
+
+// The same, reading from the file only what it needs: the directories, each name table's
+// records and the full name chosen, about a megabyte at most whatever the font's size, each
+// piece once it is known to lie inside the file. The file's own failures pass through.
+FontNames ReadFontNames(interfaces::ReadableFile& file);
 
 // A font's version, from its own tables.
 struct FontVersion {

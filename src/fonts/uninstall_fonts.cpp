@@ -57,7 +57,7 @@ Outcome FontRemover::RemoveFonts(FontScope scope) {
 }
 
 Outcome FontRemover::Failed(const Failure& f) {
-    log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
+    log_.Line(texts::Format(texts::LogFailed, {NumberText(f.number), f.description}));
     return Outcome{.failure = f, .stage = InstallStage::None, .restartNeeded = restartNeeded_};
 }
 

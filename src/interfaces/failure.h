@@ -9,8 +9,7 @@
 namespace typloom {
 
 // The one failure type: a number and a text a person can act on.
-// Our own numbers are listed below; any other number is the system's error code. A few system
-// codes share our range: the description says which it is.
+// Our own numbers are listed below; any other number is the system's error code.
 class Failure : public std::exception {
 public:
     Failure(long number, std::string description)
@@ -21,21 +20,36 @@ public:
     std::string description;
 };
 
-// Our own failure numbers.
+// Our own failure numbers. Each has bit 29 set, which Windows leaves to applications, so that
+// none is a system error code; the low digits group them in hexadecimal (1xx the package, 11x
+// the fonts, 12x the registry, 13x files).
 namespace failure {
-inline constexpr long DamagedPackage = 100;
-inline constexpr long BadDescriptor = 101;
-inline constexpr long FaceNameUnreadable = 110;
-inline constexpr long ProbeFileDamaged = 111;
-inline constexpr long ProbeNotMade = 112;
-inline constexpr long FontTablesUnreadable = 113;
-inline constexpr long SharedValueName = 114;  // two packaged fonts of one registry value name
-inline constexpr long RegistryWrite = 120;
-inline constexpr long FontNotAdded = 121;
-inline constexpr long RegistryValueDamaged = 122;
-inline constexpr long FileAccess = 130;
+inline constexpr long Own = 0x20000000;
+inline constexpr long DamagedPackage = Own | 0x100;
+inline constexpr long BadDescriptor = Own | 0x101;
+inline constexpr long FaceNameUnreadable = Own | 0x110;
+inline constexpr long ProbeFileDamaged = Own | 0x111;
+inline constexpr long ProbeNotMade = Own | 0x112;
+inline constexpr long FontTablesUnreadable = Own | 0x113;
+inline constexpr long SharedValueName = Own | 0x114;  // two packaged fonts of one registry value name
+inline constexpr long RegistryWrite = Own | 0x120;
+inline constexpr long FontNotAdded = Own | 0x121;
+inline constexpr long RegistryValueDamaged = Own | 0x122;
+inline constexpr long FileAccess = Own | 0x130;
 inline constexpr long OutOfMemory = 8;  // the system's ERROR_NOT_ENOUGH_MEMORY
 }  // namespace failure
+
+// A failure's number as the texts show it: ours in hexadecimal ("0x20000112"), the system's in
+// decimal, as Windows' own messages give them ("5").
+inline std::string NumberText(long number) {
+    if (number < 0 || (number & failure::Own) == 0) return std::to_string(number);
+    static constexpr char digits[] = "0123456789ABCDEF";
+    const auto bits = static_cast<unsigned long long>(number);
+    std::string text;
+    for (int shift = 0; shift < 64 && (shift < 32 || (bits >> shift) != 0); shift += 4)
+        text.insert(text.begin(), digits[(bits >> shift) & 15]);
+    return "0x" + text;
+}
 
 // Runs one step of a skip-and-continue routine: a failure, or running out of memory, skips the
 // step and nothing more.

@@ -43,7 +43,7 @@ bool ExtractFonts(interfaces::FileSystem& files, interfaces::Process& process, c
             continue;
         }
         const Failure f = failures[i].Get();
-        log.Line(texts::Format(texts::LogNotCopiedBeside, {items[i], std::to_string(f.number), f.description}));
+        log.Line(texts::Format(texts::LogNotCopiedBeside, {items[i], NumberText(f.number), f.description}));
         allCopied = false;
     }
     return allCopied;

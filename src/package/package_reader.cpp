@@ -105,7 +105,7 @@ void PackageReader::ExtractPackage() {
             log_.Line(texts::Format(texts::LogExtracted, {name}));
         } else if (outcomes[i].failed.Failed()) {
             const Failure f = outcomes[i].failed.Get();
-            log_.Line(texts::Format(texts::LogNotExtracted, {name, std::to_string(f.number), f.description}));
+            log_.Line(texts::Format(texts::LogNotExtracted, {name, NumberText(f.number), f.description}));
             failures_.Note(name, f);
         }
     }

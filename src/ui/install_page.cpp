@@ -50,7 +50,7 @@ void InstallPage::Show(const fonts::Outcome& outcome) {
     window_.SetControlVisible(Control::NextButton, false);
     window_.SetControlVisible(Control::CloseButton, true);
     window_.SetTextColor(Control::ResultText, Red);
-    window_.SetText(Control::ResultText, texts::InstallFailed + std::to_string(f.number) + " " + f.description);
+    window_.SetText(Control::ResultText, texts::InstallFailed + NumberText(f.number) + " " + f.description);
     if (std::optional<Control> picture = StagePicture(outcome.stage)) window_.CopyPicture(*picture, Control::FailPicture);
 }
 

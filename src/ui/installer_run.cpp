@@ -140,7 +140,7 @@ bool InstallerRun::LoadPackage() {
     }
     // The run's files go first: nobody may be left waiting on the box with them still in the
     // temporary folder.
-    log_.Line(texts::Format(texts::LogFailed, {std::to_string(cause->number), cause->description}));
+    log_.Line(texts::Format(texts::LogFailed, {NumberText(cause->number), cause->description}));
     folder_.Remove();
     run_.toolkit.CloseNotice();
     // The cause below the first line, for whoever has to act on it.

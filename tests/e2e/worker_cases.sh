@@ -33,6 +33,8 @@ PY
   check_log
   failed=$(log_texts | grep -a '^Failed: ')
   e2e_check "the failure names the first damaged font and no other (got: $failed)" names_only typloombad010.ttf "$failed"
+  e2e_check "the failure gives the installer's own number, not a system code" \
+    grep -Eq '^Failed: error 0x2000011[0-4]: Reading the face name of the font ' <<< "$failed"
   e2e_check "no font of the package registered (got $(registered_many))" test "$(registered_many)" = 0
   e2e_check "no font of the package in the Fonts folder" \
     test -z "$(find "$e2e_fontsdir" -maxdepth 1 \( -name 'typloommany*' -o -name 'typloombad*' \))"

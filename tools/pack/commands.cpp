@@ -164,14 +164,59 @@ Described Describe(const std::string& installer, const std::vector<trailer::Pack
     return d;
 }
 
+[[noreturn]] void Truncated(const std::string& installer, std::int64_t length, std::int64_t whole) {
+    throw Failure(Refused, installer + ": the package ends before its last entry (the file is truncated: " +
+                               std::to_string(length) + " of " + std::to_string(whole) + " bytes)");
+}
+
+// The file as if it ran on to `length`: the directory's reader never reads the tail past its end.
+class LengthenedFile : public interfaces::ReadableFile {
+public:
+    LengthenedFile(const std::string& path, std::int64_t length) : file_(path), length_(length) {}
+    std::int64_t Length() override { return length_; }
+    std::string ReadAt(std::int64_t offset, std::size_t count) override { return file_.ReadAt(offset, count); }
+
+private:
+    LocalFile file_;
+    std::int64_t length_;
+};
+
+// The length of the installer that the file is the start of, when it ends inside the tail (a
+// download cut off within its last 514 bytes): the file ends in the tail's first bytes, and the
+// directory before them reads whole and holds the descriptor. None when it ends anywhere else,
+// the count field cut too.
+std::optional<std::int64_t> LengthBeforeCut(const std::string& installer, LocalFile& file, std::int64_t length,
+                                            const std::string& tail) {
+    const std::string end = file.ReadAt(length - std::min<std::int64_t>(length, tail.size() - 1),
+                                        static_cast<std::size_t>(std::min<std::int64_t>(length, tail.size() - 1)));
+    std::size_t kept = std::min(end.size(), tail.size() - 1);
+    while (kept > 0 && !end.ends_with(std::string_view(tail).substr(0, kept))) --kept;
+    // One more tab before them, and they would be no tail's beginning.
+    if (kept < end.size() && end[end.size() - kept - 1] == '\t') return std::nullopt;
+    const std::int64_t whole = length - static_cast<std::int64_t>(kept) + layout::TailLength;
+    std::vector<trailer::PackageEntry> entries;
+    try {
+        entries = trailer::ReadDirectory([&] { return std::make_unique<LengthenedFile>(installer, whole); });
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    // Fields read out of place could still pass for a directory; they would hardly hold the descriptor.
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const auto& entry) { return entry.name == layout::DescriptorName; }))
+        return std::nullopt;
+    return whole;
+}
+
 // Why the installer finds no directory, in the words a vendor needs: nothing appended at all,
-// or a package whose entries reach before the file's start (a file cut short).
+// or a package cut short at its end or whose entries reach before the file's start.
 void ExplainMissingDirectory(const std::string& installer) {
     LocalFile file(installer);
     const std::int64_t length = file.Length();
     const std::string tail = std::string(layout::TailLength - 2, '\t') + "\r\n";
-    if (length < layout::CountBack || file.ReadAt(length - layout::TailLength, layout::TailLength) != tail)
+    if (length < layout::CountBack || file.ReadAt(length - layout::TailLength, layout::TailLength) != tail) {
+        if (auto whole = LengthBeforeCut(installer, file, length, tail)) Truncated(installer, length, *whole);
         throw Failure(Refused, "no Typloom package is appended to " + installer);
+    }
     const std::string count = file.ReadAt(length - layout::CountBack, layout::CountLength);
     std::int64_t entries = 0;
     for (char c : count)
@@ -187,9 +232,7 @@ void ExplainMissingDirectory(const std::string& installer) {
         if (lowest < 0) break;
         back -= size + layout::HeaderLength;
     }
-    if (lowest < 0)
-        throw Failure(Refused, installer + ": the package ends before its last entry (the file is truncated: " +
-                                   std::to_string(length) + " of " + std::to_string(length - lowest) + " bytes)");
+    if (lowest < 0) Truncated(installer, length, length - lowest);
 }
 
 std::string FileSha256(const std::string& installer) {

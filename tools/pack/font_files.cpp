@@ -32,12 +32,13 @@ std::optional<fonts::FontFace> FaceOfFile(const PackedFile& file) {
     const std::optional<FontKind> kind = FontKindOf(file.name);
     if (!kind) return std::nullopt;
     fonts::FontNames names;
-    // One font in memory at a time, let go before the next is read.
-    const std::string held = file.path.empty() ? std::string() : ReadWholeFile(file.path, static_cast<std::int64_t>(file.size));
-    const std::string_view bytes = file.path.empty() ? std::string_view(file.data) : std::string_view(held);
+    // A font on disk is read in the few pieces the check needs, never whole.
+    std::optional<LocalFile> local;
+    if (!file.path.empty()) local.emplace(file.path);
     try {
-        names = fonts::ReadFontNames(bytes);
+        names = local ? fonts::ReadFontNames(*local) : fonts::ReadFontNames(file.data);
     } catch (const Failure& f) {
+        if (f.number != failure::FontTablesUnreadable) throw;
         throw Failure(Refused, Shown(file.name) + " cannot be installed: " + f.description);
     }
     if (kind == FontKind::OpenType && names.collection)

@@ -21,8 +21,8 @@ std::string InstalledValueName(std::string_view bytes);
 // Refuses (Failure, Refused) an entry named as a font whose names the installer could not read,
 // one named as an OpenType font or a collection whose bytes are not that kind, a font without
 // outlines (FontNames::hasOutlines, for every font of a collection), and two fonts that
-// would be registered under one value name. Other entries pass unread; a font given by its Path
-// is read whole for the check, one at a time.
+// would be registered under one value name. Other entries pass unread; of a font given by its
+// path only the directories and the names are read.
 void CheckFontFiles(const std::vector<PackedFile>& files);
 
 }  // namespace typloom::pack
