@@ -92,8 +92,8 @@ struct FontBench {
 // and the install page when the installation is shown.
 struct Deploy {
     Deploy(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log, bool askRestart = true)
-        : installer(p, state, log), remover(p, state, log), questions(p.toolkit), restart(p.fonts, askRestart),
-          page(p.window) {}
+        : state(state), installer(p, state, log), remover(p, state, log), questions(p.toolkit),
+          restart(p.fonts, askRestart), page(p.window) {}
 
     // Silent: a needed restart settled after a success. On the page: the page begun, and the
     // outcome shown. True when every font was installed.
@@ -102,7 +102,7 @@ struct Deploy {
         installed = installer.InstallFonts(scope, choices, questions, onPage ? &page : nullptr);
         if (installed.restartNeeded) restart.Need();
         if (onPage) {
-            page.Show(installed);
+            page.Show(installed, state.branding);
         } else if (installed.done()) {
             restart.Settle();
         }
@@ -113,6 +113,7 @@ struct Deploy {
         return removed.done();
     }
 
+    const package::PackageState& state;
     FontInstaller installer;
     FontRemover remover;
     ui::OverwriteBoxes questions;

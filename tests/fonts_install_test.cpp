@@ -19,7 +19,13 @@ namespace mb = interfaces::mb;
 
 const std::string ReadyText = texts::Installed;
 const std::string RestartText = texts::InstalledRestart;
-const std::string ErrorText = texts::InstallFailed;
+// The install page's report of the failure `number`, without a branding's vendor.
+std::string ErrorText(const std::string& number, const std::string& description = "") {
+    return texts::Format(texts::InstallFailed, {TYPLOOM_SUPPORT_NAME, number, description});
+}
+std::string ErrorText(long number, const std::string& description = "") {
+    return ErrorText(NumberText(number), description);
+}
 constexpr std::uint32_t Black = 0x000000, Red = 0xFF0000;
 
 // Two packaged fonts, neither installed; the label's colour made black to see it turn red.
@@ -78,7 +84,7 @@ TEST(InstallFonts, WizardOutcomes) {
         EXPECT_EQ(w[Control::RegisterStage].picture, c.registered) << c.what;
         EXPECT_EQ(w[Control::LinksStage].picture, c.links) << c.what;
         const bool failed = !c.number.empty();
-        std::string label = failed ? ErrorText + c.number + " " + c.label : c.label;
+        std::string label = failed ? ErrorText(c.number, c.label) : c.label;
         EXPECT_EQ(w[Control::ResultText].text, label) << c.what;
         EXPECT_EQ(w[Control::ResultText].color, failed ? Red : Black) << c.what;
         EXPECT_TRUE(w[Control::CloseButton].visible) << c.what;
@@ -207,8 +213,8 @@ TEST(InstallFonts, TwoFontsOfOneValueNameFailBeforeAnythingIsCopied) {
         EXPECT_EQ(installed, c.named.empty()) << c.what;
         if (c.named.empty()) continue;
         EXPECT_EQ(b.window[Control::ResultText].text,
-                  ErrorText + NumberText(failure::SharedValueName) + " " +
-                      texts::Format(texts::SharedValueName, {c.named[0], c.named[1], c.named[2]}))
+                  ErrorText(failure::SharedValueName,
+                            texts::Format(texts::SharedValueName, {c.named[0], c.named[1], c.named[2]})))
             << c.what;
         EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
@@ -254,7 +260,7 @@ TEST(InstallFonts, FailuresThatUsedToPassAsSuccessEndStage2) {
         c.setup(b);
         b.run.Install(true);
         const std::string& label = b.window[Control::ResultText].text;
-        EXPECT_EQ(label.rfind(ErrorText + NumberText(c.number) + " ", 0), 0u) << label;
+        EXPECT_EQ(label.rfind(ErrorText(c.number), 0), 0u) << label;
         EXPECT_NE(label.find(c.detail), std::string::npos) << label;
         EXPECT_EQ(b.window[Control::RegisterStage].picture, Control::FailPicture) << c.what;
         EXPECT_EQ(b.fake.fonts.broadcasts, 0) << c.what;
@@ -268,7 +274,7 @@ TEST(InstallFonts, DamagedProbeFailsStage1AndLeavesNoProbe) {
     b.fake.files.Put(Probe, "left by an earlier run");
     b.run.Install(true);
     const std::string& label = b.window[Control::ResultText].text;
-    EXPECT_EQ(label.rfind(ErrorText + NumberText(failure::ProbeFileDamaged) + " ", 0), 0u) << label;
+    EXPECT_EQ(label.rfind(ErrorText(failure::ProbeFileDamaged), 0), 0u) << label;
     EXPECT_NE(label.find("\"" + ExtractPath + "b.ttf\""), std::string::npos) << label;
     EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture);
     EXPECT_FALSE(b.fake.files.Has(FontsFolder + "a.ttf"));  // every face is read before anything is copied
@@ -295,7 +301,7 @@ TEST(InstallFonts, AProbeThatFailsIsAStage1FailureAndOverwritesNothing) {
         c.breakProbe(b);
         EXPECT_FALSE(b.run.Install(true)) << c.what;
         const std::string& label = b.window[Control::ResultText].text;
-        EXPECT_EQ(label.rfind(ErrorText + NumberText(c.number) + " ", 0), 0u) << label;
+        EXPECT_EQ(label.rfind(ErrorText(c.number), 0), 0u) << label;
         EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;
         EXPECT_TRUE(b.fake.toolkit.boxes.empty()) << c.what;
         EXPECT_EQ(b.fake.files.Get(FontsFolder + "a.ttf"), "old a.ttf") << c.what;
@@ -499,10 +505,7 @@ TEST(InstallFonts, UnreadableTablesFailTheCopyStageNamingTheFileAndTheCause) {
         b.run.Install(true);
         const std::string& label = b.window[Control::ResultText].text;
         const std::string font = ExtractPath + b.state.packagedFonts.back().name;
-        EXPECT_EQ(label.rfind(ErrorText + NumberText(c.number) + " Reading the face name of the font \"" + font +
-                                  "\" failed: ",
-                              0),
-                  0u)
+        EXPECT_EQ(label.rfind(ErrorText(c.number, "Reading the face name of the font \"" + font + "\" failed: "), 0), 0u)
             << label;
         EXPECT_NE(label.find(c.cause), std::string::npos) << label;
         EXPECT_EQ(b.window[Control::CopyStage].picture, Control::FailPicture) << c.what;

@@ -3,6 +3,7 @@
 #include <new>
 #include <optional>
 
+#include "package/branding.h"
 #include "package/package_id.h"
 #include "package/load.h"
 #include "package_fixture.h"
@@ -133,6 +134,34 @@ TEST(Load, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) 
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves
 // only the descriptor read, is one that cannot be loaded for an installation (/E and /? read it).
+// The branding entry, where the builder puts it or anywhere else, says what the vendor gave; a
+// package without one leaves everything empty, the installer's own words and pictures.
+TEST(Load, ThePackagesBrandingComesFromItsEntry) {
+    Branding velvet;
+    velvet.vendor = "Velvet Type";
+    velvet.version = "2.1.0";
+    velvet.linkPicture = true;
+    const pack::PackedFile descriptor = Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE"));
+    const pack::PackedFile branding = Entry(BrandingName, BrandingText(velvet));
+    struct Case {
+        const char* what;
+        std::vector<pack::PackedFile> entries;
+        Branding expected;
+    } cases[] = {
+        {"none", {descriptor, Entry("a.ttf", "A")}, Branding{}},
+        {"after the descriptor", {descriptor, branding, Entry("a.ttf", "A")}, velvet},
+        {"last", {descriptor, Entry("a.ttf", "A"), branding}, velvet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load load(Package("image", c.entries));
+        ASSERT_TRUE(load.Run(true));
+        EXPECT_EQ(load.state.branding, c.expected);
+        // The entry is no font.
+        EXPECT_EQ(load.state.packagedFonts, (std::vector<PackagedFont>{{"a.ttf", FontKind::TrueType}}));
+    }
+}
+
 TEST(Load, APackageWithoutFontsFailsTheLoadForAnInstallation) {
     const auto descriptor = Entry("kernbox.dat", Descriptor("NOREADME", "NOLICENSE"));
     for (const std::string& package :

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "font_bytes.h"
@@ -15,13 +16,29 @@ struct Contents {
     bool licence = true;
     bool readme = true;
     std::string licenceText = "Use it kindly.\r\nThat is all.";
+    std::string url = "https://fonts.example/";
+    std::string urlTitle = "Sample fonts";
+    std::optional<package::Branding> branding = std::nullopt;
 };
+
+// A branding that names the vendor, and one that only says the link's picture is the vendor's.
+inline package::Branding VendorNamed(std::string vendor) {
+    package::Branding b;
+    b.vendor = std::move(vendor);
+    return b;
+}
+inline package::Branding OwnLinkPicture() {
+    package::Branding b;
+    b.linkPicture = true;
+    return b;
+}
 
 inline std::string Package(Contents c) {
     pack::PackageContents contents;
     contents.title = "Sample Family";
-    contents.url = "https://fonts.example/";
-    contents.urlTitle = "Sample fonts";
+    contents.url = c.url;
+    contents.urlTitle = c.urlTitle;
+    contents.branding = c.branding;
     if (c.licence) contents.license = pack::PackedFile{"License.txt", c.licenceText};
     if (c.readme) contents.readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
     contents.fonts = {{"Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans")}};

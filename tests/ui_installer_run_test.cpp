@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ using interfaces::Control;
 using namespace ui::test;
 
 constexpr char FontsKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+// The failure boxes' advice without a branding's vendor, as it always read.
+constexpr char DefaultAdvice[] = "Restart your computer and try again or contact " TYPLOOM_SUPPORT_NAME " Technical Support.";
 
 // A toolkit that notes, for each message box, whether the temporary folder was empty then.
 class WatchingToolkit : public doubles::FakeToolkit {
@@ -165,8 +168,7 @@ TEST(InstallerRun, EachFailureOfTheRunsJobIsReportedInItsOneBox) {
          texts::NoFonts + std::string("\r\n\r\n") + texts::NoFontEntries, interfaces::mb::OkExclamation,
          texts::NoFontsTitle, true},
         {"an installation", "/I", [](RunBench& b) { b.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf"); },
-         texts::SilentFailed + std::string("Copying to \"C:\\Windows\\Fonts\\Sample.ttf\" failed\r\n") +
-             texts::SilentFailedAdvice,
+         texts::SilentFailed + std::string("Copying to \"C:\\Windows\\Fonts\\Sample.ttf\" failed\r\n") + DefaultAdvice,
          interfaces::mb::OkStop, texts::SilentFailedTitle, false},
         {"a removal", "/U",
          [](RunBench& b) {
@@ -185,7 +187,7 @@ TEST(InstallerRun, EachFailureOfTheRunsJobIsReportedInItsOneBox) {
         ASSERT_EQ(b.toolkit.boxes.size(), 1u);
         EXPECT_EQ(b.toolkit.boxes[0].text.substr(0, c.text.size()), c.text);
         if (std::string(c.title) == texts::SilentFailedTitle) {
-            EXPECT_TRUE(b.toolkit.boxes[0].text.ends_with(std::string("\r\n") + texts::SilentFailedAdvice));
+            EXPECT_TRUE(b.toolkit.boxes[0].text.ends_with(std::string("\r\n") + DefaultAdvice));
         }
         EXPECT_EQ(b.toolkit.boxes[0].style, c.style);
         EXPECT_EQ(b.toolkit.boxes[0].title, c.title);
@@ -199,6 +201,50 @@ TEST(InstallerRun, EachFailureOfTheRunsJobIsReportedInItsOneBox) {
         ASSERT_NE(closed, log.end());
         EXPECT_LT(std::find(log.begin(), log.end(), "notice shown"), closed);
         EXPECT_LT(closed, std::find(log.begin(), log.end(), "box " + std::string(c.title)));
+    }
+}
+
+// Whose Technical Support the failure texts name: the package's vendor, else the build's.
+TEST(InstallerRun, TheFailureTextsNameTheVendorsSupport) {
+    struct Case {
+        const char* tail;  // "" for the wizard
+        std::optional<package::Branding> branding;
+        std::string support;
+    } cases[] = {
+        {"", std::nullopt, TYPLOOM_SUPPORT_NAME " Technical Support"},
+        {"/I", std::nullopt, TYPLOOM_SUPPORT_NAME " Technical Support"},
+        {"/U", std::nullopt, TYPLOOM_SUPPORT_NAME " Technical Support"},
+        {"", VendorNamed("Velvet Type"), "Velvet Type Technical Support"},
+        {"/I", VendorNamed("Velvet Type"), "Velvet Type Technical Support"},
+        {"/U", VendorNamed("Velvet Type"), "Velvet Type Technical Support"},
+        // A branding of pictures alone names nobody else.
+        {"/I", OwnLinkPicture(), TYPLOOM_SUPPORT_NAME " Technical Support"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tail) + " " + c.support);
+        Session r;
+        r.f.files.failCopy.insert("C:\\Windows\\Fonts\\Sample.ttf");
+        if (std::string(c.tail) == "/U") {
+            r.f.files.Put("C:\\Windows\\Fonts\\Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans"));
+            r.f.registry.SetString(FontsKey, "Sample Sans (TrueType)", "Sample.ttf");
+            r.f.registry.refuseWrite = 5;
+        }
+        r.PutInstaller({.licence = false, .readme = false, .branding = c.branding});
+        if (std::string(c.tail).empty()) {
+            ASSERT_EQ(r.Load(), std::nullopt);
+            ASSERT_EQ(r.Run([&] { r.wizard().OnNextClicked(); }), std::nullopt);
+            EXPECT_EQ(r.f.window.GetText(Control::ResultText),
+                      "There was an error installing the fonts. Restart your computer and try again. If the problem "
+                      "persists, contact " + c.support + ". Error: 0x20000130" +
+                          " Copying to \"C:\\Windows\\Fonts\\Sample.ttf\" failed");
+            continue;
+        }
+        EXPECT_EQ(r.Load(c.tail), 1);
+        ASSERT_EQ(r.f.toolkit.boxes.size(), 1u);
+        EXPECT_TRUE(r.f.toolkit.boxes[0].text.ends_with("\r\nRestart your computer and try again or contact " +
+                                                        c.support + "."))
+            << r.f.toolkit.boxes[0].text;
+        EXPECT_EQ(r.f.toolkit.boxes[0].title, texts::SilentFailedTitle);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "backends/doubles/fake_platform.h"
 #include "backends/doubles/recording_log.h"
 #include "ui/installer_run.h"
+#include "ui/vendor_link.h"
 #include "ui/wizard.h"
 #include "interfaces/texts.h"
 #include "ui_session.h"
@@ -67,12 +68,31 @@ TEST(Wizard, ThePackagesTitleAndTextsAreOnThePages) {
     Session r;
     r.f.window[Control::ReadmeText].text = "design-time text";
     r.OpenWizard({.licence = true, .readme = false});
-    EXPECT_EQ(r.f.window.caption, texts::WelcomeCaption + title);
     EXPECT_EQ(r.f.window.GetText(Control::LicenceHeading), texts::LicenseHeading + title);
     EXPECT_EQ(r.f.window.GetText(Control::ReadyHeading), texts::ReadyHeading + title);
     EXPECT_EQ(r.f.window.GetText(Control::ReadmeHeading), texts::ReadmeHeading + title);
     EXPECT_EQ(r.f.window.GetText(Control::ReadmeText), "");
     EXPECT_EQ(r.f.window.GetText(Control::LicenceText), "Use it kindly.\r\nThat is all.\r\n");
+}
+
+// The caption welcomes to the package's vendor; without one, to the build's, as it always did.
+TEST(Wizard, TheCaptionWelcomesToTheVendor) {
+    struct Case {
+        std::optional<package::Branding> branding;
+        std::string caption;
+    } cases[] = {
+        {std::nullopt, "Welcome to " TYPLOOM_VENDOR_NAME " for Sample Family"},
+        {OwnLinkPicture(), "Welcome to " TYPLOOM_VENDOR_NAME " for Sample Family"},
+        {VendorNamed("Velvet Type"), "Welcome to Velvet Type for Sample Family"},
+        // The vendor's name is a part, never a pattern.
+        {VendorNamed("50%1 Type"), "Welcome to 50%1 Type for Sample Family"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Session r;
+        r.OpenWizard({.branding = c.branding});
+        EXPECT_EQ(r.f.window.caption, c.caption);
+    }
 }
 
 TEST(Wizard, ALicenceThatOpensWithANulShowsNothingSoTheNextPageComesFirst) {
@@ -296,9 +316,73 @@ TEST(Wizard, PictureLinksOpenTheirAddressAndChangeNothingElse) {
     r.f.window.log.clear();
     r.wizard().OnVendorLinkClicked();
     r.wizard().OnMakerLinkClicked();
-    EXPECT_EQ(r.f.shell.opened, (std::vector<std::string>{VendorUrl, MakerUrl}));
+    EXPECT_EQ(r.f.shell.opened, (std::vector<std::string>{"https://fonts.example/", MakerUrl}));
     EXPECT_EQ(r.page(), Page::Licence);
     EXPECT_TRUE(r.f.window.log.empty());
+}
+
+// The vendor link opens the package's address, else the build's, and shows the package's link
+// title in place of its picture unless the vendor replaced the picture; an address that is no
+// web address opens nothing, and the log says so.
+TEST(Wizard, TheVendorLinkIsThePackagesWhenItGivesOne) {
+    const std::string none;  // nothing opened, or the picture shown
+    struct Case {
+        const char* what;
+        std::string url, urlTitle;
+        bool linkPicture;
+        std::string opened, text;
+    } cases[] = {
+        {"neither", "", "", false, VendorUrl, none},
+        {"both", "https://fonts.velvet.example/", "Velvet Type", false, "https://fonts.velvet.example/", "Velvet Type"},
+        {"an address alone", "http://velvet.example/", "", false, "http://velvet.example/", none},
+        {"a title alone", "", "Velvet Type", false, VendorUrl, "Velvet Type"},
+        {"the vendor's own picture", "https://velvet.example/", "Velvet Type", true, "https://velvet.example/", none},
+        {"a program", "C:\\Windows\\System32\\calc.exe", "Velvet Type", false, none, "Velvet Type"},
+        {"a file address", "file:///C:/Windows/System32/calc.exe", "", false, none, none},
+        {"another scheme", "ms-settings:fonts", "", false, none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session r;
+        r.PutInstaller({.url = c.url, .urlTitle = c.urlTitle,
+                        .branding = c.linkPicture ? std::optional(OwnLinkPicture()) : std::nullopt});
+        ASSERT_EQ(r.Load("/LOG=C:\\Program\\run.log"), std::nullopt);
+        EXPECT_EQ(r.f.window.GetText(Control::VendorLink), c.text);
+        EXPECT_EQ(r.f.window[Control::VendorLink].picture, Control::VendorLink);
+        r.wizard().OnVendorLinkClicked();
+        EXPECT_EQ(r.f.shell.opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
+        const bool refused = c.opened.empty();
+        EXPECT_EQ(r.f.files.Get("C:\\Program\\run.log").find("its link opens nothing: " + c.url + "\r\n") !=
+                      std::string::npos,
+                  refused);
+    }
+}
+
+TEST(Wizard, OnlyWebAddressesAreOpened) {
+    struct Case {
+        std::string address;
+        bool web;
+    } cases[] = {
+        {"https://fonts.velvet.example/", true},
+        {"http://velvet.example/fonts?a=1&b=2#top", true},
+        {"HTTPS://VELVET.EXAMPLE/", true},
+        {"https://caf\xC3\xA9.example/", true},
+        {"", false},
+        {"https://", false},
+        {"https:velvet.example", false},
+        {"httpsx://velvet.example/", false},
+        {" https://velvet.example/", false},
+        {"https://velvet.example/ C:\\x.exe", false},
+        {"https://velvet.example/\"x", false},
+        {"https://velvet.example/\r\n", false},
+        {"https://velvet.example/\x7F", false},
+        {"C:\\Windows\\notepad.exe", false},
+        {"\\\\server\\share\\setup.exe", false},
+        {"file:///C:/Windows/notepad.exe", false},
+        {"javascript:alert(1)", false},
+        {"mailto:fonts@velvet.example", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsWebAddress(c.address), c.web) << c.address;
 }
 
 }  // namespace

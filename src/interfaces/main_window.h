@@ -20,6 +20,7 @@ public:
     virtual void SetVisible(bool visible) = 0;   // the window itself
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void Repaint() = 0;                  // draw now, before the next step runs
+    // An image whose record gives a font shows a text it is given in place of its picture.
     virtual void SetText(Control control, const std::string& text) = 0;
     virtual std::string GetText(Control control) = 0;
     virtual void SetTextColor(Control control, std::uint32_t rgb) = 0;  // 0xRRGGBB

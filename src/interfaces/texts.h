@@ -6,7 +6,8 @@
 // Every text a person reads, in one place: the windows' captions and labels, the results, the
 // reports and the questions. A text that ends in a blank or begins with a line break is joined to
 // what the code puts beside it (the package title, a face name, a failure's number and
-// description). The vendor names are build settings: TYPLOOM_VENDOR_NAME in the welcome,
+// description). The texts that name the vendor take the name as a part (ui/vendor_texts.h): the
+// package's vendor, else the build settings TYPLOOM_VENDOR_NAME in the welcome and
 // TYPLOOM_SUPPORT_NAME in the failure texts.
 namespace typloom::texts {
 
@@ -14,8 +15,9 @@ namespace typloom::texts {
 // the fixed words of a text surround. A mark without its part is left out.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
-// The wizard window's caption and the pages' headings, each followed by the package title.
-inline constexpr char WelcomeCaption[] = "Welcome to " TYPLOOM_VENDOR_NAME " for ";
+// The wizard window's caption: "%1" the vendor, "%2" the package title.
+inline constexpr char WelcomeCaption[] = "Welcome to %1 for %2";
+// The pages' headings, each followed by the package title.
 inline constexpr char LicenseHeading[] = "Please read the License Agreement for ";
 inline constexpr char ReadmeHeading[] = "Please read the following message for ";
 inline constexpr char ReadyHeading[] = "Ready to Install ";
@@ -82,10 +84,10 @@ inline constexpr char OverwriteVersions[] = "\r\nInstalled: version %1; this pac
 inline constexpr char Installed[] = "Your font was sucessfully installed and is ready to use!";
 inline constexpr char InstalledRestart[] =
     "Your font was sucessfully installed, but you need to restart your computer to use it.";
-// Followed by the failure's number, a blank and its description.
+// "%1" whose Technical Support, "%2" the failure's number, "%3" its description.
 inline constexpr char InstallFailed[] =
     "There was an error installing the fonts. Restart your computer and try again. If the problem "
-    "persists, contact " TYPLOOM_SUPPORT_NAME " Technical Support. Error: ";
+    "persists, contact %1 Technical Support. Error: %2 %3";
 
 // The install page's result text while a large package is installed: the font's number, the
 // count and the font's file.
@@ -96,10 +98,9 @@ inline constexpr char RegisteringProgress[] = "Registering font %1 of %2: %3";
 inline constexpr char NoFontsFolder[] = "The system did not tell where its Fonts folder is";
 
 // A failed silent installation's box: the first part, the failure's description, a line break
-// and the second part.
+// and the second part, "%1" in it whose Technical Support.
 inline constexpr char SilentFailed[] = "There was an error installing the fonts: ";
-inline constexpr char SilentFailedAdvice[] =
-    "Restart your computer and try again or contact " TYPLOOM_SUPPORT_NAME " Technical Support.";
+inline constexpr char SilentFailedAdvice[] = "Restart your computer and try again or contact %1 Technical Support.";
 inline constexpr char SilentFailedTitle[] = "Error";
 
 // The title of the box that reports a failure of the installer itself.
@@ -251,6 +252,7 @@ inline constexpr char LogScope[] = "; fonts go to: %1 (%2)";
 inline constexpr char LogAllUsers[] = "all users";
 inline constexpr char LogCurrentUser[] = "the current user";
 inline constexpr char LogPackage[] = "Package: %1";
+inline constexpr char LogLinkRefused[] = "The package's web address is no http or https address; its link opens nothing: %1";
 inline constexpr char LogExtracted[] = "Extracted: %1";
 inline constexpr char LogNotExtracted[] = "Not extracted: %1: error %2: %3";
 inline constexpr char LogCopiedBeside[] = "Copied beside the installer: %1";

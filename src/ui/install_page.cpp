@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "interfaces/texts.h"
+#include "ui/vendor_texts.h"
 #include "ui/wizard_layout.h"
 
 namespace typloom::ui {
@@ -39,7 +40,7 @@ void InstallPage::Progress(const std::string& text) {
     window_.Repaint();
 }
 
-void InstallPage::Show(const fonts::Outcome& outcome) {
+void InstallPage::Show(const fonts::Outcome& outcome, const package::Branding& branding) {
     if (outcome.done()) {
         window_.SetText(Control::ResultText, outcome.restartNeeded ? texts::InstalledRestart : texts::Installed);
         window_.SetControlVisible(Control::NextButton, false);
@@ -50,7 +51,7 @@ void InstallPage::Show(const fonts::Outcome& outcome) {
     window_.SetControlVisible(Control::NextButton, false);
     window_.SetControlVisible(Control::CloseButton, true);
     window_.SetTextColor(Control::ResultText, Red);
-    window_.SetText(Control::ResultText, texts::InstallFailed + NumberText(f.number) + " " + f.description);
+    window_.SetText(Control::ResultText, InstallFailedText(branding, f));
     if (std::optional<Control> picture = StagePicture(outcome.stage)) window_.CopyPicture(*picture, Control::FailPicture);
 }
 

@@ -3,6 +3,7 @@
 
 #include "fonts/install_progress.h"
 #include "interfaces/main_window.h"
+#include "package/branding.h"
 
 namespace typloom::ui {
 
@@ -15,9 +16,9 @@ public:
     void Begin();
     void StageDone(fonts::InstallStage stage) override;
     void Progress(const std::string& text) override;
-    // The result in the label, or the failure in red beside the failed stage's cross; Close
-    // instead of Next.
-    void Show(const fonts::Outcome& outcome);
+    // The result in the label, or the failure in red beside the failed stage's cross, naming the
+    // branding's vendor (vendor_texts.h); Close instead of Next.
+    void Show(const fonts::Outcome& outcome, const package::Branding& branding);
 
 private:
     interfaces::MainWindow& window_;

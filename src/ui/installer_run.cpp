@@ -11,6 +11,8 @@
 #include "package/extracted_files.h"
 #include "package/load.h"
 #include "ui/scope_choice.h"
+#include "ui/vendor_link.h"
+#include "ui/vendor_texts.h"
 #include "ui/wizard_layout.h"
 
 namespace typloom::ui {
@@ -110,6 +112,8 @@ std::optional<int> InstallerRun::Act() {
     if (reader_.cancelled()) return action == CommandAction::None || action == CommandAction::Options ? 0 : 1;
     // A package that cannot be loaded is reported there, before any switch acts.
     if (!loaded) return 1;
+    if (!package_.url.empty() && !IsWebAddress(package_.url))
+        log_.Line(texts::Format(texts::LogLinkRefused, {package_.url}));
     if (!quiet_) wizard_.ShowPackage(package_);
 
     switch (action) {
@@ -155,8 +159,8 @@ int InstallerRun::InstallSilently() {
     if (!outcome.done()) {
         // No restart is asked for on this path.
         const Failure& f = *outcome.failure;
-        run_.toolkit.MessageBox(texts::SilentFailed + f.description + "\r\n" + texts::SilentFailedAdvice,
-                                interfaces::mb::OkStop, texts::SilentFailedTitle);
+        run_.toolkit.MessageBox(SilentFailedText(package_.branding, f.description), interfaces::mb::OkStop,
+                                texts::SilentFailedTitle);
         return 1;
     }
     if (outcome.restartNeeded) restart_.Need();
@@ -169,8 +173,8 @@ int InstallerRun::Uninstall() {
     if (outcome.restartNeeded) restart_.NeedUnasked();
     if (outcome.done()) return 0;
     const Failure& f = *outcome.failure;
-    run_.toolkit.MessageBox(texts::UninstallFailed + f.description + "\r\n" + texts::SilentFailedAdvice,
-                            interfaces::mb::OkStop, texts::SilentFailedTitle);
+    run_.toolkit.MessageBox(UninstallFailedText(package_.branding, f.description), interfaces::mb::OkStop,
+                            texts::SilentFailedTitle);
     return 1;
 }
 
@@ -180,7 +184,7 @@ void InstallerRun::InstallOnPage(InstallPage& page) {
     const fonts::Outcome outcome =
         installer_.InstallFonts(*scope_, {.quiet = options_.quiet, .keep = options_.keep}, questions_, &page);
     if (outcome.restartNeeded) restart_.Need();
-    page.Show(outcome);
+    page.Show(outcome, package_.branding);
     turn_.reset();
 }
 

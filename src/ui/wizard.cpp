@@ -2,13 +2,15 @@
 
 #include "interfaces/texts.h"
 #include "ui/first_page.h"
+#include "ui/vendor_texts.h"
 
 namespace typloom::ui {
 
 using interfaces::Control;
 
 Wizard::Wizard(interfaces::Platform& p, WizardRun& run, std::string vendorUrl, std::string makerUrl)
-    : p_(p), run_(run), installPage_(p.window), vendorUrl_(std::move(vendorUrl)), makerUrl_(std::move(makerUrl)) {}
+    : p_(p), run_(run), installPage_(p.window), vendorUrl_(std::move(vendorUrl)), makerUrl_(std::move(makerUrl)),
+      vendorLink_{.address = vendorUrl_, .text = {}} {}
 
 void Wizard::OnCreate() { p_.toolkit.InitCommonControls(); }
 
@@ -18,10 +20,13 @@ void Wizard::ShowPackage(const package::PackageState& package) {
     p_.window.SetText(Control::ReadmeText, package.readmeText);
     p_.window.SetText(Control::LicenceText, package.licenceText);
     const std::string& title = package.packageTitle;
-    p_.window.SetCaption(texts::WelcomeCaption + title);
+    p_.window.SetCaption(WelcomeCaption(package.branding, title));
     p_.window.SetText(Control::LicenceHeading, texts::LicenseHeading + title);
     p_.window.SetText(Control::ReadyHeading, texts::ReadyHeading + title);
     p_.window.SetText(Control::ReadmeHeading, texts::ReadmeHeading + title);
+    vendorLink_ = VendorLinkOf(package, vendorUrl_);
+    // Without a text the link keeps its picture, as the window was made.
+    if (!vendorLink_.text.empty()) p_.window.SetText(Control::VendorLink, vendorLink_.text);
     for (Control panel : {Control::LicencePage, Control::ReadmePage, Control::InstallPage, Control::ReadyPage})
         p_.window.SetControlVisible(panel, false);
 }
@@ -85,13 +90,14 @@ void Wizard::OnSurfaceHovered() {
     p_.window.CopyPicture(Control::NextButton, Control::NextRestPicture);
 }
 
-void Wizard::OnVendorLinkClicked() { GoWeb(vendorUrl_); }
+void Wizard::OnVendorLinkClicked() { GoWeb(vendorLink_.address); }
 
 void Wizard::OnMakerLinkClicked() { GoWeb(makerUrl_); }
 
 void Wizard::GoWeb(const std::string& webAddress) {
-    // The result is of no use: an address that does not open is not reported.
-    p_.shell.Open(webAddress);
+    // The result is of no use: an address that does not open is not reported. The run's log
+    // notes a package's address that is refused here.
+    if (IsWebAddress(webAddress)) p_.shell.Open(webAddress);
 }
 
 }  // namespace typloom::ui

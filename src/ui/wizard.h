@@ -6,6 +6,7 @@
 #include "package/package_state.h"
 #include "ui/install_page.h"
 #include "ui/page_flow.h"
+#include "ui/vendor_link.h"
 
 namespace typloom::ui {
 
@@ -44,7 +45,8 @@ public:
     void OnVendorLinkClicked() override;
     void OnMakerLinkClicked() override;
 
-    // The loaded package's texts and title on the pages, every page hidden.
+    // The loaded package's texts and title on the pages, every page hidden; its vendor link
+    // (VendorLinkOf).
     void ShowPackage(const package::PackageState& package);
     // The first page the texts call for, and the window: only the wizard shows it.
     void ShowFirstPage();
@@ -59,12 +61,14 @@ private:
     void FinishInstallation();
     // Carries out what the page flow decided, in its order.
     void Apply(const PageStep& step);
+    // Opens a web address; any other is refused (IsWebAddress).
     void GoWeb(const std::string& webAddress);
 
     interfaces::Platform& p_;
     WizardRun& run_;
     InstallPage installPage_;
-    std::string vendorUrl_, makerUrl_;
+    std::string vendorUrl_, makerUrl_;  // the build's
+    VendorLink vendorLink_;
     Page page_ = Page::None;
 };
 

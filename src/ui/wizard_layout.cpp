@@ -35,9 +35,12 @@ constexpr ControlRecord Button(const char* name, C c, TwipRect place, const char
             .picture = picture, .visible = visible, .clicks = true, .mouseMoves = true};
 }
 
-constexpr ControlRecord Link(const char* name, C c, C parent, TwipRect place, const char* picture) {
+// A link given a font shows a text in place of its picture when it is given one, as a label
+// would, on one line cut short to its box.
+constexpr ControlRecord Link(const char* name, C c, C parent, TwipRect place, const char* picture,
+                             const interfaces::FontRecord* font = nullptr) {
     return {.name = name, .control = c, .kind = Kind::Image, .parent = parent, .place = place,
-            .picture = picture, .clicks = true};
+            .foreground = Red, .font = font, .picture = picture, .clicks = true};
 }
 
 constexpr ControlRecord Text(const char* name, C c, C parent, TwipRect place, const interfaces::FontRecord& font,
@@ -88,7 +91,7 @@ constexpr std::array AllControls{
     Panel("picReadme", C::ReadmePage),
     Panel("picLicense", C::LicencePage),
     Panel("picReady", C::ReadyPage),
-    Link("Image1", C::VendorLink, C::WizardWindow, {95, 3960, 2295, 270}, "IMAGE1"),
+    Link("Image1", C::VendorLink, C::WizardWindow, {95, 3960, 2295, 270}, "IMAGE1", &ArialSmall),
     Button("cmdClose", C::CloseButton, {5040, 3840, 1500, 450}, "CLOSESMALL", false),
     Button("cmdCancel", C::CancelButton, {2400, 3840, 1500, 450}, "EXITSMALL", true),
     Button("cmdNext", C::NextButton, {5040, 3840, 1500, 450}, "NEXTSMALL", true),

@@ -331,6 +331,29 @@ TEST_F(Win32Window, TheDrawnControlsAreNamedForAssistiveTechnology) {
                                                "Next " + std::to_string(ROLE_SYSTEM_PUSHBUTTON)}));
 }
 
+// The vendor link given a text draws it in its box, in the labels' red, cut short inside the box.
+TEST_F(Win32Window, TheVendorLinkShowsAGivenTextInsideItsBox) {
+    const interfaces::PixelRect place = ui::Record(Control::VendorLink).place.Pixels();
+    const RECT link{place.left, place.top, place.right(), place.bottom()};
+    const RECT beyond{place.right(), place.top, place.right() + 10, place.bottom()};  // up to EXIT
+    {
+        Snapshot main(window.hwnd());
+        EXPECT_EQ(main.RedIn(link), 0);
+    }
+    window.SetText(Control::VendorLink, "Velvet Type Fonts, the whole library of them and more besides");
+    EXPECT_EQ(window.GetText(Control::VendorLink), "Velvet Type Fonts, the whole library of them and more besides");
+    {
+        Snapshot main(window.hwnd());
+        EXPECT_GT(main.RedIn(link), 20);
+        EXPECT_EQ(main.RedIn(beyond), 0);
+    }
+    window.SetControlVisible(Control::VendorLink, false);
+    {
+        Snapshot main(window.hwnd());
+        EXPECT_EQ(main.RedIn(link), 0);
+    }
+}
+
 TEST_F(Win32Window, CloseCommandRaisesUnloadThenEndsTheLoop) {
     HWND h = window.hwnd();
     events.cancelWith = 1;

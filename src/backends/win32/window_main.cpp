@@ -250,7 +250,7 @@ void Win32MainWindow::Repaint() {
 
 void Win32MainWindow::SetText(Control c, const std::string& text) {
     const ControlRecord& record = layout_->Record(c);
-    if (record.kind == Kind::Label) {
+    if (record.kind == Kind::Label || (record.kind == Kind::Image && record.font)) {
         Invalidate(c);
         scene_.text[IndexOf(c)] = text;
         if (record.autoSize) {
@@ -267,7 +267,7 @@ void Win32MainWindow::SetText(Control c, const std::string& text) {
 
 std::string Win32MainWindow::GetText(Control c) {
     const ControlRecord& record = layout_->Record(c);
-    if (record.kind == Kind::Label) return scene_.text[IndexOf(c)];
+    if (record.kind == Kind::Label || record.kind == Kind::Image) return scene_.text[IndexOf(c)];
     HWND h = Handle(c);
     if (!h || !(record.kind == Kind::TextBox || record.kind == Kind::OptionButton)) return {};
     std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');

@@ -15,6 +15,8 @@ using interfaces::ControlRecord;
 UINT LabelFormat(const ControlRecord& record) {
     // Texts come from the package and are shown as they are: "&" is no access key here.
     UINT format = DT_NOPREFIX;
+    // An image's text: one line, cut short with an ellipsis inside its box.
+    if (record.kind == interfaces::Kind::Image) return format | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
     if (record.autoSize) format |= DT_SINGLELINE | (record.shortened ? DT_END_ELLIPSIS : 0);
     else format |= DT_WORDBREAK | DT_EDITCONTROL;  // wraps; a line that does not fit is not shown
     if (record.centred) format |= DT_CENTER;
@@ -100,7 +102,8 @@ void PaintSurface(HDC target, const RECT& client, Control parent, std::uint32_t 
         FillRect(dc, &all, brush.get());
         for (const ControlRecord& record : scene.layout->Controls() | std::views::reverse) {
             if (record.parent != parent || !record.control || !scene.live[IndexOf(*record.control)].visible) continue;
-            if (record.kind == interfaces::Kind::Label) {
+            if (record.kind == interfaces::Kind::Label ||
+                (record.font && !scene.text[IndexOf(*record.control)].empty())) {
                 DrawLabel(dc, scene, record, fonts);
             } else if (record.kind == interfaces::Kind::Image) {
                 if (const Picture* p = scene.picture[IndexOf(*record.control)]) {

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "package/package_state.h"
+
+namespace typloom::ui {
+
+// The wizard's vendor link as the package makes it.
+struct VendorLink {
+    std::string address;  // what a click opens
+    std::string text;     // shown in place of the link's picture; empty: the picture
+    bool operator==(const VendorLink&) const = default;
+};
+
+// The package's web address when it gives one, else the build's; the package's link title as
+// the text, unless the vendor replaced the link's picture (which then says it).
+VendorLink VendorLinkOf(const package::PackageState& package, const std::string& buildAddress);
+
+// True for an address the shell may be asked to open: "http://" or "https://" (in any case)
+// and more, without control characters, blanks or quotes. A package's address is the vendor's
+// text: a file's path or another scheme would have the shell run or open something else.
+bool IsWebAddress(std::string_view address);
+
+}  // namespace typloom::ui
