@@ -20,13 +20,13 @@ std::string AppsEntryKey(const std::string& packageId);
 
 // What the entry says of an installation.
 struct AppsEntry {
-    std::string packageId;
-    std::string title;
-    std::string publisher;
-    std::string version;      // empty: the package gives none, and the entry has no DisplayVersion
-    std::string uninstaller;  // the kept uninstaller's full path
+    std::string packageId = {};
+    std::string title = {};
+    std::string publisher = {};
+    std::string version = {};      // empty: the package gives none, and the entry has no DisplayVersion
+    std::string uninstaller = {};  // the kept uninstaller's full path
     FontScope scope = FontScope::AllUsers;
-    interfaces::LocalTime date;
+    interfaces::LocalTime date = {};
     std::uint64_t fontBytes = 0;  // the packaged fonts' sizes together
 };
 
