@@ -513,6 +513,7 @@ TEST(InstallerRun, AnInstallationsEntryRunsAKeptUninstallerThatRemovesItAll) {
     EXPECT_FALSE(std::filesystem::exists(r.f.files.Map("C:\\Program Files\\Typloom")));
     // Moved into the run's folder, which the run's end removed; the restart would delete it too.
     EXPECT_TRUE(r.TempEmpty());
+    EXPECT_EQ(r.f.process.currentFolders, (std::vector<std::string>{"C:\\Temp\\"}));
     EXPECT_EQ(r.f.files.atRestart,
               (std::vector<std::pair<std::string, std::string>>{{Folder + std::string("uninstall.exe"), ""}}));
 }

@@ -84,6 +84,10 @@ std::string RemoveKeptUninstaller(interfaces::Platform& p, FontScope scope, cons
         if (scope == FontScope::AllUsers && SameValueName(path, running))
             Try([&] { p.files.MoveAtRestart(moved.empty() ? path : moved, std::string()); });
     }
+    // Started in its own folder, the program holds that as its current one; the temporary folder
+    // around its run's folder is one it holds no other way.
+    if (!moved.empty())
+        Try([&] { p.process.SetCurrentFolder(aside.substr(0, aside.rfind('\\', aside.size() - 2) + 1)); });
     // Let go first: the system removes no folder that is held.
     try {
         p.files.RemoveFolder(folders.package);

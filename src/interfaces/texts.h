@@ -204,6 +204,7 @@ inline constexpr char DeletingFailed[] = "Deleting \"%1\": %2";
 inline constexpr char CreatingFolderFailed[] = "Creating the folder \"%1\": %2";
 inline constexpr char ListingFolderFailed[] = "Listing the folder \"%1\": %2";
 inline constexpr char RemovingFolderFailed[] = "Removing the folder \"%1\": %2";
+inline constexpr char EnteringFolderFailed[] = "Making \"%1\" the current folder: %2";
 inline constexpr char InheritingPermissionsFailed[] = "Giving \"%1\" the permissions of its folder: %2";
 // "%1" the value's name, "%2" the root key's name, "%3" the key, "%4" the system's description.
 inline constexpr char ReadingRegistryValueFailed[] = "Reading the registry value \"%1\" under %2\\%3: %4";

@@ -1,5 +1,6 @@
 #include "ui/installer_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -206,11 +207,16 @@ void InstallerRun::KeepEntry() {
 }
 
 void InstallerRun::DropEntry() {
+    if (!scope_) return;
     const interfaces::RegistryRoot root = fonts::PlaceOf(run_, *scope_).root;
     try {
         // Fonts that were there before stay in the record, as nobody's to remove.
-        for (const fonts::RecordedFont& font : fonts::InstallRecord(p_.registry, root, package_.packageId).Fonts())
-            if (fonts::Holds(font)) return log_.Line(texts::LogEntryLeft);
+        const std::vector<fonts::RecordedFont> left =
+            fonts::InstallRecord(p_.registry, root, package_.packageId).Fonts();
+        if (std::any_of(left.begin(), left.end(), fonts::Holds)) {
+            log_.Line(texts::LogEntryLeft);
+            return;
+        }
         if (fonts::RemoveAppsEntry(p_.registry, root, package_.packageId))
             log_.Line(texts::Format(texts::LogEntryRemoved, {fonts::AppsEntryKey(package_.packageId)}));
         const std::string aside =

@@ -11,6 +11,7 @@ source "$here/user_cases.sh"
 source "$here/worker_cases.sh"
 source "$here/hardening_cases.sh"
 source "$here/ownership_cases.sh"
+source "$here/entry_cases.sh"
 
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX
