@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "fonts/apps_entry.h"
 #include "fonts/install_fonts.h"
 #include "fonts/install_record.h"
 #include "fonts/uninstall_fonts.h"
@@ -264,6 +265,57 @@ using namespace fonts::test;
 
 const std::string UserKey = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 const std::string UserFonts = "C:\\Users\\tester\\AppData\\Local\\Microsoft\\Windows\\Fonts\\";
+
+TEST(AppsEntry, SaysTheInstallationAndHowToRemoveItFromItsPlace) {
+    using V = EntryValue;
+    const interfaces::LocalTime date{.year = 2025, .month = 3, .day = 7};
+    struct Case {
+        AppsEntry entry;
+        std::vector<EntryValue> values;
+    } cases[] = {
+        {{.packageId = "Acme.Serif", .title = "Acme Serif", .publisher = "Acme", .version = "1.2.0",
+          .uninstaller = "C:\\Program Files\\Typloom\\Typloom.Acme.Serif\\uninstall.exe",
+          .scope = FontScope::AllUsers, .date = date, .fontBytes = 1025},
+         {V{"DisplayName", "Acme Serif"}, V{"Publisher", "Acme"}, V{"DisplayVersion", "1.2.0"},
+          V{"DisplayIcon", "C:\\Program Files\\Typloom\\Typloom.Acme.Serif\\uninstall.exe,0"},
+          V{"InstallDate", "20250307"}, V{"EstimatedSize", "", 2}, V{"NoModify", "", 1}, V{"NoRepair", "", 1},
+          V{"UninstallString", "\"C:\\Program Files\\Typloom\\Typloom.Acme.Serif\\uninstall.exe\" /U /ALLUSERS"},
+          V{"QuietUninstallString",
+            "\"C:\\Program Files\\Typloom\\Typloom.Acme.Serif\\uninstall.exe\" /U /ALLUSERS /QUIET"}}},
+        // One user's, without a version: the kept uninstaller removes from that user's place.
+        {{.packageId = "P", .title = "P", .publisher = "Prontel", .uninstaller = "C:\\u\\uninstall.exe",
+          .scope = FontScope::CurrentUser, .date = {.year = 987, .month = 12, .day = 31}, .fontBytes = 1024},
+         {V{"DisplayName", "P"}, V{"Publisher", "Prontel"}, V{"DisplayIcon", "C:\\u\\uninstall.exe,0"},
+          V{"InstallDate", "09871231"}, V{"EstimatedSize", "", 1}, V{"NoModify", "", 1}, V{"NoRepair", "", 1},
+          V{"UninstallString", "\"C:\\u\\uninstall.exe\" /U /CURRENTUSER"},
+          V{"QuietUninstallString", "\"C:\\u\\uninstall.exe\" /U /CURRENTUSER /QUIET"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.packageId);
+        EXPECT_EQ(EntryValues(c.entry), c.values);
+    }
+    EXPECT_EQ(AppsEntryKey("Acme.Serif"), "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Typloom.Acme.Serif");
+}
+
+TEST(AppsEntry, ASecondInstallationUpdatesItAndTheRemovalDeletesIt) {
+    doubles::FakeRegistry registry;
+    const auto root = interfaces::RegistryRoot::LocalMachine;
+    const std::string key = AppsEntryKey("Acme.Serif");
+    AppsEntry entry{.packageId = "Acme.Serif", .title = "Acme Serif", .publisher = "Acme", .version = "1.0",
+                    .uninstaller = "C:\\k\\uninstall.exe", .fontBytes = 4096};
+    WriteAppsEntry(registry, root, entry);
+    EXPECT_EQ(registry.Find(key, "EstimatedSize")->type, interfaces::reg::Dword);
+    EXPECT_EQ(registry.Find(key, "EstimatedSize")->data, std::string("\x04\0\0\0", 4));
+    EXPECT_EQ(registry.Find(key, "DisplayVersion")->data, std::string("1.0\0", 4));
+    entry.version.clear();
+    entry.fontBytes = 1 << 20;
+    WriteAppsEntry(registry, root, entry);
+    EXPECT_EQ(registry.Find(key, "EstimatedSize")->data, std::string("\0\x04\0\0", 4));
+    EXPECT_EQ(registry.Find(key, "DisplayVersion"), nullptr);
+    EXPECT_TRUE(RemoveAppsEntry(registry, root, "Acme.Serif"));
+    EXPECT_FALSE(RemoveAppsEntry(registry, root, "Acme.Serif"));
+    EXPECT_TRUE(registry.ValueNames(root, key).empty());
+}
 
 TEST(FontFiles, AValueNamesAFontsFileByNameOrPathOrAReplacementBesideIt) {
     using fonts::NamesFontFile;

@@ -297,6 +297,58 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
     }
 }
 
+// A kept uninstaller carries no fonts: its /U finds what to remove in the record alone, and
+// decides over it as the installer's own /U does.
+TEST(Ownership, RemovalWithoutThePackagedFontsTakesWhatTheRecordListsAsOurs) {
+    struct Case {
+        const char* what;
+        std::function<void(Ownership&)> before;
+        bool removed;
+        std::string logged;
+        bool bothHeld = false;  // Beta, which this package installed alone otherwise, too
+    } cases[] = {
+        {"installed by this package", [](Ownership& o) { ASSERT_TRUE(o.run.Install()); }, true, texts::LogRemoved},
+        {"there before",
+         [](Ownership& o) {
+             o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
+             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
+             ASSERT_TRUE(o.run.Install());
+         },
+         false, texts::LogLeftThereBefore},
+        {"changed after the installation",
+         [](Ownership& o) {
+             ASSERT_TRUE(o.run.Install());
+             o.fake.files.Put(FontsFolder + "a.ttf", "someone's own edit");
+         },
+         false, texts::Format(texts::LogLeftChanged, {"a.ttf"})},
+        {"held by another package too",
+         [](Ownership& o) {
+             o.state.packageId = "Other.Fonts";
+             ASSERT_TRUE(o.run.Install());
+             o.state.packageId = "Test.Fonts";
+             ASSERT_TRUE(o.run.Install());
+         },
+         false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ownership o;
+        c.before(o);
+        // What the kept uninstaller's package holds: no font, nothing extracted of one.
+        o.state.packagedFonts.clear();
+        for (const char* name : {"a.ttf", "b.ttf"}) o.fake.files.DeleteFile(ExtractPath + name);
+        ASSERT_TRUE(o.run.Remove());
+        EXPECT_EQ(o.Value("Alpha (TrueType)").has_value(), !c.removed);
+        EXPECT_EQ(o.File("a.ttf").has_value(), !c.removed);
+        EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", c.logged));
+        EXPECT_EQ(o.Value("Beta (TrueType)").has_value(), c.bothHeld);
+        EXPECT_EQ(o.File("b.ttf").has_value(), c.bothHeld);
+        EXPECT_FALSE(o.Recorded("b.ttf"));
+        // Ours no longer, or never: what stays in the record is none of this package's to remove.
+        for (const RecordedFont& r : o.Record()) EXPECT_FALSE(Holds(r)) << r.font;
+    }
+}
+
 TEST(Ownership, APackageSharingAFontWithAnotherLeavesItToTheLastOne) {
     Ownership o;
     o.state.packageId = "First.Fonts";

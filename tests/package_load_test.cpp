@@ -5,6 +5,7 @@
 
 #include "package/branding.h"
 #include "package/package_id.h"
+#include "package/kept_package.h"
 #include "package/load.h"
 #include "package_fixture.h"
 #include "interfaces/texts.h"
@@ -130,6 +131,45 @@ TEST(Load, TheIdentityIsTheDescriptorsElseTheOneDerivedFromTheTitleAndTheFonts) 
     ASSERT_TRUE(derived.Run());
     const std::string fonts[] = {"A.OTF", "b.ttf"};  // the readme and the file that is no font left out
     EXPECT_EQ(derived.state.packageId, DerivedPackageId("Sans", fonts));
+}
+
+// The kept uninstaller is the program before the package, and a package that loads back as
+// the same installation: title, web link, identity (a derived one too) and branding, no font.
+TEST(Load, TheKeptUninstallerIsTheProgramWithAPackageOfTheSameIdentityAndNoFont) {
+    const std::string image = "MZ the program \r\n with its resources";
+    const std::string cafe = "Caf\xC3\xA9 Sans";
+    pack::PackageContents branded;
+    branded.title = cafe;
+    branded.url = "https://u.example/";
+    branded.urlTitle = "Link";
+    branded.branding.emplace();
+    branded.branding->vendor = "Acme";
+    branded.branding->version = "2.1.0";
+    branded.branding->icon = true;
+    branded.license = pack::PackedFile{"l.txt", "L"};
+    branded.fonts = {{"a.ttf", "A"}, {"B.OTF", "B"}};
+    pack::PackageContents plain;
+    plain.title = "Plain Sans";
+    plain.fonts = {{"a.ttf", "A"}};
+    for (const pack::PackageContents* contents : {&branded, &plain}) {
+        SCOPED_TRACE(contents->title);
+        Load original(image + pack::PackageBytes(*contents));
+        ASSERT_TRUE(original.Run());
+        EXPECT_EQ(original.state.programLength, static_cast<std::int64_t>(image.size()));
+        const std::string kept = KeptUninstaller(original.fake.files, Installer::Exe, original.state);
+        EXPECT_EQ(kept.substr(0, image.size()), image);
+
+        Load again(kept);
+        ASSERT_TRUE(again.Run());
+        EXPECT_EQ(again.state.packageId, original.state.packageId);
+        EXPECT_EQ(again.state.packageTitle, contents->title);
+        EXPECT_EQ(again.state.url, original.state.url);
+        EXPECT_EQ(again.state.urlTitle, original.state.urlTitle);
+        EXPECT_EQ(again.state.branding, original.state.branding);
+        EXPECT_EQ(again.state.programLength, static_cast<std::int64_t>(image.size()));
+        EXPECT_TRUE(again.state.packagedFonts.empty());
+        EXPECT_EQ(again.state.licenseFile, layout::NoLicense);
+    }
 }
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves

@@ -87,6 +87,9 @@ TEST(CommandLine, WithOptionWordsTheRestIsNothingOrOneActionWord) {
         {"/NORESTART /I", {.action = A::Install, .noRestart = true}},
         {"/I /KEEP", {.action = A::Install, .keep = true}},
         {"/KEEP", {.keep = true}},  // the wizard, which asks nothing about installed fonts
+        {"/QUIET /NOENTRY", {.action = A::Install, .quiet = Q, .noRestart = Q, .noEntry = true}},
+        {"-noentry /I", {.action = A::Install, .noEntry = true}},
+        {"/NOENTRY /X", {.noEntry = true, .invalid = "Unknown word on the command line: /X"}},
         {"/I \"/QUIET\"", {.action = A::Install, .quiet = Q, .noRestart = Q}},
         {"\"/U\" /QUIET", {.action = A::Uninstall, .quiet = Q, .noRestart = Q}},  // quotes are gone after the split
         {"/I /LOG=C:\\x.log", {.action = A::Install, .logPath = "C:\\x.log"}},

@@ -523,6 +523,80 @@ TEST(InstallerRun, SwitchesActAndStopWithTheirExitCodes) {
     }
 }
 
+// An installation keeps an uninstaller and writes the entry that runs it; that uninstaller's /U,
+// as the entry gives it, removes the fonts, the record, the entry and itself.
+TEST(InstallerRun, AnInstallationsEntryRunsAKeptUninstallerThatRemovesItAll) {
+    Session r;
+    std::filesystem::create_directories(r.f.files.Map("C:\\Program Files"));
+    r.PutInstaller({});
+    ASSERT_EQ(r.Load("/QUIET /I"), 0);
+    const std::string id = r.run().package().packageId;
+    const std::string key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Typloom." + id;
+    const std::string folder = "C:\\Program Files\\Typloom\\Typloom." + id + "\\";
+    const auto text = [&](const char* name) {
+        const auto* v = r.f.registry.Find(key, name);
+        return v ? v->data.substr(0, v->data.find('\0')) : std::string("(none)");
+    };
+    EXPECT_EQ(text("DisplayName"), "Sample Family");
+    EXPECT_EQ(text("Publisher"), TYPLOOM_VENDOR_NAME);
+    EXPECT_EQ(text("DisplayVersion"), "(none)");
+    EXPECT_EQ(text("QuietUninstallString"), "\"" + folder + "uninstall.exe\" /U /ALLUSERS /QUIET");
+    const std::string kept = r.f.files.Get(folder + "uninstall.exe");
+    EXPECT_TRUE(kept.starts_with("MZ stub image")) << kept;
+    EXPECT_EQ(kept.find("Sample.ttf"), std::string::npos);
+    // Only administrators and the system may change what the entry runs for every user.
+    EXPECT_EQ(std::count(r.f.files.log.begin(), r.f.files.log.end(), "mkdir private " + folder.substr(0, folder.size() - 1)),
+              1);
+
+    // As the entry runs it: from its folder, with the entry's words.
+    r.f.process.exeFolder = folder;
+    r.f.process.exeName = "uninstall.exe";
+    ASSERT_EQ(r.Load("/U /ALLUSERS /QUIET"), 0);
+    EXPECT_FALSE(r.Registered());
+    EXPECT_FALSE(r.f.files.Has("C:\\Windows\\Fonts\\Sample.ttf"));
+    EXPECT_TRUE(r.f.registry.SubKeys(interfaces::RegistryRoot::LocalMachine, "Software\\Typloom").empty());
+    EXPECT_TRUE(r.f.registry.ValueNames(interfaces::RegistryRoot::LocalMachine, key).empty());
+    EXPECT_FALSE(std::filesystem::exists(r.f.files.Map("C:\\Program Files\\Typloom")));
+    // Moved into the run's folder, which the run's end removed; the restart would delete it too.
+    EXPECT_TRUE(r.TempEmpty());
+    EXPECT_EQ(r.f.process.currentFolders, (std::vector<std::string>{"C:\\Temp\\"}));
+    EXPECT_EQ(r.f.files.atRestart,
+              (std::vector<std::pair<std::string, std::string>>{{Folder + std::string("uninstall.exe"), ""}}));
+}
+
+TEST(InstallerRun, NoEntryInstallsWithoutEntryOrKeptUninstallerAndUninstallRemovesBoth) {
+    struct Case {
+        const char* install;
+        bool entry;
+    } cases[] = {{"/QUIET /I /NOENTRY", false}, {"/QUIET /I /CURRENTUSER", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.install);
+        Session r;
+        std::filesystem::create_directories(r.f.files.Map("C:\\Users\\tester\\AppData\\Local"));
+        std::filesystem::create_directories(r.f.files.Map("C:\\Program Files"));
+        r.PutInstaller({});
+        ASSERT_EQ(r.Load(c.install), 0);
+        const std::string id = r.run().package().packageId;
+        const std::string key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Typloom." + id;
+        const auto root = c.entry ? interfaces::RegistryRoot::CurrentUser : interfaces::RegistryRoot::LocalMachine;
+        const std::string kept = c.entry ? "C:\\Users\\tester\\AppData\\Local\\Programs\\Typloom\\Typloom." + id
+                                         : "C:\\Program Files\\Typloom\\Typloom." + id;
+        EXPECT_EQ(r.f.registry.ValueNames(root, key).size(), c.entry ? 9u : 0u);
+        EXPECT_EQ(r.f.files.Has(kept + "\\uninstall.exe"), c.entry);
+        if (c.entry) {
+            EXPECT_EQ(r.f.registry.Find(key, "UninstallString", root)->data,
+                      "\"" + kept + "\\uninstall.exe\" /U /CURRENTUSER" + std::string(1, '\0'));
+        }
+
+        // The installer's own /U removes the kept uninstaller too.
+        ASSERT_EQ(r.Load(c.entry ? "/QUIET /U /CURRENTUSER" : "/QUIET /U"), 0);
+        EXPECT_TRUE(r.f.registry.ValueNames(root, key).empty());
+        EXPECT_FALSE(std::filesystem::exists(r.f.files.Map(kept)));
+        EXPECT_TRUE(r.f.files.atRestart.empty());
+        EXPECT_TRUE(r.TempEmpty());
+    }
+}
+
 TEST(InstallerRun, ExtractionThatCannotCopyAFileCopiesTheOthersAndExitsWithOne) {
     Session r;
     r.f.files.failMove.insert("C:\\Program\\Readme.txt");

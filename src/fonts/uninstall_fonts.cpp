@@ -45,6 +45,9 @@ Outcome FontRemover::RemoveFonts(FontScope scope) {
                 if (SameValueName(r.font, font.name)) entry = r;
             removed = RemoveFont(font, place, record, entry, !recorded.empty()) || removed;
         }
+        // A kept uninstaller carries no fonts: the record alone says what the package installed.
+        if (state_.packagedFonts.empty())
+            for (const RecordedFont& r : recorded) removed = RemoveRecorded(r, place, record) || removed;
         record.RemoveIfEmpty();
         if (removed) p_.fonts.BroadcastFontChange();
         if (restartNeeded_) log_.Line(texts::LogRestartNeeded);
@@ -79,14 +82,30 @@ FontRemover::Deletion FontRemover::DeleteFontFile(const std::string& path, const
 
 bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace& place, InstallRecord& record,
                              const std::optional<RecordedFont>& recorded, bool hasRecord) {
-    const std::string& fontsFolder = place.folder;
     package::RequireExtracted(state_, font.name);
     // The face as the installation names it: the same value name, found the same way.
     const FontFace face = FaceOfFont(p_, state_.extractPath + font.name, font.kind);
     const std::string valueName = ValueName(face);
-    const std::vector<InstalledValue> values = InstalledValues(p_, place, face, font.name);
+    return Remove(font.name, valueName, InstalledValues(p_, place, face, font.name), place, record, recorded,
+                  hasRecord ? nullptr : &font);
+}
+
+bool FontRemover::RemoveRecorded(const RecordedFont& recorded, const FontPlace& place, InstallRecord& record) {
+    // The value the installation wrote, as the record names it: no packaged file to name it by.
+    std::vector<InstalledValue> values;
+    if (!place.key.empty() && !recorded.valueName.empty()) {
+        const std::optional<std::string> file = RegReadString(p_, place.root, place.key, recorded.valueName);
+        if (file && !file->empty()) values.push_back({recorded.valueName, *file});
+    }
+    return Remove(recorded.font, recorded.valueName, values, place, record, recorded, nullptr);
+}
+
+bool FontRemover::Remove(const std::string& fontName, const std::string& valueName,
+                         const std::vector<InstalledValue>& values, const FontPlace& place, InstallRecord& record,
+                         const std::optional<RecordedFont>& recorded, const package::PackagedFont* unrecorded) {
+    const std::string& fontsFolder = place.folder;
     const auto note = [&](const std::string& what) {
-        log_.Line(texts::Format(texts::LogFont, {font.name, valueName, what}));
+        log_.Line(texts::Format(texts::LogFont, {fontName, valueName, what}));
     };
     // The values of the face that name `file`.
     const auto valuesNaming = [&](const std::string& file) {
@@ -103,7 +122,8 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         return !holders.empty();
     };
 
-    if (!hasRecord) {
+    if (unrecorded) {
+        const package::PackagedFont& font = *unrecorded;
         // Installed before records were kept: only the packaged bytes under the value the
         // installation writes are this package's.
         std::vector<InstalledValue> ours;
@@ -142,7 +162,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     // A font left alone stays in the record as not this package's, so that a later /U, finding no
     // record, does not take it for an earlier installation's.
     const auto disown = [&](const std::string& file) {
-        record.Write({.font = font.name, .file = file, .valueName = valueName, .found = FoundBefore::Before,
+        record.Write({.font = fontName, .file = file, .valueName = valueName, .found = FoundBefore::Before,
                       .done = true});
     };
     if (!recorded) {
@@ -151,7 +171,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
             return false;
         }
         note(texts::LogLeftUnrecorded);
-        disown(FileInFolder(values.front().file, fontsFolder).value_or(font.name));
+        disown(FileInFolder(values.front().file, fontsFolder).value_or(fontName));
         return false;
     }
     if (!Holds(*recorded)) {
@@ -159,7 +179,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
         return false;
     }
     if (heldElsewhere(recorded->file)) {
-        record.Forget(font.name);
+        record.Forget(fontName);
         return false;
     }
     const std::string path = fontsFolder + recorded->file;
@@ -176,7 +196,7 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     }
     if (!exists && naming.empty()) {
         note(texts::LogNotInstalled);
-        record.Forget(font.name);
+        record.Forget(fontName);
         return false;
     }
     const Deletion deletion = exists ? DeleteFontFile(path, place) : Deletion::Deleted;
@@ -192,10 +212,10 @@ bool FontRemover::RemoveFont(const package::PackagedFont& font, const FontPlace&
     }
     for (const InstalledValue& value : naming) DeleteFontValue(p_, place, value.name);
     if (left.empty()) {
-        record.Forget(font.name);
+        record.Forget(fontName);
     } else {
         // Unfinished: the next run, installing or removing, deletes them (or takes them over).
-        record.Write({.font = font.name, .file = left.front(), .valueName = valueName, .found = FoundBefore::Nothing,
+        record.Write({.font = fontName, .file = left.front(), .valueName = valueName, .found = FoundBefore::Nothing,
                       .digest = recorded->digest, .leftovers = {left.begin() + 1, left.end()}});
     }
     note(DeletionText(deletion));

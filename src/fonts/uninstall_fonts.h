@@ -1,7 +1,11 @@
 #pragma once
 #include <optional>
 
+#include <string>
+#include <vector>
+
 #include "fonts/font_place.h"
+#include "fonts/font_registry.h"
 #include "fonts/install_progress.h"
 #include "fonts/install_record.h"
 #include "interfaces/failure.h"
@@ -17,7 +21,8 @@ public:
     FontRemover(interfaces::Platform& p, const package::PackageState& state, interfaces::RunLog& log)
         : p_(p), state_(state), log_(log) {}
 
-    // For each packaged font that the package's record says it installed, and no other package's
+    // For each packaged font (each recorded one, for a package that carries none: a kept
+    // uninstaller's) that the package's record says it installed, and no other package's
     // record holds: takes it out of the system's font table, deletes its file (at the next restart
     // when it is in use) when its bytes are still those the record names, and its value. A font
     // that was there before, that the record does not list, or whose file holds other bytes is
@@ -32,6 +37,14 @@ private:
     // has a record.
     bool RemoveFont(const package::PackagedFont& font, const FontPlace& place, InstallRecord& record,
                     const std::optional<RecordedFont>& recorded, bool hasRecord);
+    // The same for a font of the record that the package does not carry (a kept uninstaller's).
+    bool RemoveRecorded(const RecordedFont& recorded, const FontPlace& place, InstallRecord& record);
+    // Either's removal of the font `fontName` whose value is `valueName`, registered as `values`:
+    // as the record says, or, for a package installed before records (`unrecorded`, the packaged
+    // font), as the packaged bytes say.
+    bool Remove(const std::string& fontName, const std::string& valueName, const std::vector<InstalledValue>& values,
+                const FontPlace& place, InstallRecord& record, const std::optional<RecordedFont>& recorded,
+                const package::PackagedFont* unrecorded);
     // What became of a font's file.
     enum class Deletion {
         Deleted,

@@ -26,6 +26,9 @@ public:
     virtual std::string CommandTail() = 0;
     // The system's temporary folder, ending in "\"; none when the system does not give it whole.
     virtual std::optional<std::string> TempFolder() = 0;
+    // Makes `folder` the process's current folder, which the system holds open: a folder that is
+    // some process's current one cannot be removed. Throws Failure.
+    virtual void SetCurrentFolder(const std::string& folder) = 0;
     // A number no other running process has.
     virtual std::uint32_t ProcessId() = 0;
     // Takes the system-wide lock `name`, waiting at most `waitMs` for the process that holds it:

@@ -33,6 +33,9 @@ public:
     // Writes a string value (REG_SZ), creating the key when missing. Throws Failure.
     virtual void WriteString(RegistryRoot root, const std::string& key, const std::string& name,
                              const std::string& text) = 0;
+    // Writes a 32-bit number value (REG_DWORD), creating the key when missing. Throws Failure.
+    virtual void WriteDword(RegistryRoot root, const std::string& key, const std::string& name,
+                            std::uint32_t number) = 0;
     // Deletes the value; false when its key or the value does not exist. Throws Failure.
     virtual bool DeleteValue(RegistryRoot root, const std::string& key, const std::string& name) = 0;
     // The names of the keys directly below `key`; none when `key` does not exist. Throws Failure.

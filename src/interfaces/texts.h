@@ -65,10 +65,11 @@ inline constexpr char Options[] =
     "/QUIET -- Show nothing and ask nothing (installs unless /E or /U)\r\n"
     "/NORESTART -- Never ask to restart (exit code 3010 when a restart is needed)\r\n"
     "/KEEP -- Never replace an installed font\r\n"
+    "/NOENTRY -- Write no Apps & features entry and keep no uninstaller\r\n"
     "/LOG=file -- Write what the run does into the file\r\n"
     "/ALLUSERS -- Install for all users (needs an administrator)\r\n"
     "/CURRENTUSER -- Install for the current user only\r\n\r\n"
-    "With any of the last six on the command line, the rest of it must be nothing or one of /E, "
+    "With any of the last seven on the command line, the rest of it must be nothing or one of /E, "
     "/I, /U and /?, and each word may begin with - in place of /: otherwise nothing is done and "
     "the exit code is 1639 (an invalid command line).";
 inline constexpr char OptionsTitle[] = "Typloom Install";
@@ -217,6 +218,7 @@ inline constexpr char DeletingFailed[] = "Deleting \"%1\": %2";
 inline constexpr char CreatingFolderFailed[] = "Creating the folder \"%1\": %2";
 inline constexpr char ListingFolderFailed[] = "Listing the folder \"%1\": %2";
 inline constexpr char RemovingFolderFailed[] = "Removing the folder \"%1\": %2";
+inline constexpr char EnteringFolderFailed[] = "Making \"%1\" the current folder: %2";
 inline constexpr char InheritingPermissionsFailed[] = "Giving \"%1\" the permissions of its folder: %2";
 // "%1" the value's name, "%2" the root key's name, "%3" the key, "%4" the system's description.
 inline constexpr char ReadingRegistryValueFailed[] = "Reading the registry value \"%1\" under %2\\%3: %4";
@@ -288,6 +290,15 @@ inline constexpr char LogFailed[] = "Failed: error %1: %2";
 inline constexpr char LogRunFailed[] = "Failed: %1";
 inline constexpr char LogRestartNeeded[] = "A restart is needed.";
 inline constexpr char LogExit[] = "Exit code: %1";
+// The Apps & features entry and the uninstaller kept for it: "%1" the entry's key, "%2" the
+// uninstaller's path.
+inline constexpr char LogEntryWritten[] = "Apps & features entry written: %1, uninstaller %2";
+inline constexpr char LogEntryRemoved[] = "Apps & features entry removed: %1";
+inline constexpr char LogEntryLeft[] = "Apps & features entry kept: fonts of the package are still to be removed";
+inline constexpr char LogUninstallerAside[] = "The running uninstaller moved aside, deleted later: %1";
+// A folder for the kept uninstaller that is a link, or no folder: "%1" its path.
+inline constexpr char KeptFolderNotPlain[] = "%1 is a link or no folder: the uninstaller is not kept there";
+inline constexpr char NoProgramsFolder[] = "The system did not tell where programs are kept";
 
 // The system's own descriptions, where no system call gives them: the program's running out of
 // memory, a failure the system has no text for ("%1" its number).

@@ -43,6 +43,7 @@ bool Load(interfaces::FileSystem& files, PackageReader& reader, PackageState& st
     reader.ExtractPackage();
     if (reader.cancelled()) return false;
     state.extractFailures = reader.TakeFailures();
+    state.programLength = reader.PackageStart();
 
     RequireExtracted(state, layout::DescriptorName);
     PackageDescriptor d =

@@ -37,6 +37,14 @@ void PackageReader::ScanPackage(const std::string& exePath, std::vector<std::str
     }
 }
 
+std::int64_t PackageReader::PackageStart() const {
+    // Entry N's data, the first of the package, lies lowest; its name and size follow it.
+    std::int64_t start = 0;
+    for (const Entry& entry : entries_)
+        if (&entry == &entries_.front() || entry.at < start) start = entry.at;
+    return start;
+}
+
 void PackageReader::MakeExtractFolder() {
     const std::string temp = GetTempFolder();
     if (temp.empty()) throw Failure(failure::FileAccess, texts::NoTempFolder);

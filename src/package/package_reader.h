@@ -36,6 +36,9 @@ public:
     void Cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
 
+    // Where the package begins in the executable: the length of the program before it. 0 before
+    // the scan.
+    std::int64_t PackageStart() const;
     // The run's own folder, ending in "\"; empty until it is made.
     const std::string& ExtractFolder() const { return folder_.Path(); }
     // Reads the trailer of the executable at `exePath`: fileCount() and the names, entry 1 first,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct PackageState {
     std::string urlTitle;
     // The vendor's branding entry (branding.h); all empty when the package carries none.
     Branding branding;
+    // The executable's bytes before its package: the program with its resources.
+    std::int64_t programLength = 0;
     std::vector<std::string> packagedFiles;  // every packaged file, entry 1 first
     std::vector<PackagedFont> packagedFonts;  // the fonts among them, same order, names unchanged
     // Why a packaged file could not be extracted whole, by its name; it has no file then.

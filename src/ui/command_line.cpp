@@ -94,6 +94,8 @@ RunOptions ParseCommandLine(std::string_view tail) {
             options.noRestart = true;
         } else if (upper == "/KEEP") {
             options.keep = true;
+        } else if (upper == "/NOENTRY") {
+            options.noEntry = true;
         } else if (upper == "/ALLUSERS") {
             scope = ScopeWord::AllUsers;
         } else if (upper == "/CURRENTUSER") {

@@ -39,6 +39,7 @@ struct RunOptions {
     bool quiet = false;      // /QUIET: nothing shown, nothing asked
     bool noRestart = false;  // /NORESTART (and /QUIET): the restart question is never asked
     bool keep = false;       // /KEEP: installed fonts are never replaced
+    bool noEntry = false;    // /NOENTRY: no Apps & features entry, no uninstaller kept for it
     std::optional<std::string> logPath = {};  // /LOG=path
     ScopeWord scope = ScopeWord::Default;
     // Why the words cannot all be followed (two scopes, two logs); none when they can.
@@ -49,7 +50,7 @@ struct RunOptions {
     bool operator==(const RunOptions&) const = default;
 };
 
-// The option words (/QUIET, /NORESTART, /KEEP, /LOG=path, /ALLUSERS, /CURRENTUSER, in any case,
+// The option words (/QUIET, /NORESTART, /KEEP, /NOENTRY, /LOG=path, /ALLUSERS, /CURRENTUSER, in any case,
 // "-" in place of "/" too) are taken out of the tail. A tail with one of them is a deployment
 // tool's: what remains must be nothing or exactly one action word, or the line is invalid. A tail
 // without any is a person's (a shortcut's stray text): its last two characters decide the action,

@@ -1,14 +1,19 @@
 #include "ui/installer_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
 
+#include "fonts/apps_entry.h"
+#include "fonts/install_record.h"
+#include "fonts/kept_uninstaller.h"
 #include "interfaces/failure.h"
 #include "interfaces/texts.h"
 #include "package/extracted_files.h"
+#include "package/kept_package.h"
 #include "package/load.h"
 #include "ui/scope_choice.h"
 #include "ui/vendor_link.h"
@@ -163,6 +168,7 @@ int InstallerRun::InstallSilently() {
                                 texts::SilentFailedTitle);
         return 1;
     }
+    KeepEntry();
     if (outcome.restartNeeded) restart_.Need();
     restart_.Settle();
     return 0;
@@ -170,6 +176,7 @@ int InstallerRun::InstallSilently() {
 
 int InstallerRun::Uninstall() {
     const fonts::Outcome outcome = remover_.RemoveFonts(*scope_);
+    DropEntry();
     if (outcome.restartNeeded) restart_.NeedUnasked();
     if (outcome.done()) return 0;
     const Failure& f = *outcome.failure;
@@ -178,11 +185,59 @@ int InstallerRun::Uninstall() {
     return 1;
 }
 
+void InstallerRun::KeepEntry() {
+    if (options_.noEntry || !scope_) return;
+    const interfaces::RegistryRoot root = fonts::PlaceOf(run_, *scope_).root;
+    try {
+        const std::string uninstaller = fonts::KeepUninstaller(
+            run_, *scope_, package_.packageId, package::KeptUninstaller(p_.files, p_.process.ExePath(), package_));
+        fonts::AppsEntry entry{.packageId = package_.packageId,
+                               .title = package_.packageTitle,
+                               .publisher = package_.branding.vendor.empty() ? TYPLOOM_VENDOR_NAME
+                                                                             : package_.branding.vendor,
+                               .version = package_.branding.version,
+                               .uninstaller = uninstaller,
+                               .scope = *scope_,
+                               .date = p_.system.Now()};
+        for (const package::PackagedFont& font : package_.packagedFonts)
+            entry.fontBytes += static_cast<std::uint64_t>(p_.files.OpenRead(package_.extractPath + font.name)->Length());
+        fonts::WriteAppsEntry(p_.registry, root, entry);
+        log_.Line(texts::Format(texts::LogEntryWritten, {fonts::AppsEntryKey(package_.packageId), uninstaller}));
+    } catch (const Failure& f) {
+        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
+    } catch (const std::bad_alloc&) {
+        log_.Line(texts::Format(texts::LogFailed, {std::to_string(failure::OutOfMemory), texts::NotEnoughMemory}));
+    }
+}
+
+void InstallerRun::DropEntry() {
+    if (!scope_) return;
+    const interfaces::RegistryRoot root = fonts::PlaceOf(run_, *scope_).root;
+    try {
+        // Fonts that were there before stay in the record, as nobody's to remove.
+        const std::vector<fonts::RecordedFont> left =
+            fonts::InstallRecord(p_.registry, root, package_.packageId).Fonts();
+        if (std::any_of(left.begin(), left.end(), fonts::Holds)) {
+            log_.Line(texts::LogEntryLeft);
+            return;
+        }
+        if (fonts::RemoveAppsEntry(p_.registry, root, package_.packageId))
+            log_.Line(texts::Format(texts::LogEntryRemoved, {fonts::AppsEntryKey(package_.packageId)}));
+        const std::string aside =
+            fonts::RemoveKeptUninstaller(run_, *scope_, package_.packageId, p_.process.ExePath(), folder_.Path());
+        if (!aside.empty()) log_.Line(texts::Format(texts::LogUninstallerAside, {aside}));
+    } catch (const Failure& f) {
+        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 void InstallerRun::InstallOnPage(InstallPage& page) {
     if (!AwaitTurn()) return EndRun(AnotherInstallation);
     page.Begin();
     const fonts::Outcome outcome =
         installer_.InstallFonts(*scope_, {.quiet = options_.quiet, .keep = options_.keep}, questions_, &page);
+    if (outcome.done()) KeepEntry();
     if (outcome.restartNeeded) restart_.Need();
     page.Show(outcome, package_.branding);
     turn_.reset();

@@ -62,6 +62,13 @@ private:
     bool LoadPackage();
     int InstallSilently();
     int Uninstall();
+    // After a done installation, unless /NOENTRY: the uninstaller kept, then the Apps & features
+    // entry that runs it. A failure goes to the log only: the fonts are installed, and the
+    // installer's own /U removes them.
+    void KeepEntry();
+    // After a removal, once the record holds none of the package's fonts: the entry, the kept
+    // uninstaller and its folder go. A failure goes to the log only.
+    void DropEntry();
     // The end of a run on an invalid command line: the log's lines (when it can be opened) and,
     // unless quiet, the options box under the line that names the word; no package is loaded.
     int RefuseCommandLine();

@@ -1,5 +1,5 @@
 // Lists the values of a registry key as the system holds them, one line each: name, a tab,
-// data (string types only), in UTF-8 written straight to standard output. For the end-to-end
+// data (string types, and a REG_DWORD in decimal), in UTF-8 written straight to standard output. For the end-to-end
 // tests: `wine reg query` prints through the console and loses what its code page lacks.
 // usage: typloom-list-values HKLM|HKCU "key path"
 #include <windows.h>
@@ -40,6 +40,10 @@ int main() {
         if (type == REG_SZ || type == REG_EXPAND_SZ) {
             const wchar_t* text = data.c_str();
             out += Utf8(text, lstrlenW(text));
+        } else if (type == REG_DWORD && dataSize == sizeof(DWORD)) {
+            DWORD number = 0;
+            CopyMemory(&number, data.data(), sizeof number);
+            out += std::to_string(number);
         }
         out += "\n";
     }

@@ -13,6 +13,7 @@ source "$here/hardening_cases.sh"
 source "$here/ownership_cases.sh"
 source "$here/scale_cases.sh"
 source "$here/branding_cases.sh"
+source "$here/entry_cases.sh"
 
 typloom_wine_prefix
 typloom_master_prefix=$WINEPREFIX

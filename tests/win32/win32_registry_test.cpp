@@ -120,6 +120,15 @@ TEST_F(Win32RegistryTest, AStringWrittenIsStoredAndReadBackWithItsEnd) {
     EXPECT_EQ(RawBytes(L"Typloom Test 001 (TrueType)"), Bytes(L"new.ttf\0"sv));
 }
 
+TEST_F(Win32RegistryTest, ANumberWrittenIsStoredAsADwordInItsFourBytes) {
+    registry.WriteDword(RegistryRoot::LocalMachine, TestKey, "EstimatedSize", 0x01020304);
+    EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, "EstimatedSize"),
+              (Value{std::pair{static_cast<std::uint32_t>(REG_DWORD), std::string("\x04\x03\x02\x01", 4)}}));
+    registry.WriteDword(RegistryRoot::LocalMachine, TestKey, "EstimatedSize", 1);
+    EXPECT_EQ(Read(RegistryRoot::LocalMachine, TestKey, "EstimatedSize"),
+              (Value{std::pair{static_cast<std::uint32_t>(REG_DWORD), std::string("\x01\0\0\0", 4)}}));
+}
+
 // Names, keys and texts reach the registry as the same characters, whatever the code page.
 TEST_F(Win32RegistryTest, TextsOutsideTheAnsiCodePageAreStoredAndReadExactly) {
     struct Case {

@@ -34,5 +34,14 @@ TEST(Win32Shell, TheLocalAppDataFolderIsTheShellsAndEndsInABackslash) {
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+TEST(Win32Shell, TheProgramFilesFolderIsTheShellsAndEndsInABackslash) {
+    wchar_t* made = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_ProgramFiles, 0, nullptr, &made), S_OK);
+    ShellText direct(made);
+    const std::optional<std::string> programs = Win32Shell().ProgramFilesFolder();
+    ASSERT_TRUE(programs.has_value());
+    EXPECT_EQ(*programs, Narrow(direct.get()) + "\\");
+}
+
 }  // namespace
 }  // namespace typloom::win32

@@ -56,6 +56,7 @@ class FakeShell : public interfaces::Shell {
 public:
     std::optional<std::string> fontsFolder = "C:\\Windows\\Fonts\\";
     std::optional<std::string> localAppData = "C:\\Users\\tester\\AppData\\Local\\";
+    std::optional<std::string> programFiles = "C:\\Program Files\\";
     std::vector<std::string> opened;
     int folderQuestions = 0;
 
@@ -64,6 +65,7 @@ public:
         return fontsFolder;
     }
     std::optional<std::string> LocalAppDataFolder() override { return localAppData; }
+    std::optional<std::string> ProgramFilesFolder() override { return programFiles; }
     void Open(const std::string& address) override { opened.push_back(address); }
 };
 

@@ -27,6 +27,8 @@ public:
         return tempFolder;
     }
     std::uint32_t ProcessId() override { return processId; }
+    std::vector<std::string> currentFolders;  // each SetCurrentFolder, in order
+    void SetCurrentFolder(const std::string& folder) override { currentFolders.push_back(folder); }
     // The locks asked for, with their waits; the first `busyFor` requests find the lock held.
     std::vector<std::pair<std::string, std::uint32_t>> lockRequests;
     int busyFor = 0;

@@ -72,6 +72,14 @@ void FakeRegistry::WriteString(Root root, const std::string& key, const std::str
     Made(root, key)[name] = Value{interfaces::reg::Sz, text + '\0'};
 }
 
+void FakeRegistry::WriteDword(Root root, const std::string& key, const std::string& name, std::uint32_t number) {
+    log.push_back("write " + key + " " + name + "=" + std::to_string(number));
+    if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be written.");
+    std::string data(4, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
+    Made(root, key)[name] = Value{interfaces::reg::Dword, std::move(data)};
+}
+
 bool FakeRegistry::DeleteValue(Root root, const std::string& key, const std::string& name) {
     log.push_back("delete " + key + " " + name);
     if (refuseWrite) throw Failure(refuseWrite, "The value " + name + " cannot be deleted.");

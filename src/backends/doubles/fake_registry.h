@@ -29,7 +29,7 @@ public:
     std::map<std::pair<Root, std::string>, Values, IgnoringCase> keys;
     long refuseRead = 0;   // error code ReadValue, SubKeys and ValueNames fail with when non-zero
     long refuseWrite = 0;  // error code WriteString, DeleteValue and DeleteKey fail with when non-zero
-    // "read <key> <name>", "write <key> <name>=<text>", "delete <key> <name>", "keys <key>",
+    // "read <key> <name>", "write <key> <name>=<text>" (a number's in decimal), "delete <key> <name>", "keys <key>",
     // "values <key>", "delete key <key>"
     std::vector<std::string> log;
     // What DeleteKey fails with for a key with keys below it, as the system does.
@@ -43,6 +43,7 @@ public:
 
     std::optional<Value> ReadValue(Root root, const std::string& key, const std::string& name) override;
     void WriteString(Root root, const std::string& key, const std::string& name, const std::string& text) override;
+    void WriteDword(Root root, const std::string& key, const std::string& name, std::uint32_t number) override;
     bool DeleteValue(Root root, const std::string& key, const std::string& name) override;
     std::vector<std::string> SubKeys(Root root, const std::string& key) override;
     std::vector<std::string> ValueNames(Root root, const std::string& key) override;

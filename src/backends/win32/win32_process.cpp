@@ -73,6 +73,13 @@ private:
 
 }  // namespace
 
+void Win32Process::SetCurrentFolder(const std::string& folder) {
+    if (!SetCurrentDirectoryW(Wide(folder).c_str())) {
+        const DWORD code = GetLastError();
+        throw Failure(static_cast<long>(code), texts::Format(texts::EnteringFolderFailed, {folder, SystemMessage(code)}));
+    }
+}
+
 std::unique_ptr<interfaces::HeldLock> Win32Process::TakeLock(const std::string& name, std::uint32_t waitMs) {
     Handle mutex(CreateMutexW(nullptr, FALSE, Wide(name).c_str()));
     if (!mutex.valid()) {

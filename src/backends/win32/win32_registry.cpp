@@ -92,18 +92,33 @@ std::optional<interfaces::RegistryValue> Win32Registry::ReadValue(RegistryRoot r
     return interfaces::RegistryValue{type, IsString(type) ? TextOf(data) : std::move(data)};
 }
 
-void Win32Registry::WriteString(RegistryRoot root, const std::string& key, const std::string& name,
-                                const std::string& text) {
+namespace {
+
+// Creates the key when missing and sets the value to `size` bytes of `type` at `data`.
+void SetValue(RegistryRoot root, const std::string& key, const std::string& name, DWORD type, const void* data,
+              DWORD size) {
     HKEY created = nullptr;
     LONG result = RegCreateKeyExW(RootKey(root), Wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                   KEY_SET_VALUE, nullptr, &created, nullptr);
     if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
     RegistryKey owner(created);
+    result = RegSetValueExW(owner.get(), Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
+}
+
+}  // namespace
+
+void Win32Registry::WriteString(RegistryRoot root, const std::string& key, const std::string& name,
+                                const std::string& text) {
     const std::wstring wide = Wide(text);
     // Stored with its NUL, as every string value is.
-    result = RegSetValueExW(owner.get(), Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
-                            static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
-    if (result != ERROR_SUCCESS) Fail(result, texts::WritingRegistryValueFailed, root, key, name);
+    SetValue(root, key, name, REG_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+}
+
+void Win32Registry::WriteDword(RegistryRoot root, const std::string& key, const std::string& name,
+                               std::uint32_t number) {
+    const DWORD value = number;
+    SetValue(root, key, name, REG_DWORD, &value, sizeof value);
 }
 
 bool Win32Registry::DeleteValue(RegistryRoot root, const std::string& key, const std::string& name) {

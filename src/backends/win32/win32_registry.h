@@ -10,6 +10,8 @@ public:
                                                        const std::string& name) override;
     void WriteString(interfaces::RegistryRoot root, const std::string& key, const std::string& name,
                      const std::string& text) override;
+    void WriteDword(interfaces::RegistryRoot root, const std::string& key, const std::string& name,
+                    std::uint32_t number) override;
     bool DeleteValue(interfaces::RegistryRoot root, const std::string& key, const std::string& name) override;
     std::vector<std::string> SubKeys(interfaces::RegistryRoot root, const std::string& key) override;
     std::vector<std::string> ValueNames(interfaces::RegistryRoot root, const std::string& key) override;

@@ -25,6 +25,8 @@ std::optional<std::string> Win32Shell::FontsFolder() { return KnownFolder(FOLDER
 
 std::optional<std::string> Win32Shell::LocalAppDataFolder() { return KnownFolder(FOLDERID_LocalAppData); }
 
+std::optional<std::string> Win32Shell::ProgramFilesFolder() { return KnownFolder(FOLDERID_ProgramFiles); }
+
 void Win32Shell::Open(const std::string& address) {
     ShellExecuteW(nullptr, L"open", Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

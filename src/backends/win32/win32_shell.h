@@ -8,6 +8,7 @@ class Win32Shell : public interfaces::Shell {
 public:
     std::optional<std::string> FontsFolder() override;
     std::optional<std::string> LocalAppDataFolder() override;
+    std::optional<std::string> ProgramFilesFolder() override;
     void Open(const std::string& address) override;
 };
 
