@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/apps_entry.h"
 #include "pack/command_line.h"
 #include "pack/manifest.h"
 #include "pack/package_writer.h"
@@ -20,7 +21,7 @@ WingetPackage Example() {
     p.sha256 = std::string(32, 'a') + std::string(32, '0');
     p.title = "Prontel Sample Fonts";
     p.publisher = "Prontel";
-    p.productCode = AppsAndFeaturesKey(p.identifier);
+    p.productCode = fonts::AppsEntryName(p.identifier);
     p.license = "SIL Open Font License, Version 1.1";
     p.shortDescription = ShortDescriptionField(p.title);
     return p;

@@ -22,7 +22,9 @@ std::uint32_t KiB(std::uint64_t bytes) {
 
 }  // namespace
 
-std::string AppsEntryKey(const std::string& packageId) { return std::string(UninstallKey) + "\\Typloom." + packageId; }
+std::string AppsEntryName(std::string_view packageId) { return "Typloom." + std::string(packageId); }
+
+std::string AppsEntryKey(const std::string& packageId) { return std::string(UninstallKey) + "\\" + AppsEntryName(packageId); }
 
 std::string UninstallCommand(const std::string& uninstaller, FontScope scope, bool quiet) {
     return "\"" + uninstaller + "\" /U " + (scope == FontScope::AllUsers ? "/ALLUSERS" : "/CURRENTUSER") +

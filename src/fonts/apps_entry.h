@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fonts/font_place.h"
@@ -15,7 +16,11 @@ namespace typloom::fonts {
 
 inline constexpr char UninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-// The entry's key: UninstallKey, "\Typloom.", the package's identity.
+// The entry's name below UninstallKey: "Typloom." and the package's identity, which deployment
+// tools know the package by once it is installed (winget's ProductCode).
+std::string AppsEntryName(std::string_view packageId);
+
+// The entry's key: UninstallKey, "\", AppsEntryName.
 std::string AppsEntryKey(const std::string& packageId);
 
 // What the entry says of an installation.

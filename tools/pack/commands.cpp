@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "fonts/apps_entry.h"
 #include "pack/branded_stub.h"
 #include "pack/font_files.h"
 #include "pack/local_files.h"
@@ -516,7 +517,7 @@ void Manifest(const ManifestOptions& options, std::ostream& report) {
     p.sha256 = carried.sha256;
     p.title = f.packageTitle;
     p.publisher = branding.vendor.empty() ? TYPLOOM_VENDOR_NAME : branding.vendor;
-    p.productCode = AppsAndFeaturesKey(f.packageId);
+    p.productCode = fonts::AppsEntryName(f.packageId);
     p.license = LicenseField(license);
     p.shortDescription = ShortDescriptionField(f.packageTitle);
     p.publisherUrl = f.url;

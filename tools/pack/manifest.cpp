@@ -183,10 +183,6 @@ std::string ShortDescriptionField(std::string_view title) {
     return trimmed + " fonts";
 }
 
-std::string AppsAndFeaturesKey(std::string_view identity) {
-    return "Typloom." + std::string(identity);
-}
-
 std::string YamlString(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     std::string yaml = "\"";

@@ -51,10 +51,6 @@ std::string LicenseField(const std::optional<std::string>& licenseText);
 // already ("Prontel Sans" gives "Prontel Sans fonts", "Prontel Sample Fonts" stays).
 std::string ShortDescriptionField(std::string_view title);
 
-// The name of the installer's key under Software\Microsoft\Windows\CurrentVersion\Uninstall for a
-// package of this identity, which winget knows the package by once installed (its ProductCode).
-std::string AppsAndFeaturesKey(std::string_view identity);
-
 // A YAML double-quoted scalar of a UTF-8 text: quotes, backslashes, and the characters YAML reads
 // as line breaks or refuses in a stream (C0, DEL, C1, U+2028, U+2029, U+FEFF, U+FFFE, U+FFFF)
 // escaped; the rest as it is.
