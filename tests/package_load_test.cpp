@@ -7,6 +7,8 @@
 #include "package/package_id.h"
 #include "package/kept_package.h"
 #include "package/load.h"
+#include "package/package_end.h"
+#include "pe_fixture.h"
 #include "package_fixture.h"
 #include "interfaces/texts.h"
 
@@ -170,6 +172,29 @@ TEST(Load, TheKeptUninstallerIsTheProgramWithAPackageOfTheSameIdentityAndNoFont)
         EXPECT_TRUE(again.state.packagedFonts.empty());
         EXPECT_EQ(again.state.licenseFile, layout::NoLicense);
     }
+}
+
+// A signed installer's copy leaves the certificate table behind, and no header names one.
+TEST(Load, TheKeptUninstallerOfASignedInstallerNamesNoCertificateTable) {
+    std::string image = pe_test::Image(0x200);
+    pack::PackageContents contents;
+    contents.title = "Signed Sans";
+    contents.fonts = {{"a.ttf", "A"}};
+    std::string installer = image + pack::PackageBytes(contents);
+    installer.append(8 - installer.size() % 8, '\0');
+    const std::size_t table = installer.size();
+    pe_test::SetTable(installer, static_cast<std::uint32_t>(table), 16);
+    installer.append(16, 'S');
+    Load original(installer);
+    ASSERT_TRUE(original.Run());
+    const std::string kept = KeptUninstaller(original.fake.files, Installer::Exe, original.state);
+    pe_test::SetTable(image, 0, 0);
+    EXPECT_EQ(kept.substr(0, image.size()), image);
+    MemoryFile read(kept);
+    EXPECT_FALSE(HasCertificateTable(read));
+    Load again(kept);
+    ASSERT_TRUE(again.Run());
+    EXPECT_EQ(again.state.packageId, original.state.packageId);
 }
 
 // Installing nothing would pass as done: a package without fonts, or whose damaged count leaves

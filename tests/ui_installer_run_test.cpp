@@ -545,7 +545,7 @@ TEST(InstallerRun, AnInstallationsEntryRunsAKeptUninstallerThatRemovesItAll) {
     EXPECT_TRUE(kept.starts_with("MZ stub image")) << kept;
     EXPECT_EQ(kept.find("Sample.ttf"), std::string::npos);
     // Only administrators and the system may change what the entry runs for every user.
-    EXPECT_EQ(std::count(r.f.files.log.begin(), r.f.files.log.end(), "mkdir private " + folder.substr(0, folder.size() - 1)),
+    EXPECT_EQ(std::count(r.f.files.log.begin(), r.f.files.log.end(), "mkdir program " + folder.substr(0, folder.size() - 1)),
               1);
 
     // As the entry runs it: from its folder, with the entry's words.

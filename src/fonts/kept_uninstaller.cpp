@@ -40,7 +40,7 @@ std::string KeepUninstaller(interfaces::Platform& p, FontScope scope, const std:
     if (scope == FontScope::CurrentUser) p.files.CreateFolder(folders.typloom.substr(0, folders.typloom.rfind('\\')));
     p.files.CreateFolder(folders.typloom);
     if (scope == FontScope::AllUsers)
-        p.files.CreatePrivateFolder(folders.package);
+        p.files.CreateProgramFolder(folders.package);
     else
         p.files.CreateFolder(folders.package);
     // Held while it is written, so that it stays the folder that was checked.

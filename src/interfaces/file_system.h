@@ -80,6 +80,9 @@ public:
     // on to what is made inside. False when something of that name exists, so that a folder
     // made by someone else is never taken for one's own.
     virtual bool CreatePrivateFolder(const std::string& path) = 0;
+    // The same, for a folder of a program that every user runs: only the system and the
+    // administrators may change it or what is made inside, every user may read and run it.
+    virtual bool CreateProgramFolder(const std::string& path) = 0;
     // Gives the file the permissions that its folder gives new files, in place of those it has:
     // a moved file keeps the ones it had where it was made.
     virtual void InheritPermissions(const std::string& path) = 0;

@@ -1,11 +1,14 @@
 #include "package/kept_package.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "interfaces/text.h"
 #include "package/branding.h"
 #include "package/layout.h"
+#include "package/package_end.h"
 #include "package/package_text.h"
 
 namespace typloom::package {
@@ -44,7 +47,13 @@ std::string KeptPackage(const PackageState& state) {
 }
 
 std::string KeptUninstaller(interfaces::FileSystem& files, const std::string& exePath, const PackageState& state) {
-    std::string bytes = files.OpenRead(exePath)->ReadAt(0, static_cast<std::size_t>(state.programLength));
+    const std::unique_ptr<interfaces::ReadableFile> installer = files.OpenRead(exePath);
+    std::string bytes = installer->ReadAt(0, static_cast<std::size_t>(state.programLength));
+    // The copy leaves a signed installer's certificate table behind, and its headers must not
+    // name one past the end of the file.
+    if (const std::optional<std::int64_t> entry = CertificateEntryAt(*installer);
+        entry && *entry + 8 <= static_cast<std::int64_t>(bytes.size()))
+        bytes.replace(static_cast<std::size_t>(*entry), 8, 8, '\0');
     return bytes + KeptPackage(state);
 }
 

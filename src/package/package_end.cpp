@@ -21,6 +21,7 @@ std::uint32_t Little(const std::string& bytes, std::size_t at, int width) {
 
 struct TableSpan {
     std::int64_t offset, size, headersEnd;
+    std::int64_t entryAt;  // where data directory 4 lies in the file
 };
 
 // Data directory 4 as the headers give it, when the headers are whole and lie inside the file.
@@ -44,7 +45,8 @@ std::optional<TableSpan> CertificateSpan(interfaces::ReadableFile& file, std::in
     }
     const std::size_t entry = directories + 8 * CertificateDirectory;
     if (header.size() < entry + 8 || Little(header, countAt, 4) <= CertificateDirectory) return std::nullopt;
-    return TableSpan{Little(header, entry, 4), Little(header, entry + 4, 4), optional + optionalSize};
+    return TableSpan{Little(header, entry, 4), Little(header, entry + 4, 4), optional + optionalSize,
+                     optional + static_cast<std::int64_t>(entry)};
 }
 
 // A view of the installer that ends where the package ends.
@@ -73,6 +75,12 @@ std::int64_t PackageEnd(interfaces::ReadableFile& file) {
     const std::string before = file.ReadAt(end - look, static_cast<std::size_t>(look));
     for (int i = look - 1; i >= 0 && before[i] == '\0'; --i) --end;
     return end;
+}
+
+std::optional<std::int64_t> CertificateEntryAt(interfaces::ReadableFile& file) {
+    const std::optional<TableSpan> table = CertificateSpan(file, file.Length());
+    if (!table || (table->offset == 0 && table->size == 0)) return std::nullopt;
+    return table->entryAt;
 }
 
 std::unique_ptr<interfaces::ReadableFile> OpenPackage(std::unique_ptr<interfaces::ReadableFile> installer) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "interfaces/file_system.h"
 
@@ -21,6 +22,9 @@ std::int64_t PackageEnd(interfaces::ReadableFile& file);
 // The installer as the package reader sees it: a file whose length is PackageEnd, so that every
 // position counted back from the length is counted from the package's end.
 std::unique_ptr<interfaces::ReadableFile> OpenPackage(std::unique_ptr<interfaces::ReadableFile> installer);
+
+// Where in the file the PE headers' data directory 4 lies, when it names a certificate table.
+std::optional<std::int64_t> CertificateEntryAt(interfaces::ReadableFile& file);
 
 // True when the file is a PE image that carries a certificate table anywhere (a signed file).
 bool HasCertificateTable(interfaces::ReadableFile& file);

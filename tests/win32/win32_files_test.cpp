@@ -78,6 +78,9 @@ TEST_F(Win32FilesTest, APrivateFolderIsMadeOnlyWhereNothingOfItsNameIs) {
     files.WriteFile(dir / "file", "x");
     EXPECT_FALSE(files.CreatePrivateFolder(dir / "file"));
     EXPECT_EQ(ThrownFailure([&] { files.CreatePrivateFolder(dir / "no\\such\\run"); }).number, ERROR_PATH_NOT_FOUND);
+    EXPECT_TRUE(files.CreateProgramFolder(dir / "Program"));
+    EXPECT_FALSE(files.CreateProgramFolder(dir / "Program"));
+    files.RemoveFolder(dir / "Program");
 
     // Its maker works in it, and a file moved out takes the permissions of its new folder.
     files.WriteFile(folder + "\\a.ttf", "a");

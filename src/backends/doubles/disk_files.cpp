@@ -228,6 +228,8 @@ bool DiskFiles::CreateFolder(const std::string& path) { return MakeFolder(path, 
 
 bool DiskFiles::CreatePrivateFolder(const std::string& path) { return MakeFolder(path, "mkdir private " + path); }
 
+bool DiskFiles::CreateProgramFolder(const std::string& path) { return MakeFolder(path, "mkdir program " + path); }
+
 bool DiskFiles::MakeFolder(const std::string& path, const std::string& entry) {
     log.push_back(entry);
     CheckCreatable(path);

@@ -65,6 +65,8 @@ public:
     bool CreateFolder(const std::string& path) override;
     // Made as CreateFolder makes it; only the log says it was to be private.
     bool CreatePrivateFolder(const std::string& path) override;
+    // Likewise: the log says "mkdir program".
+    bool CreateProgramFolder(const std::string& path) override;
     // Fails for a file that is not there.
     void InheritPermissions(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;

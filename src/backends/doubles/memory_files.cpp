@@ -191,6 +191,12 @@ bool MemoryFiles::CreatePrivateFolder(const std::string& path) {
     return made;
 }
 
+bool MemoryFiles::CreateProgramFolder(const std::string& path) {
+    const bool made = CreateFolder(path);
+    if (made) programFolders.push_back(path);
+    return made;
+}
+
 void MemoryFiles::InheritPermissions(const std::string& path) { Existing(path, "Setting the permissions of"); }
 
 std::unique_ptr<interfaces::HeldFolder> MemoryFiles::HoldFolder(const std::string& path) {

@@ -36,6 +36,8 @@ public:
     std::optional<std::uint64_t> freeSpace;
     // The folders made by CreatePrivateFolder, by their paths as asked for.
     std::vector<std::string> privateFolders;
+    // The folders made by CreateProgramFolder.
+    std::vector<std::string> programFolders;
 
     // Helpers for tests, taking any path: make a folder and the folders above it; put a file.
     void PutFolder(const std::string& path);
@@ -59,6 +61,7 @@ public:
     bool FileExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     bool CreatePrivateFolder(const std::string& path) override;
+    bool CreateProgramFolder(const std::string& path) override;
     // Files have no permissions here: fails only for a file that is not there.
     void InheritPermissions(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;

@@ -202,16 +202,23 @@ std::wstring ProcessUserSid(const std::string& path) {
 
 bool Win32Files::CreateFolder(const std::string& path) { return MakeFolder(path, nullptr); }
 
-bool Win32Files::CreatePrivateFolder(const std::string& path) {
-    // P: nothing inherited; OICI: each entry passes on to the files and folders made inside.
-    const std::wstring sddl =
-        L"D:P(A;OICI;FA;;;" + ProcessUserSid(path) + L")(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+// P: nothing inherited; OICI: each entry passes on to the files and folders made inside.
+bool MakeFolderWith(const std::string& path, const std::wstring& sddl) {
     PSECURITY_DESCRIPTOR made = nullptr;
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &made, nullptr))
         FailLast(texts::CreatingFolderFailed, path);
     const LocalMemory descriptor(made);
     SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
     return MakeFolder(path, &security);
+}
+
+bool Win32Files::CreatePrivateFolder(const std::string& path) {
+    return MakeFolderWith(path, L"D:P(A;OICI;FA;;;" + ProcessUserSid(path) + L")(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)");
+}
+
+bool Win32Files::CreateProgramFolder(const std::string& path) {
+    // FRFX: read and run, for the built-in Users.
+    return MakeFolderWith(path, L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FRFX;;;BU)");
 }
 
 void Win32Files::InheritPermissions(const std::string& path) {

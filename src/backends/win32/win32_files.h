@@ -22,6 +22,7 @@ public:
     // A protected DACL, made from SDDL: full access for the process token's user, SYSTEM and the
     // Administrators group, inherited by what is made inside.
     bool CreatePrivateFolder(const std::string& path) override;
+    bool CreateProgramFolder(const std::string& path) override;
     // An empty DACL that is not protected: the system fills it with what the folder passes on.
     void InheritPermissions(const std::string& path) override;
     std::vector<std::string> FilesIn(const std::string& folder) override;
