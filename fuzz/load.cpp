@@ -109,6 +109,10 @@ public:
         if (made) runFolder = path + "\\";
         return made;
     }
+    bool CreateProgramFolder(const std::string& path) override {
+        Require(false, "made the program folder \"" + path + "\"");
+        return false;
+    }
     void InheritPermissions(const std::string& path) override {
         Require(mode_ == Mode::Extract && IsIn(path, AppPath), "changed the permissions of \"" + path + "\"");
         disk_.InheritPermissions(path);
