@@ -43,6 +43,8 @@ constexpr char Exe[] = "C:\\Program\\setup.exe";
 constexpr char AppPath[] = "C:\\Program\\";
 constexpr char Temp[] = "C:\\Temp\\";
 constexpr char Fonts[] = "C:\\Windows\\Fonts\\";
+// Where an installation for all users keeps its uninstaller: a folder of its own in here.
+constexpr char KeptFolders[] = "C:\\Program Files\\Typloom\\";
 
 enum class Mode { Wizard, Extract, Install, FullWhileExtracting, FullWhileInstalling };
 
@@ -63,7 +65,7 @@ public:
         return disk_.OpenRead(path);
     }
     std::unique_ptr<interfaces::WritableFile> Create(const std::string& path) override {
-        Require(InRun(path), "created \"" + path + "\"");
+        Require(InRun(path) || InKept(path), "created \"" + path + "\"");
         return disk_.Create(path);
     }
     std::unique_ptr<interfaces::WritableFile> CreateSharedForReading(const std::string& path) override {
@@ -84,6 +86,7 @@ public:
         disk_.CopyFile(from, to);
     }
     void MoveFile(const std::string& from, const std::string& to) override {
+        if (InKept(from) && InKept(to)) return disk_.MoveFile(from, to);
         Require(InRun(from) && mode_ == Mode::Extract && IsIn(to, AppPath),
                 "moved \"" + from + "\" to \"" + to + "\"");
         // The running executable is in use: the system moves nothing onto it.
@@ -92,15 +95,16 @@ public:
         disk_.MoveFile(from, to);
     }
     void DeleteFile(const std::string& path) override {
-        Require(InRun(path) || InFonts(path), "deleted \"" + path + "\"");
+        Require(InRun(path) || InFonts(path) || InKept(path), "deleted \"" + path + "\"");
         disk_.DeleteFile(path);
     }
     bool FileExists(const std::string& path) override {
-        Require(InRun(path) || InFonts(path), "looked for \"" + path + "\"");
+        Require(InRun(path) || InFonts(path) || InKept(path), "looked for \"" + path + "\"");
         return disk_.FileExists(path);
     }
     bool CreateFolder(const std::string& path) override {
-        Require(false, "made the folder \"" + path + "\" open to all");
+        // Under Program Files, which lets only administrators change what is made in it.
+        Require(Installs(mode_) && path + "\\" == KeptFolders, "made the folder \"" + path + "\" open to all");
         return disk_.CreateFolder(path);
     }
     bool CreatePrivateFolder(const std::string& path) override {
@@ -110,15 +114,15 @@ public:
         return made;
     }
     bool CreateProgramFolder(const std::string& path) override {
-        Require(false, "made the program folder \"" + path + "\"");
-        return false;
+        Require(Installs(mode_) && IsIn(path, KeptFolders), "made the program folder \"" + path + "\"");
+        return disk_.CreateProgramFolder(path);
     }
     void InheritPermissions(const std::string& path) override {
         Require(mode_ == Mode::Extract && IsIn(path, AppPath), "changed the permissions of \"" + path + "\"");
         disk_.InheritPermissions(path);
     }
     std::unique_ptr<interfaces::HeldFolder> HoldFolder(const std::string& path) override {
-        Require(IsIn(path, Temp), "held the folder \"" + path + "\"");
+        Require(IsIn(path, Temp) || (Installs(mode_) && IsIn(path, KeptFolders)), "held the folder \"" + path + "\"");
         return disk_.HoldFolder(path);
     }
     std::vector<std::string> FilesIn(const std::string& folder) override {
@@ -142,6 +146,13 @@ public:
 
 private:
     bool InRun(const std::string& path) const { return IsIn(path, runFolder); }
+    // The kept uninstaller in its folder, or as it is written.
+    bool InKept(const std::string& path) const {
+        const std::size_t slash = path.rfind('\\');
+        const std::string name = slash == std::string::npos ? "" : path.substr(slash + 1);
+        return Installs(mode_) && slash != std::string::npos && IsIn(path.substr(0, slash), KeptFolders) &&
+               (name == "uninstall.exe" || name == "uninstall.exe.new");
+    }
     // What an installation may look at and take back: the Fonts folder's files.
     bool InFonts(const std::string& path) const { return Installs(mode_) && IsIn(path, Fonts); }
     doubles::MemoryFiles& disk_;
@@ -268,6 +279,7 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
     Run r(mode);
     r.disk.PutFolder("C:\\Temp");
     r.disk.PutFolder("C:\\Windows\\Fonts");
+    r.disk.PutFolder("C:\\Program Files");
     r.disk.Put(Exe, installer);
     // The disk takes all but the last byte of the package's files, or of them and the fonts' copies.
     std::uint64_t extracted = 0, installed = 0;
@@ -328,6 +340,20 @@ void RunOnce(std::string_view installer, Mode mode, const std::optional<std::map
             for (const PackagedFont& font : r.run.package().packagedFonts)
                 Require(r.disk.Get(Fonts + font.name).has_value(),
                         "/I ended with 0 but did not install \"" + font.name + "\"");
+        if (Installs(mode) && stopped == 0) {
+            // The uninstaller kept is the program before the package, not a byte of the fonts.
+            const package::PackageState& state = r.run.package();
+            const std::optional<std::string> kept =
+                r.disk.Get(KeptFolders + std::string("Typloom.") + state.packageId + "\\uninstall.exe");
+            std::string program(installer.substr(0, static_cast<std::size_t>(state.programLength)));
+            doubles::MemoryFile file(installer);
+            // Less a certificate table's place in the headers: the copy leaves the table behind.
+            if (const std::optional<std::int64_t> entry = CertificateEntryAt(file);
+                entry && *entry + 8 <= static_cast<std::int64_t>(program.size()))
+                program.replace(static_cast<std::size_t>(*entry), 8, 8, '\0');
+            Require(kept && kept->starts_with(program),
+                    "/I ended with 0 but kept no uninstaller of the program's bytes");
+        }
     }
     Require(r.disk.Get(Exe) == std::string(installer), what + " changed the executable");
     for (const std::string& path : r.disk.AllFiles())

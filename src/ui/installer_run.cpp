@@ -204,7 +204,7 @@ void InstallerRun::KeepEntry() {
         fonts::WriteAppsEntry(p_.registry, root, entry);
         log_.Line(texts::Format(texts::LogEntryWritten, {fonts::AppsEntryKey(package_.packageId), uninstaller}));
     } catch (const Failure& f) {
-        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
+        log_.Line(texts::Format(texts::LogFailed, {NumberText(f.number), f.description}));
     } catch (const std::bad_alloc&) {
         log_.Line(texts::Format(texts::LogFailed, {std::to_string(failure::OutOfMemory), texts::NotEnoughMemory}));
     }
@@ -227,7 +227,7 @@ void InstallerRun::DropEntry() {
             fonts::RemoveKeptUninstaller(run_, *scope_, package_.packageId, p_.process.ExePath(), folder_.Path());
         if (!aside.empty()) log_.Line(texts::Format(texts::LogUninstallerAside, {aside}));
     } catch (const Failure& f) {
-        log_.Line(texts::Format(texts::LogFailed, {std::to_string(f.number), f.description}));
+        log_.Line(texts::Format(texts::LogFailed, {NumberText(f.number), f.description}));
     } catch (const std::bad_alloc&) {
     }
 }
