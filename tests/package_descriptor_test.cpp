@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "package/descriptor.h"
+#include "package/package_writer.h"
 #include "interfaces/failure.h"
 
 using namespace typloom::package;
@@ -117,6 +118,34 @@ TEST(ParseDescriptor, ABadIdentityIsRefusedByItsValue) {
         EXPECT_EQ(f.description,
                   "The package's kernbox.dat gives the package's identity as \"Prontel/Sans\", which is not a "
                   "valid identity (1 to 64 letters, digits, dots, hyphens or underscores).");
+    }
+}
+
+// What the writer writes reads back the same; a double quote, CR or LF, which no quoted field
+// holds, reads back as a blank, and an empty identity writes no seventh line.
+TEST(DescriptorLines, ReadBackAsWritten) {
+    struct Case {
+        PackageDescriptor written, read;
+        std::string text;
+    } cases[] = {
+        {{"r.txt", "NOLICENSE", "Sans", "https://u.example/", "Link", "Prontel.Sans"},
+         {"r.txt", "NOLICENSE", "Sans", "https://u.example/", "Link", "Prontel.Sans"},
+         "\"KERNBOX DATAFILE 1\"\r\n\"r.txt\"\r\n\"NOLICENSE\"\r\n\"Sans\"\r\n\"https://u.example/\"\r\n"
+         "\"Link\"\r\n\"Prontel.Sans\"\r\n"},
+        {{"NOREADME", "NOLICENSE", "A \"B\"", "", "C\r\nD", ""},
+         {"NOREADME", "NOLICENSE", "A  B ", "", "C  D", ""},
+         "\"KERNBOX DATAFILE 1\"\r\n\"NOREADME\"\r\n\"NOLICENSE\"\r\n\"A  B \"\r\n\"\"\r\n\"C  D\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = DescriptorLines(c.written);
+        EXPECT_EQ(text, c.text);
+        const PackageDescriptor got = ParseDescriptor(text);
+        EXPECT_EQ(got.readmeFile, c.read.readmeFile);
+        EXPECT_EQ(got.licenseFile, c.read.licenseFile);
+        EXPECT_EQ(got.packageTitle, c.read.packageTitle);
+        EXPECT_EQ(got.url, c.read.url);
+        EXPECT_EQ(got.urlTitle, c.read.urlTitle);
+        EXPECT_EQ(got.packageId, c.read.packageId);
     }
 }
 

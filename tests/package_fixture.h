@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pack/package_writer.h"
+#include "package/package_writer.h"
 #include "package/layout.h"
 #include "interfaces/failure.h"
 #include "interfaces/file_system.h"
@@ -59,7 +60,7 @@ inline std::string WithSizeField(const std::string& bytes, int entry, const std:
 }
 // Entry `entry` under a name the builder refuses, in the field form it gives names.
 inline std::string Renamed(const std::string& bytes, int entry, const std::string& name) {
-    return WithNameField(bytes, entry, pack::NameField(name));
+    return WithNameField(bytes, entry, NameField(name));
 }
 // The package of the files with another count field.
 inline std::string Package(const std::string& image, const std::vector<pack::PackedFile>& files,

@@ -174,6 +174,30 @@ TEST(Load, TheKeptUninstallerIsTheProgramWithAPackageOfTheSameIdentityAndNoFont)
     }
 }
 
+// The installer writes the kept package with the builder's writer: the same bytes as the
+// builder's package of the same fields and branding and no file.
+TEST(Load, TheKeptPackageIsTheBuildersPackageOfTheSameFieldsWithoutFiles) {
+    PackageState plain;
+    plain.packageTitle = "Plain Sans";
+    plain.packageId = "Prontel.Plain";
+    PackageState branded = plain;
+    branded.packageTitle = "Caf\xC3\xA9 Sans";
+    branded.url = "https://u.example/";
+    branded.urlTitle = "Link";
+    branded.branding.vendor = "Acme";
+    branded.branding.icon = true;
+    for (const PackageState* state : {&plain, &branded}) {
+        SCOPED_TRACE(state->packageTitle);
+        pack::PackageContents contents;
+        contents.title = state->packageTitle;
+        contents.url = state->url;
+        contents.urlTitle = state->urlTitle;
+        contents.id = state->packageId;
+        if (state->branding != Branding{}) contents.branding = state->branding;
+        EXPECT_EQ(KeptPackage(*state), pack::PackageBytes(contents));
+    }
+}
+
 // A signed installer's copy leaves the certificate table behind, and no header names one.
 TEST(Load, TheKeptUninstallerOfASignedInstallerNamesNoCertificateTable) {
     std::string image = pe_test::Image(0x200);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "interfaces/text.h"
@@ -10,40 +9,28 @@
 #include "package/layout.h"
 #include "package/package_end.h"
 #include "package/package_text.h"
+#include "package/package_writer.h"
 
 namespace typloom::package {
-namespace {
-
-std::string QuotedLine(std::string field) {
-    for (char& c : field)
-        if (c == '"' || c == '\r' || c == '\n') c = ' ';
-    return "\"" + field + "\"\r\n";
-}
-
-std::string LeftFilled(const std::string& text, std::size_t width, char fill) {
-    return std::string(width - text.size(), fill) + text;
-}
-
-}  // namespace
 
 std::string KeptDescriptor(const PackageState& state) {
-    std::string text = QuotedLine(layout::Signature) + QuotedLine(layout::NoReadme) + QuotedLine(layout::NoLicense) +
-                       QuotedLine(state.packageTitle) + QuotedLine(state.url) + QuotedLine(state.urlTitle) +
-                       QuotedLine(state.packageId);
+    std::string text = DescriptorLines({.readmeFile = layout::NoReadme,
+                                        .licenseFile = layout::NoLicense,
+                                        .packageTitle = state.packageTitle,
+                                        .url = state.url,
+                                        .urlTitle = state.urlTitle,
+                                        .packageId = state.packageId});
     // Read in the ANSI code page without the mark, which may not hold the title's letters.
     return text::IsAscii(text) ? text : std::string(Utf8Mark) + text;
 }
 
 std::string KeptPackage(const PackageState& state) {
-    std::vector<std::pair<std::string, std::string>> entries{{layout::DescriptorName, KeptDescriptor(state)}};
-    if (state.branding != Branding{}) entries.emplace_back(BrandingName, BrandingText(state.branding));
-    std::string bytes;
-    // Entry N first: the directory is read back from the file's end.
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        bytes += entry->second + LeftFilled(entry->first, layout::NameLength, '\r') +
-                 LeftFilled(std::to_string(entry->second.size()), layout::SizeLength, '0');
-    bytes += LeftFilled(std::to_string(entries.size()), layout::CountLength, '\r');
-    return bytes + std::string(layout::TailLength - 2, '\t') + "\r\n";
+    const std::string descriptor = KeptDescriptor(state);
+    const bool branded = state.branding != Branding{};
+    const std::string branding = branded ? BrandingText(state.branding) : std::string();
+    std::vector<WrittenEntry> entries{{layout::DescriptorName, descriptor}};
+    if (branded) entries.push_back({BrandingName, branding});
+    return AppendedBytes(entries);
 }
 
 std::string KeptUninstaller(interfaces::FileSystem& files, const std::string& exePath, const PackageState& state) {

@@ -48,10 +48,6 @@ std::string Shown(std::string_view text) {
 
 namespace {
 
-std::string LeftFilled(std::string_view text, std::size_t width, char fill) {
-    return std::string(width - text.size(), fill).append(text);
-}
-
 void CheckField(std::string_view what, std::string_view value) {
     if (value.find('"') != std::string_view::npos)
         Refuse("the " + std::string(what) + " " + Shown(value) +
@@ -59,12 +55,6 @@ void CheckField(std::string_view what, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos)
         Refuse("the " + std::string(what) + " " + Shown(value) +
                " holds a line break (CR or LF), which ends a descriptor line");
-}
-
-std::string QuotedLine(std::string_view value) {
-    std::string line = "\"";
-    line.append(value);
-    return line + "\"\r\n";
 }
 
 // Directory order: descriptor, licence, readme, fonts.
@@ -140,22 +130,9 @@ void CheckEntries(std::span<const Entry> entries) {
                std::to_string(MaxPosition));
 }
 
-std::string NameField(std::string_view name) { return LeftFilled(name, layout::NameLength, '\r'); }
-std::string SizeField(std::uint64_t size) { return LeftFilled(std::to_string(size), layout::SizeLength, '0'); }
-std::string CountField(std::size_t count) { return LeftFilled(std::to_string(count), layout::CountLength, '\r'); }
-
 void WriteEntries(std::span<const Entry> entries, const Sink& sink, const FileCopier& copy) {
     CheckEntries(entries);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->path)
-            copy(*entry->path, entry->size, sink);
-        else
-            sink(entry->data);
-        sink(NameField(entry->name));
-        sink(SizeField(entry->Length()));
-    }
-    sink(CountField(entries.size()));
-    sink(std::string(layout::TailLength - 2, '\t') + "\r\n");
+    package::WriteAppended(entries, sink, copy);
 }
 
 std::string PackageBytes(std::span<const Entry> entries) {
@@ -188,11 +165,12 @@ std::string Descriptor(const PackageContents& contents) {
     CheckField("web link title", contents.urlTitle);
     if (contents.id && !IsPackageId(*contents.id))
         Refuse("the identity " + Shown(*contents.id) + " is not one an installer accepts");
-    std::string text = QuotedLine(layout::Signature) + QuotedLine(readme) + QuotedLine(license) +
-                       QuotedLine(contents.title) + QuotedLine(contents.url) + QuotedLine(contents.urlTitle);
-    // After the six fields that every installer reads, so that older ones never see it.
-    if (contents.id) text += QuotedLine(*contents.id);
-    return InstallerText(std::move(text));
+    return InstallerText(DescriptorLines({.readmeFile = readme,
+                                          .licenseFile = license,
+                                          .packageTitle = contents.title,
+                                          .url = contents.url,
+                                          .urlTitle = contents.urlTitle,
+                                          .packageId = contents.id.value_or("")}));
 }
 
 std::string InstallerText(std::string text) {

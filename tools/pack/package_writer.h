@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "package/branding.h"
+#include "package/package_writer.h"
 
 namespace typloom::pack {
 
@@ -38,15 +39,8 @@ struct PackageContents {
     std::vector<PackedFile> fonts;
 };
 
-// One entry as laid out; the vector passed around is in directory order (entry 1 first).
-struct Entry {
-    std::string_view name;
-    std::string_view data;
-    const std::string* path = nullptr;  // as PackedFile::path: the bytes are this file's instead
-    std::uint64_t size = 0;
-
-    std::uint64_t Length() const { return path ? size : data.size(); }
-};
+// One entry as laid out (package/package_writer.h).
+using Entry = package::WrittenEntry;
 
 // Receives the appended bytes piece by piece, in file order.
 using Sink = std::function<void(std::string_view)>;
@@ -64,13 +58,7 @@ void CheckName(std::string_view name);
 // total that the installer's 32-bit positions cannot hold.
 void CheckEntries(std::span<const Entry> entries);
 
-// The directory's fields as an installer reads them (package/layout.h): a name left-filled with
-// CR to 40 bytes, a size in decimal left-filled with '0' to 10, the count left-filled with CR to 5.
-std::string NameField(std::string_view name);
-std::string SizeField(std::uint64_t size);
-std::string CountField(std::size_t count);
-
-// Checks, then writes entries N..1 (data, name field, size field), the count field and the tail.
+// CheckEntries, then package::WriteAppended.
 void WriteEntries(std::span<const Entry> entries, const Sink& sink, const FileCopier& copy = {});
 std::string PackageBytes(std::span<const Entry> entries);
 
