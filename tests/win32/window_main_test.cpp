@@ -129,6 +129,39 @@ TEST_F(Win32Window, PanelsAndTheirSystemControlsAtTheirPlaces) {
     EXPECT_EQ(GetWindow(window.HandleOf(Control::DeclineOption), GW_HWNDNEXT), window.HandleOf(Control::AcceptOption));
 }
 
+// Moved to a screen of twice the scale, as the system tells it: the client area, the system
+// controls and their fonts follow; and back again.
+TEST_F(Win32Window, AMoveToAScreenOfAnotherScaleRescalesEverything) {
+    HWND h = window.hwnd();
+    auto sendDpi = [&](int dpi) {
+        RECT frame;
+        GetWindowRect(h, &frame);
+        const RECT suggested{frame.left, frame.top, frame.left + 900, frame.top + 650};
+        SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    };
+    HWND licence = window.HandleOf(Control::LicenceText);
+    auto fontHeight = [&] {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(licence, WM_GETFONT, 0, 0)), sizeof font, &font);
+        return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+    };
+    const LONG height96 = fontHeight();
+    sendDpi(192);
+    RECT client = ClientOf(h);
+    EXPECT_EQ(client.right, 882);
+    EXPECT_EQ(client.bottom, 594);
+    const interfaces::PixelRect place = ui::Record(Control::LicenceText).place.Pixels();
+    RECT r = PlaceOf(licence);
+    EXPECT_EQ(r.left, 2 * place.left);
+    EXPECT_EQ(r.right - r.left, 2 * place.width);
+    EXPECT_NEAR(fontHeight(), 2 * height96, 1);
+    sendDpi(96);
+    client = ClientOf(h);
+    EXPECT_EQ(client.right, 441);
+    EXPECT_EQ(client.bottom, 297);
+    EXPECT_EQ(fontHeight(), height96);
+}
+
 TEST_F(Win32Window, TextBoxesAndOptionButtons) {
     for (Control box : {Control::LicenceText, Control::ReadmeText}) {
         HWND h = window.HandleOf(box);
