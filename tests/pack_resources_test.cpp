@@ -288,6 +288,7 @@ TEST(PackResources, AnImageLaidOutOtherwiseIsRefusedWithTheReason) {
         {changed(o, 0x20B), "no 32-bit (PE32) image"},
         {changed(o + 36, 0x40000), "its alignments are damaged"},  // a section padded to 256 KB
         {changed(0x138 + 40 + 20, 0x100), "its resource section .rsrc lies inside its headers"},
+        {changed(o + 36, 0x10000), "its resource section .rsrc does not begin on the file's alignment"},
         {"MZ", "cut short"},
         {"PK\3\4" + good.substr(4), "does not begin with MZ"},
     };

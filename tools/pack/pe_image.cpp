@@ -38,6 +38,9 @@ Layout CheckLayout(std::string_view image, const PeHeaders& h) {
     // The rewrite keeps the bytes before the section and changes the headers in them.
     if (rsrc.rawAt < h.sections.back().headerAt + SectionHeaderLength)
         Refuse("its resource section " + rsrc.name + " lies inside its headers");
+    // As the format lays sections out; so the padding of the new section is less than the bytes before it.
+    if (rsrc.rawAt % h.fileAlignment != 0)
+        Refuse("its resource section " + rsrc.name + " does not begin on the file's alignment");
     if (h.Directory(pe::CertificateDirectory).size != 0) Refuse("it is signed (it carries a certificate table)");
     const std::size_t after = h.sections.size() - layout.resources - 1;
     if (after > 1 || (after == 1 && h.sections.back().name != ".reloc"))
@@ -172,7 +175,9 @@ std::string WithResources(std::string_view image, const ResourceTree& tree) {
     const auto size = static_cast<std::uint32_t>(section.size());
     const auto raw = static_cast<std::uint32_t>(le::Aligned(size, h.fileAlignment));
 
-    std::string out(image.substr(0, rsrc.rawAt));
+    std::string out;
+    out.reserve(rsrc.rawAt + std::size_t{raw} + (layout.relocations ? h.sections.back().rawSize : 0));
+    out = image.substr(0, rsrc.rawAt);
     out += section;
     out.resize(rsrc.rawAt + std::size_t{raw}, '\0');
     le::Set(out, rsrc.headerAt + 8, size, 4);
