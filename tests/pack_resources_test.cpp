@@ -229,6 +229,40 @@ TEST(PackResources, ADamagedDirectoryIsRefused) {
     EXPECT_NE(Refusal([&] { ParseResources(good, 0x3000); }).find("data outside the section"), std::string::npos);
 }
 
+// A section whose entries share bytes would be copied into the tree once for each of them; one
+// whose counts or keys the writer could not give back would be written otherwise.
+TEST(PackResources, SharedBytesMiscountedNamesAndKeysGivenTwiceAreRefused) {
+    // Type 10, name 1, languages 1 to 3 (200 bytes, then 1 byte each): root 0, type 24, name 48,
+    // data entries from 88, data from 136.
+    ResourceTree languages;
+    for (std::uint16_t language : {1, 2, 3})
+        languages[ResourceKey::Id(10)][ResourceKey::Id(1)][language] = {std::string(language == 1 ? 200 : 1, 'd'), 0};
+    std::string shared = ResourceSection(languages, 0x2000);
+    for (std::size_t leaf : {104, 120}) {
+        le::Set(shared, leaf, le::Get32(shared, 88), 4);
+        le::Set(shared, leaf + 4, 200, 4);
+    }
+    ResourceTree types;
+    types[ResourceKey::Named(u"MINE")][ResourceKey::Id(1)][EnglishUs] = {"m", 0};
+    types[ResourceKey::Id(10)][ResourceKey::Id(1)][EnglishUs] = {"t", 0};
+    types[ResourceKey::Id(11)][ResourceKey::Id(1)][EnglishUs] = {"e", 0};
+    std::string miscounted = ResourceSection(types, 0x2000), twice = miscounted;
+    le::Set(miscounted, 12, 0, 2);  // the name counted among the numbers
+    le::Set(miscounted, 14, 3, 2);
+    le::Set(twice, 16 + 2 * 8, 10, 4);  // 11 named 10 again
+    struct Case {
+        std::string section;
+        const char* why;
+    } cases[] = {
+        {shared, "names or data shared"},
+        {miscounted, "a name counted as a number or the reverse"},
+        {twice, "an entry given twice"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(Refusal([&] { ParseResources(c.section, 0x2000); }).find(c.why), std::string::npos) << c.why;
+    EXPECT_EQ(ParseResources(ResourceSection(types, 0x2000), 0x2000), types);
+}
+
 TEST(PackResources, AnImageLaidOutOtherwiseIsRefusedWithTheReason) {
     const std::string good = FixtureStub();
     auto changed = [&](std::size_t at, std::uint32_t value, std::uint32_t next = 0) {
@@ -252,6 +286,9 @@ TEST(PackResources, AnImageLaidOutOtherwiseIsRefusedWithTheReason) {
         {changed(o + 96 + 48, 0x2010, 28), "its data directory 6 points into its resources"},  // debug
         {changed(good.size() - 0x200, 0x2000), "a base relocation points into its resources"},
         {changed(o, 0x20B), "no 32-bit (PE32) image"},
+        {changed(o + 36, 0x40000), "its alignments are damaged"},  // a section padded to 256 KB
+        {changed(0x138 + 40 + 20, 0x100), "its resource section .rsrc lies inside its headers"},
+        {changed(o + 36, 0x10000), "its resource section .rsrc does not begin on the file's alignment"},
         {"MZ", "cut short"},
         {"PK\3\4" + good.substr(4), "does not begin with MZ"},
     };
@@ -284,6 +321,12 @@ TEST(PackIcon, TheFilesImagesReplaceTheGroupAndItsOldImages) {
 TEST(PackIcon, AFileThatIsNoIconIsRefusedNamingIt) {
     std::string outside = Ico({{16, Png}});
     le::Set(outside, 6 + 12, 4000, 4);
+    // Three images, the last two made the first's bytes: each would be a copy of them.
+    std::string shared = Ico({{16, Dib(16)}, {16, Png}, {16, Png}});
+    for (std::size_t entry : {6 + 16, 6 + 32}) {
+        le::Set(shared, entry + 8, le::Get32(shared, 6 + 8), 4);
+        le::Set(shared, entry + 12, le::Get32(shared, 6 + 12), 4);
+    }
     struct Case {
         std::string bytes;
         const char* why;
@@ -293,12 +336,21 @@ TEST(PackIcon, AFileThatIsNoIconIsRefusedNamingIt) {
         {Ico({{16, Png}}).substr(0, 12), "its list of images is cut short"},
         {outside, "image 1 lies outside the file"},
         {Ico({{16, Png}, {32, Gif(32, 32)}}), "image 2 is neither PNG nor BMP"},
+        {shared, "image 2 shares its bytes with another"},
     };
     for (const Case& c : cases) {
         const std::string why = Refusal([&] { ReadIconFile(c.bytes, "logo.ico"); });
         EXPECT_TRUE(why.starts_with("logo.ico is no icon: ")) << why;
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
     }
+}
+
+TEST(PackIcon, AGroupThatNamesAnImageTwiceIsRefused) {
+    ResourceTree tree;
+    ReplaceIcon(tree, 1, {{16, 16, 0, 1, 32, Dib(16)}, {32, 32, 0, 1, 32, Dib(32)}});
+    std::string& group = tree[ResourceKey::Id(rt::GroupIcon)][ResourceKey::Id(1)][EnglishUs].bytes;
+    le::Set(group, 6 + 14 + 12, 1, 2);
+    EXPECT_NE(Refusal([&] { IconOf(tree, 1); }).find("its icon group 1 names the image 1 twice"), std::string::npos);
 }
 
 TEST(PackPicture, TheSizeComesFromEachFormatsOwnHeader) {
@@ -315,6 +367,8 @@ TEST(PackPicture, TheSizeComesFromEachFormatsOwnHeader) {
         {Bmp(132, 250), PictureSize{132, 250}},
         {Bmp(132, -250), PictureSize{132, 250}},       // rows from the top
         {Bmp(20, 30, 12), PictureSize{20, 30}},
+        {Bmp(0, 30, 12), std::nullopt},
+        {Bmp(20, 0, 12), std::nullopt},
         {Bmp(20, 30, 124), PictureSize{20, 30}},
         {Bmp(0, 30), std::nullopt},
         {Png, std::nullopt},

@@ -1,12 +1,13 @@
 # Builds and runs the fuzz targets (fuzz/): a build of their own in build/fuzz, with clang.
 # Sourced by scripts/test and scripts/fuzz, from the tree's root.
 
-typloom_fuzz_targets=(directory package_end load descriptor face_name font_names)
+typloom_fuzz_targets=(directory package_end load descriptor face_name font_names branding resources pe_image pack_files)
 
 # The longest input each target is given while fuzzing.
 typloom_fuzz_max_len() {
   case "$1" in
-    descriptor|face_name) echo 4096 ;;
+    descriptor|face_name|branding) echo 4096 ;;
+    resources|pe_image) echo 32768 ;;
     *) echo 16384 ;;
   esac
 }
@@ -60,10 +61,10 @@ typloom_fuzz_all() {  # SECONDS
   for i in "${!typloom_fuzz_targets[@]}"; do
     t=${typloom_fuzz_targets[$i]}
     if wait "${pids[$i]}"; then
-      echo "-- $t: $(grep -o 'number_of_executed_units: [0-9]*' "build/fuzz/logs/$t.log" | cut -d' ' -f2) runs, no finding"
+      echo "-- $t: $(grep -a -o 'number_of_executed_units: [0-9]*' "build/fuzz/logs/$t.log" | cut -d' ' -f2) runs, no finding"
     else
       failed=1
-      grep -E '^== typloom fuzz|^==[0-9]+==ERROR|^SUMMARY' "build/fuzz/logs/$t.log" | head -n 3 >&2
+      grep -a -E '^== typloom fuzz|^==[0-9]+==ERROR|^SUMMARY' "build/fuzz/logs/$t.log" | head -n 3 >&2
       local input
       input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "build/fuzz/logs/$t.log" | tail -n 1)
       echo "FINDING in $t: input ${input:-(none written)}; log build/fuzz/logs/$t.log" >&2

@@ -1,5 +1,7 @@
 #include "pack/icon_file.h"
 
+#include <set>
+
 #include "pack/little_endian.h"
 #include "pack/package_writer.h"
 #include "interfaces/failure.h"
@@ -52,12 +54,16 @@ std::vector<IconImage> ReadIconFile(std::string_view bytes, const std::string& n
     if (count == 0) refuse("it does not begin as an .ico file does (0, 1 and a count of images)");
     if (bytes.size() < HeaderLength + count * FileEntryLength) refuse("its list of images is cut short");
     std::vector<IconImage> images;
+    std::size_t copied = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = HeaderLength + i * FileEntryLength;
         IconImage image = EntryAt(bytes, entry);
         const std::uint32_t size = le::Get32(bytes, entry + 8), at = le::Get32(bytes, entry + 12);
         if (at > bytes.size() || size > bytes.size() - at || size == 0)
             refuse("image " + std::to_string(i + 1) + " lies outside the file");
+        // Each image has bytes of its own: images that share them would multiply the copies.
+        copied += size;
+        if (copied > bytes.size()) refuse("image " + std::to_string(i + 1) + " shares its bytes with another");
         image.bytes = std::string(bytes.substr(at, size));
         if (!IsImage(image.bytes)) refuse("image " + std::to_string(i + 1) + " is neither PNG nor BMP");
         images.push_back(std::move(image));
@@ -100,10 +106,15 @@ std::vector<IconImage> IconOf(const ResourceTree& tree, std::uint16_t group) {
     if (count == 0 || directory->size() < HeaderLength + count * GroupEntryLength)
         throw Failure(Refused, "its icon group " + std::to_string(group) + " is damaged");
     std::vector<IconImage> images;
+    std::set<std::uint16_t> named;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = HeaderLength + i * GroupEntryLength;
         IconImage image = EntryAt(*directory, entry);
         const std::uint16_t id = le::Get16(*directory, entry + 12);
+        // Each image once, so that the copies stay within the resources.
+        if (!named.insert(id).second)
+            throw Failure(Refused, "its icon group " + std::to_string(group) + " names the image " +
+                                       std::to_string(id) + " twice");
         const std::string* bytes = FindResource(tree, ResourceKey::Id(rt::Icon), ResourceKey::Id(id));
         if (!bytes)
             throw Failure(Refused, "its icon group " + std::to_string(group) + " names an image " +

@@ -23,7 +23,7 @@ struct IconImage {
 };
 
 // The images of an .ico file. Throws Failure(Refused) naming the file (`name`) when the bytes are
-// no icon, or an image is neither PNG nor BMP or lies outside the file.
+// no icon, or an image is neither PNG nor BMP, lies outside the file or shares its bytes.
 std::vector<IconImage> ReadIconFile(std::string_view bytes, const std::string& name);
 
 // Puts the images in place of the tree's icon group `group` (its language kept): the RT_ICON
@@ -32,7 +32,7 @@ void ReplaceIcon(ResourceTree& tree, std::uint16_t group, const std::vector<Icon
 
 // The images of the tree's icon group: each entry's fields with its RT_ICON's bytes; empty when
 // there is no such group. Throws Failure(Refused) for a group that is damaged or names an image
-// that is not there.
+// that is not there, or one twice.
 std::vector<IconImage> IconOf(const ResourceTree& tree, std::uint16_t group);
 
 }  // namespace typloom::pack

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t CoffLength = 20, SectionHeaderLength = 40, MaxDirectories = 16;
 constexpr std::uint32_t InitializedData = 0x40;  // IMAGE_SCN_CNT_INITIALIZED_DATA
 constexpr std::uint64_t MaxResourceSection = 64u << 20;
+constexpr std::uint32_t MaxFileAlignment = 0x10000;  // the format's largest
 
 [[noreturn]] void Refuse(const std::string& why) {
     throw Failure(Refused, why);
@@ -34,6 +35,12 @@ Layout CheckLayout(std::string_view image, const PeHeaders& h) {
     if (!found) Refuse("it has no resource section to rewrite");
     Layout layout{static_cast<std::size_t>(found - h.sections.data()), std::nullopt};
     const PeSection& rsrc = *found;
+    // The rewrite keeps the bytes before the section and changes the headers in them.
+    if (rsrc.rawAt < h.sections.back().headerAt + SectionHeaderLength)
+        Refuse("its resource section " + rsrc.name + " lies inside its headers");
+    // As the format lays sections out; so the padding of the new section is less than the bytes before it.
+    if (rsrc.rawAt % h.fileAlignment != 0)
+        Refuse("its resource section " + rsrc.name + " does not begin on the file's alignment");
     if (h.Directory(pe::CertificateDirectory).size != 0) Refuse("it is signed (it carries a certificate table)");
     const std::size_t after = h.sections.size() - layout.resources - 1;
     if (after > 1 || (after == 1 && h.sections.back().name != ".reloc"))
@@ -98,7 +105,8 @@ PeHeaders ReadPeHeaders(std::string_view head) {
     h.fileAlignment = le::Get32(optional, 36);
     h.sizeOfHeaders = le::Get32(optional, 60);
     h.checksum = le::Get32(optional, pe::ChecksumAt);
-    if (!IsPowerOfTwo(h.sectionAlignment) || !IsPowerOfTwo(h.fileAlignment)) Refuse("its alignments are damaged");
+    if (!IsPowerOfTwo(h.sectionAlignment) || !IsPowerOfTwo(h.fileAlignment) || h.fileAlignment > MaxFileAlignment)
+        Refuse("its alignments are damaged");
     const std::size_t count = std::min<std::size_t>({le::Get32(optional, 92), MaxDirectories, (optionalLength - 96) / 8});
     for (std::size_t i = 0; i < count; ++i)
         h.directories.push_back({le::Get32(optional, 96 + 8 * i), le::Get32(optional, 100 + 8 * i)});
@@ -167,7 +175,9 @@ std::string WithResources(std::string_view image, const ResourceTree& tree) {
     const auto size = static_cast<std::uint32_t>(section.size());
     const auto raw = static_cast<std::uint32_t>(le::Aligned(size, h.fileAlignment));
 
-    std::string out(image.substr(0, rsrc.rawAt));
+    std::string out;
+    out.reserve(rsrc.rawAt + std::size_t{raw} + (layout.relocations ? h.sections.back().rawSize : 0));
+    out = image.substr(0, rsrc.rawAt);
     out += section;
     out.resize(rsrc.rawAt + std::size_t{raw}, '\0');
     le::Set(out, rsrc.headerAt + 8, size, 4);

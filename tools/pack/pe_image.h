@@ -50,7 +50,8 @@ inline constexpr std::size_t HeadLength = 4096;
 }  // namespace pe
 
 // The headers, from the first bytes of the file (pe::HeadLength, or the whole of a shorter file).
-// Throws Failure(Refused) for what is no PE32 image or has headers past `head`.
+// Throws Failure(Refused) for what is no PE32 image, has headers past `head`, or alignments that
+// are no powers of two or a file alignment over 64 KB.
 PeHeaders ReadPeHeaders(std::string_view head);
 
 // The section whose start holds the resource directory; null when the image has no resources.
@@ -67,9 +68,10 @@ std::uint32_t PeChecksum(std::string_view image, std::size_t checksumAt);
 // The image with the tree as its resource section. Everything before that section stays byte
 // for byte; the base relocations that follow it (their contents name other sections only) move
 // behind the new section; the headers' sizes, directories and checksum (when it had one) follow.
-// Throws Failure(Refused) for an image laid out otherwise: no resource section, a section other
-// than .reloc after it, a certificate, bytes after the last section, or a directory or a
-// relocation that points into the resources or after them.
+// Throws Failure(Refused) for an image laid out otherwise: no resource section, one inside the
+// headers or off the file's alignment, a section other than .reloc after it, a certificate, bytes
+// after the last section, or a directory or a relocation that points into the resources or after
+// them.
 std::string WithResources(std::string_view image, const ResourceTree& tree);
 
 // The resources of an image held in memory that WithResources can rewrite; refuses as it does.

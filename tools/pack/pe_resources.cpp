@@ -21,17 +21,36 @@ public:
 
     ResourceTree Tree() {
         ResourceTree tree;
-        for (auto& [type, typeAt] : Directory(0))
-            for (auto& [name, nameAt] : Directory(Below(typeAt)))
+        for (auto& [type, typeAt] : Directory(0)) {
+            ResourceNames& names = Added(tree, type);
+            for (auto& [name, nameAt] : Directory(Below(typeAt))) {
+                ResourceLanguages& languages = Added(names, name);
                 for (auto& [language, dataAt] : Directory(Below(nameAt))) {
                     if (language.IsNamed()) Damaged("a language given by name");
                     if (dataAt & Deeper) Damaged("a directory below a language");
-                    if (!tree[type][name].emplace(language.id, Data(dataAt)).second) Damaged("an entry given twice");
+                    Added(languages, language.id) = Data(dataAt);
                 }
+            }
+        }
         return tree;
     }
 
 private:
+    // A directory names each key once: the writer gives each its own entry.
+    template <typename Map>
+    static typename Map::mapped_type& Added(Map& map, const typename Map::key_type& key) {
+        auto [at, added] = map.try_emplace(key);
+        if (!added) Damaged("an entry given twice");
+        return at->second;
+    }
+
+    // Every name and every resource's data takes its own bytes once: more than the section holds
+    // are bytes shared, which the copies in the tree would multiply.
+    void Copied(std::size_t length) {
+        copied_ += length;
+        if (copied_ > section_.size()) Damaged("names or data shared");
+    }
+
     void Fits(std::uint64_t at, std::uint64_t length) const {
         if (at > section_.size() || length > section_.size() - at) Damaged("an offset past the section's end");
     }
@@ -41,7 +60,7 @@ private:
         return field & ~Deeper;
     }
 
-    ResourceKey Key(std::uint32_t field) const {
+    ResourceKey Key(std::uint32_t field) {
         if (!(field & Deeper)) {
             if (field > 0xFFFF) Damaged("a number over 65535");
             return ResourceKey::Id(static_cast<std::uint16_t>(field));
@@ -51,6 +70,7 @@ private:
         const std::uint16_t length = le::Get16(section_, at);
         Fits(at + 2, 2u * length);
         if (length == 0) Damaged("an empty name");
+        Copied(2u * length);
         std::u16string name;
         for (std::uint16_t i = 0; i < length; ++i) name += static_cast<char16_t>(le::Get16(section_, at + 2 + 2 * i));
         return ResourceKey::Named(std::move(name));
@@ -59,7 +79,8 @@ private:
     // The entries of the directory at `at`: each key and its second field, in order.
     std::vector<std::pair<ResourceKey, std::uint32_t>> Directory(std::uint32_t at) {
         Fits(at, DirectoryLength);
-        const std::size_t count = std::size_t{le::Get16(section_, at + 12)} + le::Get16(section_, at + 14);
+        const std::size_t named = le::Get16(section_, at + 12);
+        const std::size_t count = named + le::Get16(section_, at + 14);
         Fits(at + DirectoryLength, count * EntryLength);
         // Every entry takes its own 8 bytes once; more entries than that share directories.
         entries_ += count;
@@ -68,21 +89,24 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t entry = at + DirectoryLength + i * EntryLength;
             entries.emplace_back(Key(le::Get32(section_, entry)), le::Get32(section_, entry + 4));
+            // The counts say where names end and numbers begin; each fits the writer's count.
+            if (entries.back().first.IsNamed() != (i < named)) Damaged("a name counted as a number or the reverse");
         }
         return entries;
     }
 
-    ResourceData Data(std::uint32_t at) const {
+    ResourceData Data(std::uint32_t at) {
         Fits(at, DataEntryLength);
         const std::uint32_t rva = le::Get32(section_, at), size = le::Get32(section_, at + 4);
         if (rva < rva_) Damaged("data outside the section");
         Fits(rva - rva_, size);
+        Copied(size);
         return {std::string(section_.substr(rva - rva_, size)), le::Get32(section_, at + 8)};
     }
 
     std::string_view section_;
     std::uint32_t rva_;
-    std::size_t entries_ = 0;
+    std::size_t entries_ = 0, copied_ = 0;
 };
 
 class Writer {

@@ -55,7 +55,8 @@ inline constexpr std::uint16_t Icon = 3, RcData = 10, GroupIcon = 14, Version = 
 inline constexpr std::uint16_t EnglishUs = 0x409;
 
 // Reads a resource section that lies at `sectionRva`. Throws Failure(Refused) for a directory
-// that reaches outside the section, loops, is deeper than three levels, or has data outside it.
+// that reaches outside the section, loops, is deeper than three levels, names a key twice or
+// counts its names wrong, has data outside it, or shares names or data among its entries.
 ResourceTree ParseResources(std::string_view section, std::uint32_t sectionRva);
 
 // The section of the tree, to lie at `sectionRva`, unpadded.

@@ -33,7 +33,11 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
 std::optional<PictureSize> BmpSize(std::string_view bytes) {
     if (bytes.size() < 14 + 12) return std::nullopt;
     const std::uint32_t header = le::Get32(bytes, 14);
-    if (header == 12) return PictureSize{le::Get16(bytes, 18), le::Get16(bytes, 20)};
+    if (header == 12) {
+        const PictureSize size{le::Get16(bytes, 18), le::Get16(bytes, 20)};
+        if (size.width == 0 || size.height == 0) return std::nullopt;
+        return size;
+    }
     if (header < 40 || bytes.size() < 14 + 40) return std::nullopt;
     const auto width = static_cast<std::int32_t>(le::Get32(bytes, 18));
     const auto height = static_cast<std::int32_t>(le::Get32(bytes, 22));
