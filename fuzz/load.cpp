@@ -107,10 +107,6 @@ public:
         Require(Installs(mode_) && path + "\\" == KeptFolders, "made the folder \"" + path + "\" open to all");
         return disk_.CreateFolder(path);
     }
-    bool CreateProgramFolder(const std::string& path) override {
-        Require(false, "made the program folder \"" + path + "\"");
-        return disk_.CreateProgramFolder(path);
-    }
     bool CreatePrivateFolder(const std::string& path) override {
         Require(runFolder.empty() && IsIn(path, Temp), "made the folder \"" + path + "\"");
         const bool made = disk_.CreatePrivateFolder(path);
