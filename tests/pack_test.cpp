@@ -203,6 +203,11 @@ TEST(PackRefusal, WhatTheInstallerCouldNotReadBackIsRefusedWithAReason) {
         {"star", [](auto& c) { c.fonts[0].name = "a*.ttf"; }, "cannot hold"},
         {"quote in name", [](auto& c) { c.readme->name = "a\"b.txt"; }, "holds a double quote"},
         {"same name", [](auto& c) { c.fonts.push_back(c.fonts[0]); }, "two entries are named"},
+        // The installer's link opens nothing else.
+        {"no web address", [](auto& c) { c.url = "www.prontel.example"; },
+         "the web address \"www.prontel.example\" is no http:// or https:// address"},
+        {"a program's path", [](auto& c) { c.url = "C:\\Windows\\notepad.exe"; }, "is no http:// or https://"},
+        {"a blank in the address", [](auto& c) { c.url = "https://prontel.example/a b"; }, "is no http://"},
         {"same name but case",
          [](auto& c) { c.fonts.push_back({"PRONTEL.TTF", "x"}); },
          "two entries are named \"prontel.ttf\" and \"PRONTEL.TTF\"; Windows file names ignore case"},

@@ -4,6 +4,7 @@
 
 #include "font_bytes.h"
 #include "pack/package_writer.h"
+#include "package/web_address.h"
 
 // The installer the window's tests run: a package of one font, "Sample Sans" by its name table,
 // with or without its texts.
@@ -36,13 +37,17 @@ inline package::Branding OwnLinkPicture() {
 inline std::string Package(Contents c) {
     pack::PackageContents contents;
     contents.title = "Sample Family";
-    contents.url = c.url;
+    // An address the builder refuses goes in afterwards, in place of a web address of its length.
+    const bool hostile = !c.url.empty() && !package::IsWebAddress(c.url);
+    contents.url = hostile ? "https://" + std::string(c.url.size() - 8, 'x') : c.url;
     contents.urlTitle = c.urlTitle;
     contents.branding = c.branding;
     if (c.licence) contents.license = pack::PackedFile{"License.txt", c.licenceText};
     if (c.readme) contents.readme = pack::PackedFile{"Readme.txt", "Read me first.\r\n"};
     contents.fonts = {{"Sample.ttf", font_bytes::TrueTypeNamed("Sample Sans")}};
-    return pack::PackageBytes(contents);
+    std::string bytes = pack::PackageBytes(contents);
+    if (hostile) bytes.replace(bytes.find(contents.url), c.url.size(), c.url);
+    return bytes;
 }
 
 }  // namespace typloom::ui::test

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "package/package_state.h"
+#include "package/web_address.h"
 
 namespace typloom::ui {
 
@@ -17,9 +18,6 @@ struct VendorLink {
 // the text, unless the vendor replaced the link's picture (which then says it).
 VendorLink VendorLinkOf(const package::PackageState& package, const std::string& buildAddress);
 
-// True for an address the shell may be asked to open: "http://" or "https://" (in any case)
-// and more, without control characters, blanks or quotes. A package's address is the vendor's
-// text: a file's path or another scheme would have the shell run or open something else.
-bool IsWebAddress(std::string_view address);
+using package::IsWebAddress;
 
 }  // namespace typloom::ui

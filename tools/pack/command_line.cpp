@@ -60,6 +60,7 @@ create  writes the stub's bytes, then the package: the descriptor kernbox.dat,
         outlines; a collection under its fonts' full names joined by " & ". A
         package without fonts is built, with a warning.
         --url and --url-title go together; without them both fields are empty.
+        --url is an http:// or https:// address without blanks or quotes.
         Branding: --url is the address the wizard's vendor link opens, and
         --url-title its text while the link picture is the installer's own;
         --vendor NAME names the vendor in the wizard's caption and failure

@@ -14,6 +14,7 @@
 #include "package/package_text.h"
 #include "package/text_routines.h"
 #include "package/file_names.h"
+#include "package/web_address.h"
 #include "interfaces/failure.h"
 
 using namespace typloom::package;
@@ -163,6 +164,10 @@ std::string Descriptor(const PackageContents& contents) {
                "caption and page headings");
     CheckField("web address", contents.url);
     CheckField("web link title", contents.urlTitle);
+    if (!contents.url.empty() && !IsWebAddress(contents.url))
+        Refuse("the web address " + Shown(contents.url) +
+               " is no http:// or https:// address without blanks or quotes; the installer's link opens "
+               "only those");
     if (contents.id && !IsPackageId(*contents.id))
         Refuse("the identity " + Shown(*contents.id) + " is not one an installer accepts");
     return InstallerText(DescriptorLines({.readmeFile = readme,
