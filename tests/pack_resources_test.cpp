@@ -18,6 +18,7 @@
 #include "font_bytes.h"
 #include "package/trailer.h"
 #include "package_fixture.h"
+#include "pack_scratch.h"
 #include "pe_fixture.h"
 
 namespace typloom::pack {
@@ -420,17 +421,8 @@ TEST(PackVersionRecord, TheOptionsTextsOverTheStubsOwn) {
 }
 
 // The commands on files in a scratch folder, the stub the small fixture.
-class PackBranding : public ::testing::Test {
+class PackBranding : public pack::test::PackScratch {
 protected:
-    std::string Put(const std::string& name, const std::string& bytes) {
-        std::string path = (files_.root() / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::string Get(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     CreateOptions Options() {
         CreateOptions o;
         o.stub = Put("typloom.exe", FixtureStub(1));
@@ -444,9 +436,6 @@ protected:
         pack::List(installer, out, json);
         return out.str();
     }
-
-    doubles::DiskFiles files_{doubles::MakeScratchRoot()};
-    std::ostringstream report_, warnings_;
 };
 
 TEST_F(PackBranding, WithoutBrandingTheStubsBytesComeFirstAndTheRecordIsListed) {

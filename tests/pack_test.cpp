@@ -20,6 +20,7 @@
 #include "backends/doubles/disk_files.h"
 #include "font_bytes.h"
 #include "package_fixture.h"
+#include "pack_scratch.h"
 #include "pe_fixture.h"
 
 namespace typloom::pack {
@@ -514,17 +515,8 @@ TEST(PackBaseName, TheFolderIsDroppedAndTheBytesKept) {
 }
 
 // The commands on real files in a scratch folder.
-class PackFiles : public ::testing::Test {
+class PackFiles : public pack::test::PackScratch {
 protected:
-    std::string Put(const std::string& name, const std::string& bytes) {
-        std::string path = (files_.root() / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::string Get(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::vector<std::string> Listing() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(files_.root()))
@@ -541,9 +533,6 @@ protected:
         o.fonts = {Put("a.ttf", font_bytes::TrueTypeNamed("Alpha")), Put("b.ttf", font_bytes::TrueTypeNamed("Beta"))};
         return o;
     }
-
-    doubles::DiskFiles files_{doubles::MakeScratchRoot()};
-    std::ostringstream report_, warnings_;
 };
 
 // A listing's entries and identity, without the descriptor's fields and the file's hash.
