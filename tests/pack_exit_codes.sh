@@ -45,6 +45,7 @@ grep -q "the package would take .* bytes; an installer reads at most 2147483647"
 cp "$font" "$work/large.ttf" && truncate -s 400M "$work/large.ttf"
 expect 0 "a 400 MiB font in 300 MB of memory" bash -c 'ulimit -v 300000; "$@"' - "$pack" create --stub "$work/stub.exe" --out "$work/Large.exe" --title T "$work/large.ttf"
 cmp -s -n 419430400 -i 0:6 "$work/large.ttf" "$work/Large.exe" || { echo "FAIL: the large font is copied whole"; failures=$((failures + 1)); }
+expect 0 "list of an installer of a 400 MiB font in 300 MB of memory" bash -c 'ulimit -v 300000; "$@"' - "$pack" list "$work/Large.exe"
 rm -f "$work/Large.exe"
 
 [ "$failures" = 0 ] && echo "typloom-pack exit codes: all passed"

@@ -42,6 +42,10 @@ std::vector<PackageEntry> ReadDirectory(const Opener& open, std::int16_t& count)
 // `length` bytes.
 void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, const char* what);
 
+// Refuses (Failure, a damaged package) a field of `count` bytes at `offset` that does not lie
+// wholly inside a file of `length` bytes.
+void CheckField(std::int64_t length, std::int64_t offset, std::int64_t count, const char* what);
+
 // The field of `count` bytes at `offset` of a file of `length` bytes; a field that does not
 // lie wholly inside the file is a damaged package (Failure), and nothing is read.
 std::string ReadField(interfaces::ReadableFile& file, std::int64_t length, std::int64_t offset,

@@ -127,6 +127,37 @@ std::string EntryData(const std::string& installer, const trailer::PackageEntry&
     return trailer::ReadField(*file, file->Length(), entry.dataAt, entry.size, what.c_str());
 }
 
+// One entry's bytes as a file of their own, read in the pieces asked for: a font entry of any
+// size is named without being loaded.
+class EntryFile : public interfaces::ReadableFile {
+public:
+    EntryFile(const std::string& installer, const trailer::PackageEntry& entry, std::size_t number)
+        : package_(OpenPackage(std::make_unique<LocalFile>(installer))),
+          what_(texts::Format(texts::EntryData, {std::to_string(number)})),
+          at_(entry.dataAt),
+          size_(entry.size) {
+        trailer::CheckField(package_->Length(), at_, size_, what_.c_str());
+    }
+    std::int64_t Length() override { return size_; }
+    std::string ReadAt(std::int64_t offset, std::size_t count) override {
+        Within(offset, count);
+        return package_->ReadAt(at_ + offset, count);
+    }
+    void ReadInto(std::int64_t offset, std::span<char> into) override {
+        Within(offset, into.size());
+        package_->ReadInto(at_ + offset, into);
+    }
+
+private:
+    // The readers check their ranges; a read beyond the entry would be another entry's bytes.
+    void Within(std::int64_t offset, std::size_t count) const {
+        trailer::CheckField(size_, offset, static_cast<std::int64_t>(count), what_.c_str());
+    }
+    std::unique_ptr<interfaces::ReadableFile> package_;
+    std::string what_;
+    std::int64_t at_, size_;
+};
+
 // What the descriptor says, as the installer reads it.
 struct Described {
     PackageDescriptor Fields;
@@ -428,7 +459,8 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         l.font = kind.has_value();
         if (!kind) continue;
         try {
-            l.value = InstalledValueName(EntryData(installer, entry, i + 1));
+            EntryFile font(installer, entry, i + 1);
+            l.value = InstalledValueName(font);
         } catch (const Failure& failure) {
             l.unreadable = failure.description;
             if (!unreadable)

@@ -25,6 +25,11 @@ std::string InstalledValueName(std::string_view bytes) {
     return names.fullName + " (" + fonts::TypeOf(names) + ")";
 }
 
+std::string InstalledValueName(interfaces::ReadableFile& file) {
+    fonts::FontNames names = fonts::ReadFontNames(file);
+    return names.fullName + " (" + fonts::TypeOf(names) + ")";
+}
+
 namespace {
 
 // The face the installer will register the font under; none for an entry that is no font.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interfaces/file_system.h"
 #include "package/font_kind.h"
 #include "pack/package_writer.h"
 
@@ -17,6 +18,8 @@ const char* KindText(std::optional<package::FontKind> kind);
 // The registry value a font will be installed under, read from its tables by the installer's own
 // reader, in UTF-8. Throws Failure (naming no file) when the installer could not read them.
 std::string InstalledValueName(std::string_view bytes);
+// The same, reading only the parts of the file the names need.
+std::string InstalledValueName(interfaces::ReadableFile& file);
 
 // Refuses (Failure, Refused) an entry named as a font whose names the installer could not read,
 // one named as an OpenType font or a collection whose bytes are not that kind, a font without
