@@ -38,6 +38,10 @@ public:
     virtual Raised HandlerAt(const LiveControls& live, Control surface, int x, int y, Pointer pointer) const = 0;
     // The picture button that Return or Escape presses; none when the key presses nothing.
     virtual std::optional<Control> ButtonPressedBy(DialogKey key, const LiveControls& live) const = 0;
+    // The control that Tab (Shift+Tab: `backward`) moves the keyboard focus to from `from` (none:
+    // from no control that takes it); none when no control takes the focus.
+    virtual std::optional<Control> TabStopAfter(const LiveControls& live, std::optional<Control> from,
+                                                bool backward) const = 0;
     // Calls the handler on the window's logic.
     virtual void Raise(WindowEvents& events, Raised raised, Pointer pointer) const = 0;
     // What assistive technology is told of a drawn control that shows `text` (a label) or the

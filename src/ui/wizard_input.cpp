@@ -16,6 +16,12 @@ std::optional<interfaces::Control> WizardInput::ButtonPressedBy(interfaces::Dial
     return ui::ButtonPressedBy(key, live);
 }
 
+std::optional<interfaces::Control> WizardInput::TabStopAfter(const interfaces::LiveControls& live,
+                                                             std::optional<interfaces::Control> from,
+                                                             bool backward) const {
+    return ui::TabStopAfter(live, from, backward);
+}
+
 void WizardInput::Raise(interfaces::WindowEvents& events, interfaces::Raised raised,
                         interfaces::Pointer pointer) const {
     ui::Raise(events, raised, pointer);

@@ -10,6 +10,9 @@ public:
                                  interfaces::Pointer pointer) const override;
     std::optional<interfaces::Control> ButtonPressedBy(interfaces::DialogKey key,
                                                        const interfaces::LiveControls& live) const override;
+    std::optional<interfaces::Control> TabStopAfter(const interfaces::LiveControls& live,
+                                                    std::optional<interfaces::Control> from,
+                                                    bool backward) const override;
     void Raise(interfaces::WindowEvents& events, interfaces::Raised raised, interfaces::Pointer pointer) const override;
     interfaces::Accessible Describe(interfaces::Control drawn, const std::string& text,
                                     interfaces::Control picture) const override;
