@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,16 @@ protected:
         PostMessageA(to, WM_KEYUP, key, 0xC0000001);
         toolkit.ProcessMessages();
     }
+    // The same with Shift held.
+    void ShiftKey(HWND to, WPARAM key) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        Key(to, key);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
     // The window shown and active, one page visible, as the wizard runs.
     void ShowPage(Control page) {
         for (Control panel : {Control::InstallPage, Control::ReadmePage, Control::LicencePage, Control::ReadyPage})
@@ -91,6 +102,16 @@ public:
 private:
     test::Bitmap bitmap_;
 };
+
+// The focus rectangle inverts every other pixel of a drawn control's outline to a light grey:
+// the light dots along its top edge, on the window or page it lies on.
+int DotsOnTop(const Win32MainWindow& window, Control drawn) {
+    const interfaces::PixelRect r = ui::Record(drawn).place.Pixels();
+    Snapshot surface(window.HandleOf(ui::Record(drawn).parent));
+    int dots = 0;
+    for (int x = r.left; x < r.right(); ++x) dots += GetGValue(surface.At(x, r.top)) > 0x90;
+    return dots;
+}
 
 TEST_F(Win32Window, FixedDialogFrameHiddenCentredWithExactClientArea) {
     HWND h = window.hwnd();
@@ -482,7 +503,7 @@ TEST_F(Win32Window, TextBoxesLeaveTabReturnAndEscapeToTheWindow) {
     // Tab goes on to the option buttons and back, as in any dialog; the text is not selected.
     Key(licence, VK_TAB);
     EXPECT_EQ(GetFocus(), window.HandleOf(Control::DeclineOption));
-    Key(GetFocus(), VK_TAB);
+    ShiftKey(GetFocus(), VK_TAB);
     EXPECT_EQ(GetFocus(), licence);
     DWORD start = 1, end = 1;
     SendMessageA(licence, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -507,14 +528,7 @@ TEST_F(Win32Window, TheFocusFollowsThePageShown) {
 }
 
 TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
-    // The focus rectangle inverts every other pixel of the picture's outline to a light grey.
-    auto dotsOnTop = [&](Control button) {
-        interfaces::PixelRect r = ui::Record(button).place.Pixels();
-        Snapshot main(window.hwnd());
-        int dots = 0;
-        for (int x = r.left; x < r.right(); ++x) dots += GetGValue(main.At(x, r.top)) > 0x90;
-        return dots;
-    };
+    auto dotsOnTop = [&](Control button) { return DotsOnTop(window, button); };
     ShowPage(Control::ReadyPage);
     ASSERT_EQ(GetFocus(), window.hwnd());
     EXPECT_GT(dotsOnTop(Control::NextButton), 30);
@@ -527,6 +541,114 @@ TEST_F(Win32Window, WithTheFocusOnTheWindowTheReturnPictureShowsIt) {
     // With the focus on a control, no picture shows it.
     ShowPage(Control::LicencePage);
     EXPECT_EQ(dotsOnTop(Control::CloseButton), 0);
+}
+
+// What a screen reader hears of the focus: each EVENT_OBJECT_FOCUS of the window's own
+// surfaces, by the name of the control and whether its state says it has the focus.
+class FocusEvents {
+public:
+    FocusEvents()
+        : hook_(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &FocusEvents::Heard,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+        heard_ = &told;
+    }
+    ~FocusEvents() {
+        if (hook_) UnhookWinEvent(hook_);
+        heard_ = nullptr;
+    }
+    std::vector<std::string> told;
+
+private:
+    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND h, LONG object, LONG child, DWORD, DWORD) {
+        IAccessible* surface = nullptr;
+        if (!heard_ || object != OBJID_CLIENT || child == CHILDID_SELF ||
+            FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                              reinterpret_cast<void**>(&surface))))
+            return;
+        VARIANT id;
+        id.vt = VT_I4;
+        id.lVal = child;
+        BSTR name = nullptr;
+        VARIANT state;
+        VariantInit(&state);
+        surface->get_accName(id, &name);
+        surface->get_accState(id, &state);
+        heard_->push_back(Narrow(name ? name : L"") + ((state.lVal & STATE_SYSTEM_FOCUSED) ? " focused" : ""));
+        SysFreeString(name);
+        surface->Release();
+    }
+    static inline std::vector<std::string>* heard_ = nullptr;
+    HWINEVENTHOOK hook_;
+};
+
+// From the page's last system control Tab goes on to the drawn controls in reading order, each
+// showing the focus in turn, then round to the page's first control; Shift+Tab goes back.
+TEST_F(Win32Window, TabReachesTheDrawnControlsInReadingOrder) {
+    const Control drawn[] = {Control::VendorLink, Control::CancelButton, Control::NextButton};
+    auto shown = [&] {
+        std::vector<Control> showing;
+        for (Control c : drawn)
+            if (DotsOnTop(window, c) > 10) showing.push_back(c);
+        return showing;
+    };
+    FocusEvents events;
+    ShowPage(Control::LicencePage);
+    HWND h = window.hwnd(), licence = window.HandleOf(Control::LicenceText);
+    Key(licence, VK_TAB);
+    ASSERT_EQ(GetFocus(), window.HandleOf(Control::DeclineOption));  // the selected option
+    events.told.clear();
+    for (Control c : drawn) {
+        Key(GetFocus(), VK_TAB);
+        EXPECT_EQ(GetFocus(), h);
+        EXPECT_EQ(shown(), std::vector<Control>{c}) << static_cast<int>(c);
+    }
+    EXPECT_EQ(events.told, (std::vector<std::string>{"Vendor's web site focused", "Exit focused", "Next focused"}));
+    Key(h, VK_TAB);
+    EXPECT_EQ(GetFocus(), licence);
+    EXPECT_TRUE(shown().empty());
+
+    for (Control c : drawn | std::views::reverse) {
+        ShiftKey(GetFocus(), VK_TAB);
+        EXPECT_EQ(GetFocus(), h);
+        EXPECT_EQ(shown(), std::vector<Control>{c}) << static_cast<int>(c);
+    }
+    ShiftKey(h, VK_TAB);
+    EXPECT_EQ(GetFocus(), window.HandleOf(Control::DeclineOption));
+    EXPECT_TRUE(window.IsSelected(Control::DeclineOption));
+    EXPECT_TRUE(Take().empty());  // moving the focus presses nothing
+
+    // The maker's link, on the install page once the installation has ended.
+    window.SetControlVisible(Control::NextButton, false);
+    window.SetControlVisible(Control::CancelButton, false);
+    window.SetControlVisible(Control::CloseButton, true);
+    ShowPage(Control::InstallPage);
+    ASSERT_EQ(GetFocus(), window.HandleOf(Control::ResultText));
+    EXPECT_EQ(DotsOnTop(window, Control::MakerLink), 0);
+    Key(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), h);
+    EXPECT_GT(DotsOnTop(window, Control::MakerLink), 10);
+    EXPECT_EQ(DotsOnTop(window, Control::CloseButton), 0);
+}
+
+TEST_F(Win32Window, SpaceAndReturnPressTheDrawnControlWithTheFocus) {
+    ShowPage(Control::LicencePage);
+    HWND h = window.hwnd(), licence = window.HandleOf(Control::LicenceText);
+    ShiftKey(licence, VK_TAB);
+    ShiftKey(h, VK_TAB);  // on EXIT
+    Key(h, VK_SPACE);
+    Key(h, VK_RETURN);
+    Key(h, VK_ESCAPE);
+    ShiftKey(h, VK_TAB);  // on the vendor's link
+    Key(h, VK_RETURN);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnCancelClicked", "OnCancelClicked", "OnCancelClicked",
+                                                "OnVendorLinkClicked"}));
+    // Hidden, the control gives the focus back to the page; Return presses Next again.
+    ShiftKey(h, VK_TAB);
+    ShiftKey(h, VK_TAB);  // Next, Exit
+    window.SetControlVisible(Control::CancelButton, false);
+    EXPECT_EQ(GetFocus(), licence);
+    Key(licence, VK_RETURN);
+    EXPECT_EQ(Take(), std::vector<std::string>{"OnNextClicked"});
 }
 
 TEST_F(Win32Window, TheResultTextScrollsWhenItDoesNotFit) {

@@ -227,7 +227,22 @@ void Win32MainWindow::CreateSystemControl(const ControlRecord& record, HWND pare
 }
 
 bool Win32MainWindow::TranslateDialogKey(MSG& message) {
-    return hwnd_ && IsDialogMessageW(hwnd_, &message);
+    if (!hwnd_) return false;
+    // The dialog manager knows only the system controls: Tab also reaches the drawn ones here,
+    // and a drawn one with the focus takes Space and Return as a button does.
+    if (message.message == WM_KEYDOWN && (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd)) && input_ &&
+        GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+        if (message.wParam == VK_TAB) {
+            MoveFocus(GetKeyState(VK_SHIFT) < 0);
+            return true;
+        }
+        if (message.wParam == VK_SPACE || message.wParam == VK_RETURN)
+            if (std::optional<Control> drawn = DrawnFocus()) {
+                PressByKey(*drawn);
+                return true;
+            }
+    }
+    return IsDialogMessageW(hwnd_, &message);
 }
 
 void Win32MainWindow::SetVisible(bool visible) {
@@ -294,16 +309,18 @@ void Win32MainWindow::SetControlVisible(Control c, bool visible) {
     } else if (record.kind != Kind::ListBox && scene_[c].visible != visible) {
         scene_[c].visible = visible;
         Invalidate(c);
+        ReleaseFocus(c);
     }
 }
 
 void Win32MainWindow::SetEnabled(Control c, bool enabled) {
     // A disabled image keeps its picture and only stops raising events.
+    scene_[c].enabled = enabled;  // for the tab order
     if (interfaces::IsWindowed(layout_->Record(c).kind)) {
         if (Handle(c)) EnableWindow(Handle(c), enabled);
     } else {
-        scene_[c].enabled = enabled;
         Invalidate(c);  // the focus rectangle goes with what Return presses
+        ReleaseFocus(c);
     }
 }
 
@@ -334,12 +351,8 @@ void Win32MainWindow::Paint(HWND hwnd, Control surface, HDC given) {
     GetClientRect(hwnd, &client);
     std::uint32_t background = surface == Control::WizardWindow ? layout_->Window(Control::WizardWindow).background
                                                            : layout_->Record(surface).background.value_or(0);
-    // With the focus on the window itself (a page without controls that take it), the picture
-    // that Return presses shows it.
     std::optional<interfaces::PixelRect> focus;
-    if (surface == Control::WizardWindow && GetFocus() == hwnd_)
-        if (std::optional<Control> button = input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live))
-            focus = scene_[*button].rect;
+    if (Control drawn; FocusedOn(surface, drawn)) focus = scene_[drawn].rect;
     if (given) {
         PaintSurface(given, client, surface, background, scene_, fonts_, focus);
         return;
@@ -402,16 +415,76 @@ void Win32MainWindow::FocusShownPage() {
     if (!hwnd_ || GetActiveWindow() != hwnd_) return;
     HWND focus = GetFocus();
     if (focus && focus != hwnd_ && IsChild(hwnd_, focus) && IsWindowVisible(focus)) return;
+    if (focus == hwnd_ && tabbedTo_) return;  // a drawn control keeps it across pages
     HWND first = FirstTabStop();
     SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first ? first : hwnd_), TRUE);
 }
 
+std::optional<Control> Win32MainWindow::DrawnFocus() const {
+    if (!hwnd_ || !input_ || GetFocus() != hwnd_) return std::nullopt;
+    if (tabbedTo_) return tabbedTo_;
+    return input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live);
+}
+
+std::optional<Control> Win32MainWindow::FocusedControl() const {
+    if (std::optional<Control> drawn = DrawnFocus()) return drawn;
+    HWND focus = GetFocus();
+    Control c;
+    if (focus && focus != hwnd_ && IsChild(hwnd_, focus) && ControlOfId(GetDlgCtrlID(focus), c)) return c;
+    return std::nullopt;
+}
+
+void Win32MainWindow::MoveFocus(bool backward) {
+    const std::optional<Control> to = input_->TabStopAfter(scene_.live, FocusedControl(), backward);
+    if (!to) return;
+    const ControlRecord& record = layout_->Record(*to);
+    if (!interfaces::IsWindowed(record.kind)) {
+        FocusDrawn(*to);
+        return;
+    }
+    HWND target = Handle(*to);
+    // Into a group of option buttons at the selected one, as the dialog manager goes: the focus
+    // selects the option button it lands on.
+    if (record.kind == Kind::OptionButton)
+        for (const ControlRecord& option : layout_->Controls())
+            if (option.control && option.kind == Kind::OptionButton && option.parent == record.parent &&
+                Handle(*option.control) && IsSelected(*option.control))
+                target = Handle(*option.control);
+    if (target) SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}
+
+void Win32MainWindow::FocusDrawn(Control drawn) {
+    InvalidateFocus();
+    tabbedTo_ = drawn;
+    InvalidateFocus();
+    if (GetFocus() == hwnd_) NotifyAccessible(EVENT_OBJECT_FOCUS, drawn);
+    else SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd_), TRUE);  // WM_SETFOCUS tells of it
+}
+
+void Win32MainWindow::ReleaseFocus(Control drawn) {
+    if (tabbedTo_ != drawn || (scene_[drawn].visible && scene_[drawn].enabled)) return;
+    tabbedTo_.reset();
+    InvalidateFocus();
+    if (GetFocus() != hwnd_) return;
+    FocusShownPage();
+    if (std::optional<Control> shown = DrawnFocus()) NotifyAccessible(EVENT_OBJECT_FOCUS, *shown);
+}
+
+void Win32MainWindow::InvalidateFocus() {
+    Invalidate(Control::NextButton);
+    Invalidate(Control::CloseButton);
+    if (tabbedTo_) Invalidate(*tabbedTo_);
+}
+
 void Win32MainWindow::PressKey(interfaces::DialogKey key) {
+    if (!input_) return;
+    if (std::optional<Control> button = input_->ButtonPressedBy(key, scene_.live)) PressByKey(*button);
+}
+
+void Win32MainWindow::PressByKey(Control drawn) {
     interfaces::WindowEvents* events = Events();
-    if (!events) return;
-    std::optional<Control> button = input_->ButtonPressedBy(key, scene_.live);
-    if (!button) return;
-    input_->Raise(*events, {interfaces::Raised::Kind::Control, *button}, interfaces::Pointer::Click);
+    if (!events || !scene_[drawn].visible || !scene_[drawn].enabled) return;
+    input_->Raise(*events, {interfaces::Raised::Kind::Control, drawn}, interfaces::Pointer::Click);
     // Keys typed while the click ran (the whole installation runs in it) were typed while no
     // button could be pressed: they are dropped, not pressed on the page shown afterwards.
     // The system hands out WM_QUIT whatever the filter: that one goes back for the message loop.
@@ -451,14 +524,22 @@ LRESULT Win32MainWindow::OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
             Pointer(Control::WizardWindow, hwnd, message, lParam);
             return 0;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS:  // the focus rectangle on the picture that Return presses
-            Invalidate(Control::NextButton);
-            Invalidate(Control::CloseButton);
-            // Where no control takes the focus, the dialog manager would hand it to a page panel:
-            // the window keeps it then, and a screen reader hears of the button it shows on.
-            if (message == WM_SETFOCUS && !FirstTabStop()) {
-                Control button;
-                if (FocusedOn(Control::WizardWindow, button)) NotifyAccessible(EVENT_OBJECT_FOCUS, button);
+        case WM_KILLFOCUS:  // the focus rectangle on the drawn control that shows the focus
+            InvalidateFocus();
+            // Into a control of the window (a click, an access key) the focus leaves the drawn
+            // one for good; into another window it comes back to it.
+            if (message == WM_KILLFOCUS && IsChild(hwnd_, reinterpret_cast<HWND>(wParam))) tabbedTo_.reset();
+            // A drawn control keeps the focus on the window; so does a page where no control takes
+            // it (the dialog manager would hand it to a page panel). A screen reader hears of the
+            // control that shows it.
+            if (message == WM_SETFOCUS && (tabbedTo_ || !FirstTabStop())) {
+                if (std::optional<Control> drawn = DrawnFocus()) NotifyAccessible(EVENT_OBJECT_FOCUS, *drawn);
+                return 0;
+            }
+            return DefDlgProcW(hwnd, message, wParam, lParam);
+        case WM_ACTIVATE:  // the dialog manager would give the focus back to a system control
+            if (LOWORD(wParam) != WA_INACTIVE && tabbedTo_) {
+                SetFocus(hwnd_);
                 return 0;
             }
             return DefDlgProcW(hwnd, message, wParam, lParam);
@@ -535,16 +616,14 @@ interfaces::Accessible Win32MainWindow::Describe(Control drawn) {
 LONG Win32MainWindow::StateOf(Control drawn) {
     LONG state = scene_[drawn].enabled ? 0 : STATE_SYSTEM_UNAVAILABLE;
     switch (Describe(drawn).role) {
-        case interfaces::Role::Button: {
+        case interfaces::Role::Button:
             state |= STATE_SYSTEM_FOCUSABLE;
             if (input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live) == drawn) state |= STATE_SYSTEM_DEFAULT;
-            Control focused;
-            if (FocusedOn(Control::WizardWindow, focused) && focused == drawn) state |= STATE_SYSTEM_FOCUSED;
             break;
-        }
-        case interfaces::Role::Link: state |= STATE_SYSTEM_LINKED; break;
+        case interfaces::Role::Link: state |= STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE; break;
         default: state |= STATE_SYSTEM_READONLY; break;
     }
+    if (DrawnFocus() == drawn) state |= STATE_SYSTEM_FOCUSED;
     return state;
 }
 
@@ -553,13 +632,13 @@ RECT Win32MainWindow::RectOf(Control drawn) {
     return {r.left, r.top, r.right(), r.bottom()};
 }
 
-// The window itself has the focus where the page shown has no control that takes it; it shows
-// it on the button that Return presses.
+// The window itself has the focus while a drawn control has it, or where the page shown has no
+// control that takes it; the drawn control shows it on the window or page it lies on.
 bool Win32MainWindow::FocusedOn(Control surface, Control& drawn) {
-    if (surface != Control::WizardWindow || !hwnd_ || GetFocus() != hwnd_) return false;
-    std::optional<Control> button = input_->ButtonPressedBy(interfaces::DialogKey::Return, scene_.live);
-    if (button) drawn = *button;
-    return button.has_value();
+    const std::optional<Control> shown = DrawnFocus();
+    if (!shown || layout_->Record(*shown).parent != surface) return false;
+    drawn = *shown;
+    return true;
 }
 
 void Win32MainWindow::Press(Control drawn) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include "interfaces/window_events.h"
 #include "interfaces/main_window.h"
@@ -26,7 +27,9 @@ public:
     HWND hwnd() const { return hwnd_; }
     // The system window of a panel, text box or option button; null for drawn controls.
     HWND HandleOf(interfaces::Control c) const { return windows_[IndexOf(c)]; }
-    // The dialog manager's keys (Tab, arrows, access keys, Return, Escape) for the message loop.
+    // The dialog keys for the message loop: Tab and Shift+Tab over every control that takes the
+    // focus, Space and Return on a drawn one that has it; the dialog manager's for the rest
+    // (arrows, access keys, Return, Escape).
     bool TranslateDialogKey(MSG& message);
     // From here on no event of the window reaches its logic: the run is over.
     void StopEvents() { eventsStopped_ = true; }
@@ -72,8 +75,23 @@ private:
     // The first visible control that Tab reaches; null when the page shown has none.
     HWND FirstTabStop() const;
     void FocusShownPage();
+    // The drawn control that shows the focus: the one Tab moved it to, else, with the focus on
+    // the window itself, the picture that Return presses.
+    std::optional<interfaces::Control> DrawnFocus() const;
+    // The control that has the keyboard focus, system window or drawn; none when neither.
+    std::optional<interfaces::Control> FocusedControl() const;
+    // Tab or Shift+Tab: the focus to the next control that takes it.
+    void MoveFocus(bool backward);
+    // The focus to a drawn control: the window itself takes it and the control shows it.
+    void FocusDrawn(interfaces::Control drawn);
+    // A drawn control that Tab gave the focus to and that is now hidden or disabled gives it up:
+    // to the page, or to the picture that Return presses.
+    void ReleaseFocus(interfaces::Control drawn);
+    void InvalidateFocus();
     // Return or Escape: the click on the picture button that the key stands for, if any.
     void PressKey(interfaces::DialogKey key);
+    // A key's click on a drawn control.
+    void PressByKey(interfaces::Control drawn);
     void Unload();
     // Where the window's events go; null once they no longer go anywhere.
     interfaces::WindowEvents* Events() const;
@@ -92,6 +110,8 @@ private:
     // The control whose picture each image shows (Count: its own or none), for its accessible name.
     std::array<interfaces::Control, ControlCount> pictureFrom_{};
     std::array<SurfaceAccessible*, ControlCount> accessibles_{};
+    // The drawn control that Tab gave the focus to, while the window itself has it.
+    std::optional<interfaces::Control> tabbedTo_;
     int dpi_ = 96;
     bool eventsStopped_ = false;
     bool unloaded_ = false;
