@@ -51,6 +51,7 @@ wizard_cancel    | full    | plant                  | wizard | 0 | temp_as_befor
 wizard_close_box | full    | plant                  | wizard | 0 | temp_as_before | check:own_folder, key:alt+F4
 wizard_ready     | fonts   | -                      | wizard | 0 | - | \
                    shot:page4-ready, check:ready_focus, \
+                   key:shift+Tab, shot:page4-ready-tabbed, check:tabbed_focus, key:Tab, \
                    click:cmdNext, wait:installed, shot:page3-installed-from-ready, check:installed, \
                    click:cmdClose
 wizard_readme    | readme  | -                      | wizard | 0 | - | \
@@ -546,6 +547,12 @@ check_own_folder() {
 check_ready_focus() {
   e2e_check "the window itself has the focus" e2e_focus_on "$main_title" '^TyploomMain '
   e2e_check "Next shows the focus rectangle" has_focus_frame page4-ready cmdNext
+}
+# Shift+Tab from Next: Exit shows the focus, Next no longer.
+check_tabbed_focus() {
+  e2e_check "the window itself keeps the focus" e2e_focus_on "$main_title" '^TyploomMain '
+  e2e_check "Exit shows the focus rectangle" has_focus_frame page4-ready-tabbed cmdCancel
+  e2e_check "Next shows none" lacks_focus_frame page4-ready-tabbed cmdNext
 }
 # Without a licence the readme page comes first: the page area is not the licence page's (as
 # wizard_decline, which runs before, shot it).
