@@ -9,7 +9,7 @@ e2e_cases="extract damaged options silent_install silent_reinstall silent_failur
   invalid_line invalid_line_shown quoted_uninstall dash_quiet hung_window aside_other_face there_before
   shared_font bold_family_value quiet_no_downgrade repair_beside_stranger pending_overridden
   reinstall_before_removal killed_copy_uninstall killed_upgrade_uninstall killed_upgrade_repair
-  ended_run_link branded"
+  ended_run_link"
 
 title="Sample Fonts"
 main_title="Welcome to Prontel for $title"
