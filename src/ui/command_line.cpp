@@ -37,11 +37,7 @@ CommandAction CommandLineAction(std::string_view tail) {
     // UTF-8 bytes of non-ASCII characters are never '/' or a letter, so the last two bytes
     // stand for the last two characters whenever they can match a switch.
     const std::string last = text::UpperAscii(trimmed.substr(trimmed.size() < 2 ? 0 : trimmed.size() - 2));
-    if (last == "/E") return CommandAction::Extract;
-    if (last == "/I") return CommandAction::Install;
-    if (last == "/?") return CommandAction::Options;
-    if (last == "/U") return CommandAction::Uninstall;
-    return CommandAction::None;
+    return ActionWord(last).value_or(CommandAction::None);
 }
 
 std::vector<std::string> SplitCommandWords(std::string_view tail) {

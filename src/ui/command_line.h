@@ -16,10 +16,6 @@ enum class CommandAction { None, Extract, Install, Options, Uninstall };
 CommandAction CommandLineAction(std::string_view tail);
 
 // True for the actions that install or remove fonts: the wizard's, /I and /U.
-// Another installation is in progress, as Windows Installer reports it (deployment tools try again
-// later).
-inline constexpr int AnotherInstallation = 1618;
-
 constexpr bool InstallsOrRemoves(CommandAction action) {
     return action == CommandAction::None || action == CommandAction::Install || action == CommandAction::Uninstall;
 }

@@ -13,8 +13,9 @@ using interfaces::PixelRect;
 using interfaces::Pointer;
 using interfaces::Raised;
 
-LiveControls InitialControls(int dpi) { return WizardLayout().InitialControls(dpi); }
+namespace {
 
+// The front-most visible image or label of `parent` under the point (parent's client pixels).
 std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, int x, int y) {
     for (const ControlRecord& record : Controls()) {
         if (record.parent != parent || !record.control || interfaces::IsWindowed(record.kind) ||
@@ -26,10 +27,15 @@ std::optional<Control> DrawnControlAt(const LiveControls& live, Control parent, 
     return std::nullopt;
 }
 
+// A window's or panel's client area in pixels, at the scale of `live`.
 PixelRect ClientOf(const LiveControls& live, Control parent) {
     const PixelRect& r = live[IndexOf(parent)].rect;
     return {0, 0, r.width, r.height};
 }
+
+}  // namespace
+
+LiveControls InitialControls(int dpi) { return WizardLayout().InitialControls(dpi); }
 
 Raised HandlerAt(const LiveControls& live, Control parent, int x, int y, Pointer pointer) {
     // A captured pointer reports places outside the window: nothing is there.

@@ -13,13 +13,6 @@ namespace typloom::ui {
 // Every control as the wizard's table defines it, scaled to a screen of `dpi` dots per inch.
 interfaces::LiveControls InitialControls(int dpi = interfaces::BaseDpi);
 
-// A window's or panel's client area in pixels, at the scale of `live`.
-interfaces::PixelRect ClientOf(const interfaces::LiveControls& live, interfaces::Control parent);
-
-// The front-most visible image or label of `parent` under the point (parent's client pixels).
-std::optional<interfaces::Control> DrawnControlAt(const interfaces::LiveControls& live, interfaces::Control parent,
-                                                  int x, int y);
-
 // A move over the wizard window's bare surface raises OnSurfaceHovered; over a drawn control, that control's
 // handler if it has one and is enabled; anything else, and a place outside the parent's client
 // area, raises nothing.

@@ -31,6 +31,9 @@ constexpr std::uint32_t QuietWaitMs = 5 * 60 * 1000;
 constexpr std::uint32_t ShownWaitMs = 30 * 1000;
 // A command line that means nothing for certain, as Windows Installer reports it.
 constexpr int InvalidCommandLine = 1639;
+// Another installation is in progress, as Windows Installer reports it (deployment tools try again
+// later).
+constexpr int AnotherInstallation = 1618;
 
 }  // namespace
 

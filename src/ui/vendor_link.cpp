@@ -1,6 +1,5 @@
 #include "ui/vendor_link.h"
 
-
 namespace typloom::ui {
 
 VendorLink VendorLinkOf(const package::PackageState& package, const std::string& buildAddress) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 #include "package/package_state.h"
 #include "package/web_address.h"

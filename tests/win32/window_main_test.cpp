@@ -385,6 +385,59 @@ TEST_F(Win32Window, TheDrawnControlsAreNamedForAssistiveTechnology) {
                                                "Next " + std::to_string(ROLE_SYSTEM_PUSHBUTTON)}));
 }
 
+// Each child id is answered where its answer lies: the window itself and a page by the system's
+// objects, a drawn control by the window, an id past the last child not at all.
+TEST_F(Win32Window, EachChildIdIsAnsweredByItsOwnObject) {
+    ShowPage(Control::ReadyPage);
+    IAccessible* client = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(window.hwnd(), static_cast<DWORD>(OBJID_CLIENT),
+                                                     IID_IAccessible, reinterpret_cast<void**>(&client))));
+    struct Case {
+        LONG id;
+        HRESULT result;
+        LONG role;
+        const wchar_t* action;  // null: none asked for
+    } cases[] = {
+        {CHILDID_SELF, S_OK, ROLE_SYSTEM_CLIENT, nullptr},
+        {1, S_OK, ROLE_SYSTEM_CLIENT, nullptr},  // the ready page, by its own object
+        {2, S_OK, ROLE_SYSTEM_LINK, L"Jump"},
+        {3, S_OK, ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {4, S_OK, ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {5, E_INVALIDARG, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = c.id;
+        VARIANT role;
+        VariantInit(&role);
+        ASSERT_EQ(client->get_accRole(child, &role), c.result);
+        if (c.result != S_OK) continue;
+        EXPECT_EQ(role.vt, VT_I4);
+        EXPECT_EQ(role.lVal, c.role);
+        if (!c.action) continue;
+        BSTR action = nullptr;
+        EXPECT_EQ(client->get_accDefaultAction(child, &action), S_OK);
+        EXPECT_EQ(std::wstring(action ? action : L""), c.action);
+        SysFreeString(action);
+    }
+    // A drawn control's place is on the screen, where the window shows it.
+    const interfaces::PixelRect next = ui::Record(Control::NextButton).place.Pixels();
+    POINT origin{0, 0};
+    ClientToScreen(window.hwnd(), &origin);
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = 4;
+    LONG left = 0, top = 0, width = 0, height = 0;
+    EXPECT_EQ(client->accLocation(&left, &top, &width, &height, child), S_OK);
+    EXPECT_EQ(left, origin.x + next.left);
+    EXPECT_EQ(top, origin.y + next.top);
+    EXPECT_EQ(width, next.width);
+    EXPECT_EQ(height, next.height);
+    client->Release();
+}
+
 // The vendor link given a text draws it in its box, in the labels' red, cut short inside the box.
 TEST_F(Win32Window, TheVendorLinkShowsAGivenTextInsideItsBox) {
     const interfaces::PixelRect place = ui::Record(Control::VendorLink).place.Pixels();

@@ -104,6 +104,20 @@ HRESULT SurfaceAccessible::ChildOf(const VARIANT& child, Control& c, HWND& windo
     return S_OK;
 }
 
+template <class Call>
+bool SurfaceAccessible::AnsweredElsewhere(const VARIANT& child, Control& c, HRESULT& hr, Call call) {
+    HWND window = nullptr;
+    hr = ChildOf(child, c, window);
+    if (FAILED(hr)) return true;
+    if (hr == S_FALSE) {
+        hr = call(system_, child);
+        return true;
+    }
+    if (!window) return false;
+    hr = Forwarded(window, call);
+    return true;
+}
+
 HRESULT SurfaceAccessible::get_accParent(IDispatch** parent) {
     if (!owner_) return RPC_E_DISCONNECTED;
     return system_->get_accParent(parent);
@@ -129,22 +143,18 @@ HRESULT SurfaceAccessible::get_accChild(VARIANT child, IDispatch** object) {
 }
 
 HRESULT SurfaceAccessible::get_accName(VARIANT child, BSTR* name) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accName(id, name); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accName(child, name);
-    if (FAILED(hr)) return hr;
-    if (window) return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->get_accName(self, name); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     return Text(owner_->Describe(c).name, name);
 }
 
 HRESULT SurfaceAccessible::get_accValue(VARIANT child, BSTR* value) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accValue(id, value); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accValue(child, value);
-    if (FAILED(hr)) return hr;
-    if (window) return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->get_accValue(self, value); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     if (value) *value = nullptr;
     return DISP_E_MEMBERNOTFOUND;
 }
@@ -160,12 +170,10 @@ HRESULT SurfaceAccessible::get_accDescription(VARIANT child, BSTR* description) 
 }
 
 HRESULT SurfaceAccessible::get_accRole(VARIANT child, VARIANT* role) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accRole(id, role); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accRole(child, role);
-    if (FAILED(hr)) return hr;
-    if (window) return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->get_accRole(self, role); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     if (!role) return E_POINTER;
     role->vt = VT_I4;
     role->lVal = SystemRole(owner_->Describe(c).role);
@@ -173,12 +181,10 @@ HRESULT SurfaceAccessible::get_accRole(VARIANT child, VARIANT* role) {
 }
 
 HRESULT SurfaceAccessible::get_accState(VARIANT child, VARIANT* state) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accState(id, state); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accState(child, state);
-    if (FAILED(hr)) return hr;
-    if (window) return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->get_accState(self, state); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     if (!state) return E_POINTER;
     state->vt = VT_I4;
     state->lVal = owner_->StateOf(c);
@@ -197,13 +203,10 @@ HRESULT SurfaceAccessible::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
 }
 
 HRESULT SurfaceAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accKeyboardShortcut(id, shortcut); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accKeyboardShortcut(child, shortcut);
-    if (FAILED(hr)) return hr;
-    if (window)
-        return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->get_accKeyboardShortcut(self, shortcut); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     if (shortcut) *shortcut = nullptr;
     return S_FALSE;
 }
@@ -230,13 +233,10 @@ HRESULT SurfaceAccessible::get_accSelection(VARIANT* selection) {
 }
 
 HRESULT SurfaceAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accDefaultAction(id, action); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accDefaultAction(child, action);
-    if (FAILED(hr)) return hr;
-    if (window)
-        return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->get_accDefaultAction(self, action); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     const Role role = owner_->Describe(c).role;
     if (role != Role::Button && role != Role::Link) {
         if (action) *action = nullptr;
@@ -246,23 +246,18 @@ HRESULT SurfaceAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
 }
 
 HRESULT SurfaceAccessible::accSelect(LONG flags, VARIANT child) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->accSelect(flags, id); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->accSelect(flags, child);
-    if (FAILED(hr)) return hr;
-    if (window) return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->accSelect(flags, self); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     return DISP_E_MEMBERNOTFOUND;
 }
 
 HRESULT SurfaceAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->accLocation(left, top, width, height, id); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->accLocation(left, top, width, height, child);
-    if (FAILED(hr)) return hr;
-    if (window)
-        return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->accLocation(left, top, width, height, self); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     if (!left || !top || !width || !height) return E_POINTER;
     RECT r = owner_->RectOf(c);
     MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
@@ -339,12 +334,10 @@ HRESULT SurfaceAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
 }
 
 HRESULT SurfaceAccessible::accDoDefaultAction(VARIANT child) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->accDoDefaultAction(id); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->accDoDefaultAction(child);
-    if (FAILED(hr)) return hr;
-    if (window) return Forwarded(window, [&](IAccessible* o, VARIANT self) { return o->accDoDefaultAction(self); });
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     const Role role = owner_->Describe(c).role;
     if (role != Role::Button && role != Role::Link) return DISP_E_MEMBERNOTFOUND;
     owner_->Press(c);

@@ -80,6 +80,12 @@ private:
     // an error for an id out of range or a disconnected object. `window` is the system window
     // of a windowed child.
     HRESULT ChildOf(const VARIANT& child, interfaces::Control& c, HWND& window);
+    // True when `child`'s answer lies elsewhere, with that answer in `hr`: the surface itself is
+    // answered by the system's object and a windowed child by its own, each through `call`
+    // (given the object and the child id to ask it of); a bad id or a disconnected object by its
+    // error. False leaves the drawn control `c` to the caller.
+    template <class Call>
+    bool AnsweredElsewhere(const VARIANT& child, interfaces::Control& c, HRESULT& hr, Call call);
 
     LONG references_ = 1;
     HWND hwnd_;
