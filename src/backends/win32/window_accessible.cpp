@@ -160,11 +160,10 @@ HRESULT SurfaceAccessible::get_accValue(VARIANT child, BSTR* value) {
 }
 
 HRESULT SurfaceAccessible::get_accDescription(VARIANT child, BSTR* description) {
+    auto ask = [&](IAccessible* o, VARIANT id) { return o->get_accDescription(id, description); };
     Control c;
-    HWND window = nullptr;
-    HRESULT hr = ChildOf(child, c, window);
-    if (hr == S_FALSE) return system_->get_accDescription(child, description);
-    if (FAILED(hr)) return hr;
+    HRESULT hr;
+    if (AnsweredElsewhere(child, c, hr, ask)) return hr;
     if (description) *description = nullptr;
     return S_FALSE;
 }
