@@ -33,10 +33,7 @@ void CheckIcon(std::string_view bytes) {
     ReplaceIcon(tree, 1, images);
     const std::vector<IconImage> read = IconOf(tree, 1);
     Require(read.size() == images.size(), "the icon group holds another count of images");
-    for (std::size_t i = 0; i < read.size(); ++i)
-        Require(read[i].bytes == images[i].bytes && read[i].width == images[i].width &&
-                    read[i].height == images[i].height && read[i].bitsPerPixel == images[i].bitsPerPixel,
-                "an icon group gives another image than it was given");
+    Require(read == images, "an icon group gives another image than it was given");
 }
 
 void CheckPicture(std::string_view bytes) {

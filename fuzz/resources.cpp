@@ -23,15 +23,6 @@ using fuzz::Require;
 
 namespace {
 
-bool SameImages(const std::vector<IconImage>& a, const std::vector<IconImage>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].width != b[i].width || a[i].height != b[i].height || a[i].colours != b[i].colours ||
-            a[i].planes != b[i].planes || a[i].bitsPerPixel != b[i].bitsPerPixel || a[i].bytes != b[i].bytes)
-            return false;
-    return true;
-}
-
 // The group the builder replaces is the first numbered one; it comes back from its own images.
 void CheckIcon(const ResourceTree& tree) {
     auto groups = tree.find(ResourceKey::Id(rt::GroupIcon));
@@ -50,31 +41,33 @@ void CheckIcon(const ResourceTree& tree) {
     if (images.empty()) return;  // a group of no language
     ResourceTree again = tree;
     ReplaceIcon(again, group, images);
-    Require(SameImages(IconOf(again, group), images), "an icon group put back gives other images");
+    Require(IconOf(again, group) == images, "an icon group put back gives other images");
+}
+
+// The bytes of every resource of the type, in every name and language.
+template <typename Check>
+void EachOfType(const ResourceTree& tree, std::uint16_t type, Check check) {
+    auto names = tree.find(ResourceKey::Id(type));
+    if (names == tree.end()) return;
+    for (const auto& [name, languages] : names->second)
+        for (const auto& [language, data] : languages) check(std::string_view(data.bytes));
 }
 
 void CheckRecords(const ResourceTree& tree) {
-    auto versions = tree.find(ResourceKey::Id(rt::Version));
-    if (versions == tree.end()) return;
-    for (const auto& [name, languages] : versions->second)
-        for (const auto& [language, data] : languages) {
-            const std::optional<VersionRecord> record = ParseVersionResource(data.bytes);
-            if (!record) continue;
-            Require(ParseVersionResource(VersionResource(*record)) == record,
-                    "a version record written back reads otherwise");
-        }
+    EachOfType(tree, rt::Version, [](std::string_view bytes) {
+        const std::optional<VersionRecord> record = ParseVersionResource(bytes);
+        if (!record) return;
+        Require(ParseVersionResource(VersionResource(*record)) == record,
+                "a version record written back reads otherwise");
+    });
 }
 
 void CheckPictures(const ResourceTree& tree) {
-    auto pictures = tree.find(ResourceKey::Id(rt::RcData));
-    if (pictures == tree.end()) return;
-    for (const auto& [name, languages] : pictures->second)
-        for (const auto& [language, data] : languages) {
-            const std::optional<PictureSize> size = PictureSizeOf(data.bytes);
-            Require(!size || data.bytes.starts_with("\xFF\xD8") || data.bytes.starts_with("GIF") ||
-                        data.bytes.starts_with("BM"),
-                    "a size read from no JPEG, GIF or BMP");
-        }
+    EachOfType(tree, rt::RcData, [](std::string_view bytes) {
+        const std::optional<PictureSize> size = PictureSizeOf(bytes);
+        Require(!size || bytes.starts_with("\xFF\xD8") || bytes.starts_with("GIF") || bytes.starts_with("BM"),
+                "a size read from no JPEG, GIF or BMP");
+    });
 }
 
 }  // namespace

@@ -987,6 +987,17 @@ TEST_F(PackFiles, ListShowsEveryEntryAndThenFailsOnAFontTheInstallerCannotRead) 
                               "identity\tderived: T-58b7659558d7c9eb\n");
 }
 
+// The installer registers the full name without the spaces around it; list names that value.
+TEST_F(PackFiles, ListShowsTheValueNameOfAFullNameWithSpacesAroundItTrimmed) {
+    PackageContents c;
+    c.title = "T";
+    c.fonts = {{"a.ttf", fb::TrueTypeNamed("  Alpha Sans ")}};
+    const std::string path = Put("Spaced.exe", "MZ" + PackageBytes(c));
+    std::ostringstream list;
+    List(path, list);
+    EXPECT_NE(list.str().find("\tTrueType font\t\"Alpha Sans (TrueType)\"\n"), std::string::npos) << list.str();
+}
+
 
 TEST_F(PackFiles, AFileIsCopiedInPiecesOfTheGivenSizeAndTheCountHeardAfterEach) {
     const std::string path = Put("big.bin", Pattern(20, 'B'));

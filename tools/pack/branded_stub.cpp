@@ -22,10 +22,6 @@ bool RewritesVersion(const CreateOptions& o) {
     return o.vendor || o.product || o.version || o.copyright;
 }
 
-const std::optional<std::string>& PictureFile(const CreateOptions& o, std::string_view option) {
-    return option == "--header" ? o.header : option == "--side" ? o.side : o.linkPicture;
-}
-
 std::string SizeText(const PictureSize& size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
@@ -95,7 +91,7 @@ std::string BrandedStub(const CreateOptions& o) {
     ResourceTree tree = OnStub(o.stub, [&] { return RewritableResources(image); });
     if (o.icon) ReplaceIcon(tree, IconGroup, ReadIconFile(ReadWholeFile(*o.icon, MaxPictureSize), *o.icon));
     for (const PictureOption& picture : PictureOptions)
-        if (const auto& path = PictureFile(o, picture.option)) ReplacePicture(tree, picture, *path);
+        if (const auto& path = o.*picture.file) ReplacePicture(tree, picture, *path);
     if (RewritesVersion(o)) {
         ResourceLanguages& record = tree[ResourceKey::Id(rt::Version)][ResourceKey::Id(VersionRecordId)];
         std::optional<VersionRecord> own;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "pack/command_line.h"
@@ -25,16 +26,16 @@ std::string BrandedStub(const CreateOptions& options);
 // OriginalFilename (the --out file's name without and with its ending).
 VersionRecord VersionRecordFor(const CreateOptions& options, const VersionRecord& stub);
 
-// What the picture options name: the option, the picture as a message calls it, its resource.
+// The picture options: the option's file, the picture as a message calls it, its resource.
 struct PictureOption {
-    const char* option;
+    std::optional<std::string> CreateOptions::*file;
     const char* what;
     const char* resource;
 };
 inline constexpr PictureOption PictureOptions[] = {
-    {"--header", "the header picture", "IMAGE2"},
-    {"--side", "the side picture", "IMGSIDE"},
-    {"--link-picture", "the vendor link's picture", "IMAGE1"},
+    {&CreateOptions::header, "the header picture", "IMAGE2"},
+    {&CreateOptions::side, "the side picture", "IMGSIDE"},
+    {&CreateOptions::linkPicture, "the vendor link's picture", "IMAGE1"},
 };
 
 }  // namespace typloom::pack

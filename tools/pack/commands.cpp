@@ -40,8 +40,8 @@ PackageContents Named(const CreateOptions& options) {
     contents.url = options.url.value_or("");
     contents.urlTitle = options.urlTitle.value_or("");
     contents.id = options.id;
-    if (options.vendor || options.product || options.version || options.copyright || options.icon ||
-        options.header || options.side || options.linkPicture) {
+    // Any branding option: the same that has the stub's resources rewritten.
+    if (RewritesResources(options)) {
         package::Branding& b = contents.branding.emplace();
         b.vendor = options.vendor.value_or("");
         b.product = options.product.value_or("");
@@ -127,6 +127,15 @@ std::string EntryData(const std::string& installer, const trailer::PackageEntry&
     return trailer::ReadField(*file, file->Length(), entry.dataAt, entry.size, what.c_str());
 }
 
+// The bytes of the first entry whose name `named` takes; none when there is no such entry.
+template <typename Named>
+std::optional<std::string> DataOfEntry(const std::string& installer, const std::vector<trailer::PackageEntry>& entries,
+                                       Named named) {
+    auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return named(e.name); });
+    if (entry == entries.end()) return std::nullopt;
+    return EntryData(installer, *entry, static_cast<std::size_t>(entry - entries.begin()) + 1);
+}
+
 // One entry's bytes as a file of their own, read in the pieces asked for: a font entry of any
 // size is named without being loaded.
 class EntryFile : public interfaces::ReadableFile {
@@ -160,39 +169,36 @@ private:
 
 // What the descriptor says, as the installer reads it.
 struct Described {
-    PackageDescriptor Fields;
-    std::string Identity;  // the stored one, or "derived: " and the derived one
-    std::optional<package::Branding> Branding;  // none: the package carries no branding entry
+    PackageDescriptor fields;
+    std::string identity;  // the stored one, or "derived: " and the derived one
+    std::optional<package::Branding> branding;  // none: the package carries no branding entry
     bool marked = false;  // the descriptor is UTF-8 behind the mark; else read in the ANSI code page
 };
 
 // Throws Failure when the installer could not read the descriptor.
 Described Describe(const std::string& installer, const std::vector<trailer::PackageEntry>& entries) {
-    auto descriptor = std::find_if(entries.begin(), entries.end(),
-                                   [](const auto& entry) { return entry.name == layout::DescriptorName; });
-    if (descriptor == entries.end())
-        throw Failure(failure::BadDescriptor, std::string("the package holds no ") + layout::DescriptorName);
-    std::string text = EntryData(installer, *descriptor, static_cast<std::size_t>(descriptor - entries.begin()) + 1);
+    std::optional<std::string> read =
+        DataOfEntry(installer, entries, [](const std::string& name) { return name == layout::DescriptorName; });
+    if (!read) throw Failure(failure::BadDescriptor, std::string("the package holds no ") + layout::DescriptorName);
+    std::string text = std::move(*read);
     // The installer reads a text without the mark in the ANSI code page of the machine it runs
     // on; only an ASCII one reads the same on every machine.
     const bool marked = text.starts_with(Utf8Mark);
     if (marked) text.erase(0, Utf8Mark.size());
     Described d{ParseDescriptor(text), {}, {}, marked};
-    if (!d.Fields.packageId.empty()) {
-        d.Identity = d.Fields.packageId;
-    } else if (!marked && !text::IsAscii(d.Fields.packageTitle)) {
-        d.Identity = "derived from the title as each machine reads it in its ANSI code page";
+    if (!d.fields.packageId.empty()) {
+        d.identity = d.fields.packageId;
+    } else if (!marked && !text::IsAscii(d.fields.packageTitle)) {
+        d.identity = "derived from the title as each machine reads it in its ANSI code page";
     } else {
         std::vector<std::string> fonts;
         for (const auto& entry : entries)
             if (FontKindOf(entry.name)) fonts.push_back(entry.name);
-        d.Identity = "derived: " + DerivedPackageId(d.Fields.packageTitle, fonts);
+        d.identity = "derived: " + DerivedPackageId(d.fields.packageTitle, fonts);
     }
-    auto branding = std::find_if(entries.begin(), entries.end(),
-                                 [](const auto& entry) { return entry.name == package::BrandingName; });
-    if (branding != entries.end())
-        d.Branding = package::ParseBranding(
-            EntryData(installer, *branding, static_cast<std::size_t>(branding - entries.begin()) + 1));
+    if (const auto branding = DataOfEntry(installer, entries,
+                                          [](const std::string& name) { return name == package::BrandingName; }))
+        d.branding = package::ParseBranding(*branding);
     return d;
 }
 
@@ -328,7 +334,7 @@ std::string BrandingJson(const std::optional<package::Branding>& b) {
 // What an installer carries, read as the installer reads it.
 struct Carried {
     std::vector<trailer::PackageEntry> entries;
-    Described described;  // when the descriptor cannot be read, its Identity says why
+    Described described;  // when the descriptor cannot be read, its identity says why
     std::optional<Failure> descriptorFault;
     std::string sha256;  // of the whole file, in lower-case hex
 };
@@ -349,7 +355,7 @@ Carried ReadCarried(const std::string& installer) {
         c.described = Describe(installer, c.entries);
     } catch (const Failure& failure) {
         c.descriptorFault = failure;
-        c.described.Identity = "unreadable: " + failure.description;
+        c.described.identity = "unreadable: " + failure.description;
     }
     c.sha256 = FileSha256(installer);
     return c;
@@ -473,7 +479,7 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         unreadable = Failure(carried.descriptorFault->number, installer + ": " + descriptorFault);
     const std::string& sha256 = carried.sha256;
     const ReadRecord record = RecordOf(installer);
-    const PackageDescriptor& f = d.Fields;
+    const PackageDescriptor& f = d.fields;
     auto named = [&](const std::string& name, const char* none) {
         return descriptorFault.empty() && name != none ? std::optional<std::string>(name) : std::nullopt;
     };
@@ -492,9 +498,9 @@ void List(const std::string& installer, std::ostream& report, bool json) {
         auto optional = [&](const std::optional<std::string>& text) { return text ? Json(*text) : "null"; };
         report << "], \"title\": " << Json(f.packageTitle) << ", \"licence\": " << optional(license)
                << ", \"readme\": " << optional(readme) << ", \"url\": " << Json(f.url)
-               << ", \"urlTitle\": " << Json(f.urlTitle) << ", \"branding\": " << BrandingJson(d.Branding)
+               << ", \"urlTitle\": " << Json(f.urlTitle) << ", \"branding\": " << BrandingJson(d.branding)
                << ", \"versionRecord\": " << RecordJson(record)
-               << ", \"identity\": " << Json(d.Identity) << ", \"sha256\": " << Json(sha256) << "}\n";
+               << ", \"identity\": " << Json(d.identity) << ", \"sha256\": " << Json(sha256) << "}\n";
     } else {
         for (std::size_t i = 0; i < listed.size(); ++i) {
             const ListedEntry& l = listed[i];
@@ -507,10 +513,10 @@ void List(const std::string& installer, std::ostream& report, bool json) {
                    << "licence\t" << (license ? Shown(*license) : "none") << '\n'
                    << "readme\t" << (readme ? Shown(*readme) : "none") << '\n'
                    << "web address\t" << Shown(f.url) << '\n'
-                   << "web link title\t" << Shown(f.urlTitle) << '\n' << BrandingLines(d.Branding);
+                   << "web link title\t" << Shown(f.urlTitle) << '\n' << BrandingLines(d.branding);
         }
         report << RecordLines(record);
-        report << "identity\t" << d.Identity << '\n' << "sha-256\t" << sha256 << '\n';
+        report << "identity\t" << d.identity << '\n' << "sha-256\t" << sha256 << '\n';
     }
     if (unreadable) throw *unreadable;
 }
@@ -520,7 +526,7 @@ void Manifest(const ManifestOptions& options, std::ostream& report) {
     if (carried.descriptorFault)
         throw Failure(carried.descriptorFault->number, options.installer + ": " + carried.descriptorFault->description);
     const Described& d = carried.described;
-    const PackageDescriptor& f = d.Fields;
+    const PackageDescriptor& f = d.fields;
     // A derived identity changes with the title and the fonts, and winget would take the next
     // version for another package.
     if (f.packageId.empty())
@@ -532,16 +538,12 @@ void Manifest(const ManifestOptions& options, std::ostream& report) {
         throw Failure(Refused, "the title " + Shown(f.packageTitle) +
                                    " is read in each machine's ANSI code page, so its name in Apps & features "
                                    "differs between machines; build the installer again with the title in UTF-8");
-    const package::Branding branding = d.Branding.value_or(package::Branding{});
+    const package::Branding branding = d.branding.value_or(package::Branding{});
     std::optional<std::string> license;
-    if (f.licenseFile != layout::NoLicense) {
-        const auto& entries = carried.entries;
-        auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
-            return text::UpperAscii(e.name) == text::UpperAscii(f.licenseFile);
+    if (f.licenseFile != layout::NoLicense)
+        license = DataOfEntry(options.installer, carried.entries, [&](const std::string& name) {
+            return text::UpperAscii(name) == text::UpperAscii(f.licenseFile);
         });
-        if (entry != entries.end())
-            license = EntryData(options.installer, *entry, static_cast<std::size_t>(entry - entries.begin()) + 1);
-    }
     WingetPackage p;
     p.identifier = f.packageId;
     p.version = branding.version;

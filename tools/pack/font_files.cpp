@@ -20,14 +20,9 @@ const char* KindText(std::optional<FontKind> kind) {
     return "not a font";
 }
 
-std::string InstalledValueName(std::string_view bytes) {
-    fonts::FontNames names = fonts::ReadFontNames(bytes);
-    return names.fullName + " (" + fonts::TypeOf(names) + ")";
-}
-
 std::string InstalledValueName(interfaces::ReadableFile& file) {
-    fonts::FontNames names = fonts::ReadFontNames(file);
-    return names.fullName + " (" + fonts::TypeOf(names) + ")";
+    const fonts::FontNames names = fonts::ReadFontNames(file);
+    return fonts::ValueName({names.fullName, fonts::TypeOf(names)});
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "interfaces/file_system.h"
@@ -16,9 +15,8 @@ namespace typloom::pack {
 const char* KindText(std::optional<package::FontKind> kind);
 
 // The registry value a font will be installed under, read from its tables by the installer's own
-// reader, in UTF-8. Throws Failure (naming no file) when the installer could not read them.
-std::string InstalledValueName(std::string_view bytes);
-// The same, reading only the parts of the file the names need.
+// reader (only the parts of the file the names need), in UTF-8. Throws Failure (naming no file)
+// when the installer could not read them.
 std::string InstalledValueName(interfaces::ReadableFile& file);
 
 // Refuses (Failure, Refused) an entry named as a font whose names the installer could not read,

@@ -20,6 +20,7 @@ struct IconImage {
     std::uint8_t width = 0, height = 0, colours = 0;
     std::uint16_t planes = 0, bitsPerPixel = 0;
     std::string bytes;
+    bool operator==(const IconImage&) const = default;
 };
 
 // The images of an .ico file. Throws Failure(Refused) naming the file (`name`) when the bytes are

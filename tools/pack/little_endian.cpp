@@ -25,7 +25,7 @@ std::string Utf8(std::u16string_view utf16) {
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] < 0xE000)
             c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
         else if (c >= 0xD800 && c < 0xE000)
-            c = 0xFFFD;  // a lone half of a pair
+            c = text::ReplacementCharacter;  // a lone half of a pair
         text::AppendUtf8(text, c);
     }
     return text;

@@ -58,7 +58,7 @@ void CheckField(std::string_view what, std::string_view value) {
                " holds a line break (CR or LF), which ends a descriptor line");
 }
 
-// Directory order: descriptor, licence, readme, fonts.
+// Directory order: descriptor, branding, licence, readme, fonts.
 std::vector<Entry> Entries(const PackageContents& contents, const std::string& descriptor,
                            const std::string& branding) {
     std::vector<Entry> entries{{layout::DescriptorName, descriptor}};
