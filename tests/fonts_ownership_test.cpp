@@ -212,29 +212,33 @@ TEST(Ownership, TheRecordsTextComesBackAsItWasAndOtherTextsAreNoRecord) {
         EXPECT_EQ(ParseRecordText("a.ttf", text), std::nullopt) << text;
 }
 
-// What /U takes: only what the record says this package put there and nobody else holds.
+// What /U takes: only what the record says this package put there and nobody else holds. A kept
+// uninstaller carries no fonts: its /U finds what to remove in the record alone, and decides over
+// it as the installer's own /U does.
 TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
     struct Case {
         const char* what;
         std::function<void(Ownership&)> before;  // before /U, after any installation it makes
         bool removed;                            // Alpha's file and value are gone
         std::string logged;
+        bool recordAlone;       // the kept uninstaller's /U, from the record alone, is run too
+        bool bothHeld = false;  // Beta, which this package installed alone otherwise, too
     } cases[] = {
         {"installed by this package", [](Ownership& o) { ASSERT_TRUE(o.run.Install()); }, true,
-         texts::LogRemoved},
+         texts::LogRemoved, true},
         {"the same bytes there before, from another product",
          [](Ownership& o) {
              o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
              o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
              ASSERT_TRUE(o.run.Install());
          },
-         false, texts::LogLeftThereBefore},
+         false, texts::LogLeftThereBefore, true},
         {"changed by someone after the installation",
          [](Ownership& o) {
              ASSERT_TRUE(o.run.Install());
              o.fake.files.Put(FontsFolder + "a.ttf", "someone's own edit");
          },
-         false, texts::Format(texts::LogLeftChanged, {"a.ttf"})},
+         false, texts::Format(texts::LogLeftChanged, {"a.ttf"}), true},
         {"held by another package too",
          [](Ownership& o) {
              o.state.packageId = "Other.Fonts";
@@ -242,31 +246,31 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
              o.state.packageId = "Test.Fonts";
              ASSERT_TRUE(o.run.Install());
          },
-         false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"})},
+         false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"}), true, true},
         {"not in this package's record",
          [](Ownership& o) {
              ASSERT_TRUE(o.run.Install());
              InstallRecord(o.fake.registry, RegistryRoot::LocalMachine, "Test.Fonts").Forget("a.ttf");
          },
-         false, texts::LogLeftUnrecorded},
+         false, texts::LogLeftUnrecorded, false},
         {"no record (an earlier installer's), the packaged bytes under its value",
          [](Ownership& o) {
              o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
              o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
          },
-         true, texts::LogRemoved},
+         true, texts::LogRemoved, false},
         {"no record, other bytes under its value",
          [](Ownership& o) {
              o.fake.files.Put(FontsFolder + "a.ttf", "another product's Alpha");
              o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
          },
-         false, texts::LogLeftNotOurs},
+         false, texts::LogLeftNotOurs, false},
         {"a run cut off during its copies: the record's intent, no value",
          [](Ownership& o) {
              o.RecordIntent("a.ttf");
              o.fake.files.Put(FontsFolder + "a.ttf", "the first half of a");
          },
-         true, texts::LogRemoved},
+         true, texts::LogRemoved, false},
         {"a run cut off while it replaced the installed font: the intent, the value, part of a file",
          [](Ownership& o) {
              ASSERT_TRUE(o.run.Install());
@@ -274,79 +278,40 @@ TEST(Ownership, RemovalTakesOnlyWhatTheRecordSaysThisPackageInstalled) {
              o.fake.files.Put(FontsFolder + "a.ttf", "the first half of a new version");
              o.fake.files.Put(FontsFolder + "a.ttf.pending", "a new version waiting for the restart");
          },
-         true, texts::LogRemoved},
+         true, texts::LogRemoved, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Ownership o;
-        c.before(o);
-        const std::optional<std::string> file = o.File("a.ttf");
-        ASSERT_TRUE(o.run.Remove());
-        EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", c.logged));
-        EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
-        if (!c.removed) {
-            EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
+    for (const Case& c : cases)
+        for (const bool recordAlone : {false, true}) {
+            if (recordAlone && !c.recordAlone) continue;
+            SCOPED_TRACE(testing::Message() << c.what << (recordAlone ? ", from the record alone" : ""));
+            Ownership o;
+            c.before(o);
+            if (recordAlone) {
+                // What the kept uninstaller's package holds: no font, nothing extracted of one.
+                o.state.packagedFonts.clear();
+                for (const char* name : {"a.ttf", "b.ttf"}) o.fake.files.DeleteFile(ExtractPath + name);
+            }
+            const std::optional<std::string> file = o.File("a.ttf");
+            ASSERT_TRUE(file);
+            ASSERT_TRUE(o.run.Remove());
+            EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", c.logged));
+            EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
+            if (!c.removed) {
+                EXPECT_EQ(o.Value("Alpha (TrueType)"), "a.ttf");
+            }
+            EXPECT_EQ(o.Value("Alpha (TrueType)").has_value(), !c.removed);
+            if (c.removed) {
+                EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
+            }
+            EXPECT_EQ(o.Value("Beta (TrueType)").has_value(), c.bothHeld);
+            EXPECT_EQ(o.File("b.ttf").has_value(), c.bothHeld);
+            EXPECT_FALSE(o.Recorded("b.ttf"));
+            // Ours no longer, or never: what stays in the record is none of this package's to remove.
+            for (const RecordedFont& r : o.Record()) EXPECT_FALSE(Holds(r)) << r.font;
+            // Twice is no failure, and takes nothing more.
+            ASSERT_TRUE(o.run.Remove());
+            EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
         }
-        EXPECT_EQ(o.Value("Alpha (TrueType)").has_value(), !c.removed);
-        if (c.removed) {
-            EXPECT_EQ(o.File("a.ttf.pending"), std::nullopt);
-        }
-        // Twice is no failure, and takes nothing more.
-        ASSERT_TRUE(o.run.Remove());
-        EXPECT_EQ(o.File("a.ttf"), c.removed ? std::nullopt : file);
-    }
-}
-
-// A kept uninstaller carries no fonts: its /U finds what to remove in the record alone, and
-// decides over it as the installer's own /U does.
-TEST(Ownership, RemovalWithoutThePackagedFontsTakesWhatTheRecordListsAsOurs) {
-    struct Case {
-        const char* what;
-        std::function<void(Ownership&)> before;
-        bool removed;
-        std::string logged;
-        bool bothHeld = false;  // Beta, which this package installed alone otherwise, too
-    } cases[] = {
-        {"installed by this package", [](Ownership& o) { ASSERT_TRUE(o.run.Install()); }, true, texts::LogRemoved},
-        {"there before",
-         [](Ownership& o) {
-             o.fake.files.Put(FontsFolder + "a.ttf", o.Extracted("a.ttf"));
-             o.fake.registry.SetString(NtFontsKey, "Alpha (TrueType)", "a.ttf");
-             ASSERT_TRUE(o.run.Install());
-         },
-         false, texts::LogLeftThereBefore},
-        {"changed after the installation",
-         [](Ownership& o) {
-             ASSERT_TRUE(o.run.Install());
-             o.fake.files.Put(FontsFolder + "a.ttf", "someone's own edit");
-         },
-         false, texts::Format(texts::LogLeftChanged, {"a.ttf"})},
-        {"held by another package too",
-         [](Ownership& o) {
-             o.state.packageId = "Other.Fonts";
-             ASSERT_TRUE(o.run.Install());
-             o.state.packageId = "Test.Fonts";
-             ASSERT_TRUE(o.run.Install());
-         },
-         false, texts::Format(texts::LogLeftHeld, {"Other.Fonts"}), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Ownership o;
-        c.before(o);
-        // What the kept uninstaller's package holds: no font, nothing extracted of one.
-        o.state.packagedFonts.clear();
-        for (const char* name : {"a.ttf", "b.ttf"}) o.fake.files.DeleteFile(ExtractPath + name);
-        ASSERT_TRUE(o.run.Remove());
-        EXPECT_EQ(o.Value("Alpha (TrueType)").has_value(), !c.removed);
-        EXPECT_EQ(o.File("a.ttf").has_value(), !c.removed);
-        EXPECT_TRUE(o.Logged("a.ttf", "Alpha (TrueType)", c.logged));
-        EXPECT_EQ(o.Value("Beta (TrueType)").has_value(), c.bothHeld);
-        EXPECT_EQ(o.File("b.ttf").has_value(), c.bothHeld);
-        EXPECT_FALSE(o.Recorded("b.ttf"));
-        // Ours no longer, or never: what stays in the record is none of this package's to remove.
-        for (const RecordedFont& r : o.Record()) EXPECT_FALSE(Holds(r)) << r.font;
-    }
 }
 
 TEST(Ownership, APackageSharingAFontWithAnotherLeavesItToTheLastOne) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "interfaces/failure.h"
@@ -66,16 +67,17 @@ TEST(WindowsNames, WhatTheSystemCannotCreate) {
     EXPECT_TRUE(UncreatablePath(std::string("C:\\Temp\\a\0b", 11)));  // the system would see "C:\Temp\a"
 }
 
-// One operation on a file system double: what it gave, or the number of its failure.
-using Operation = std::function<std::string(interfaces::FileSystem&)>;
-
-std::string Outcome(interfaces::FileSystem& files, const Operation& op) {
+// One operation on a double: what it gave, or the number of its failure.
+template <typename Interface>
+std::string Outcome(std::type_identity_t<Interface>& on, const std::function<std::string(Interface&)>& op) {
     try {
-        return op(files);
+        return op(on);
     } catch (const Failure& f) {
         return "failure " + std::to_string(f.number);
     }
 }
+
+using Operation = std::function<std::string(interfaces::FileSystem&)>;
 
 TEST(FileDoubles, DiskAndMemoryAgree) {
     struct Step {
@@ -206,16 +208,7 @@ TEST(FileDoubles, ARangeBeyondTheFileFailsWithoutAllocating) {
         }
 }
 
-// One operation on the registry double: what it gave, or the number of its failure.
 using RegistryOperation = std::function<std::string(interfaces::Registry&)>;
-
-std::string Outcome(interfaces::Registry& registry, const RegistryOperation& op) {
-    try {
-        return op(registry);
-    } catch (const Failure& f) {
-        return "failure " + std::to_string(f.number);
-    }
-}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string joined;

@@ -19,7 +19,7 @@ public:
     std::vector<int> tempFolderCalls;
     void ProcessMessages() override {
         FakeToolkit::ProcessMessages();
-        served.push_back(doubles::MillisecondOfDay(clock_.Now()));
+        served.push_back(interfaces::MillisecondOfDay(clock_.Now()));
         tempFolderCalls.push_back(process_.tempFolderCalls);
     }
 
@@ -143,9 +143,9 @@ TEST(ExtractPackage, ServesTheNoticeAtLeastEvery50MsWhileTheEntriesAreWritten) {
         x.process.itemMs = [&](std::size_t item) { return c.entryMs.at(item); };
         x.self.ScanPackage(Installer::Exe, x.packagedFiles);
         x.self.MakeExtractFolder();
-        const std::int64_t start = doubles::MillisecondOfDay(x.clock.Now());
+        const std::int64_t start = interfaces::MillisecondOfDay(x.clock.Now());
         x.self.ExtractPackage();
-        const std::int64_t end = doubles::MillisecondOfDay(x.clock.Now());
+        const std::int64_t end = interfaces::MillisecondOfDay(x.clock.Now());
 
         ASSERT_FALSE(x.toolkit.served.empty()) << c.what;
         std::int64_t last = start;

@@ -90,5 +90,14 @@ TEST(Utf8, ALineForTheLogEscapesControlsAndBytesThatAreNoUtf8) {
     for (const Case& c : cases) EXPECT_EQ(text::EscapedLine(c.text), c.line) << c.line;
 }
 
+TEST(Digits, ZerosInFrontToTheWidthAndNoneCut) {
+    struct Case {
+        int value;
+        std::size_t width;
+        std::string digits;
+    } cases[] = {{7, 2, "07"}, {12, 2, "12"}, {2026, 4, "2026"}, {987, 4, "0987"}, {123, 2, "123"}, {-5, 2, "00"}, {0, 0, "0"}};
+    for (const Case& c : cases) EXPECT_EQ(text::Digits(c.value, c.width), c.digits) << c.value << " " << c.width;
+}
+
 }  // namespace
 }  // namespace typloom::package

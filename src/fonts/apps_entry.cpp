@@ -1,18 +1,15 @@
 #include "fonts/apps_entry.h"
 
+#include "interfaces/text.h"
+
 namespace typloom::fonts {
 namespace {
 
 constexpr char DisplayVersion[] = "DisplayVersion";
 
-// Four digits and two and two, by hand, as the record's time: no printf in the installer.
+// yyyymmdd.
 std::string DateText(const interfaces::LocalTime& t) {
-    std::string text;
-    for (const auto& [number, width] : {std::pair{t.year, 4}, std::pair{t.month, 2}, std::pair{t.day, 2}}) {
-        std::string digits = std::to_string(number < 0 ? 0 : number);
-        text += std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0, '0') + digits;
-    }
-    return text;
+    return text::Digits(t.year, 4) + text::Digits(t.month, 2) + text::Digits(t.day, 2);
 }
 
 std::uint32_t KiB(std::uint64_t bytes) {

@@ -14,15 +14,10 @@
 namespace typloom::fonts {
 namespace {
 
-
 // A package this large shows its progress.
 constexpr std::size_t ProgressFonts = 20;
 constexpr std::int64_t ProgressBytes = 50LL << 20;
 constexpr std::int64_t ProgressEveryMs = 50;
-
-std::int64_t MillisecondOfDay(const interfaces::LocalTime& t) {
-    return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
-}
 
 // True when the package's fonts are more than ProgressFonts or ProgressBytes.
 bool LargePackage(interfaces::FileSystem& files, const package::PackageState& state) {
@@ -438,7 +433,7 @@ std::vector<KeptFailure> FontInstaller::OnWorkers(const char* progress,
 
 void FontInstaller::ShowProgress(const char* pattern, std::size_t index, const std::string& name) {
     if (!showProgress_) return;
-    const std::int64_t now = MillisecondOfDay(p_.system.Now());
+    const std::int64_t now = interfaces::MillisecondOfDay(p_.system.Now());
     // Around midnight the clock starts again: that counts as time gone by.
     if (progressShownAt_ >= 0 && now >= progressShownAt_ && now - progressShownAt_ < ProgressEveryMs) return;
     progressShownAt_ = now;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fonts/font_registry.h"
+#include "interfaces/text.h"
 
 namespace typloom::fonts {
 namespace {
@@ -40,12 +41,6 @@ std::vector<std::string> Split(const std::string& text, char separator, std::siz
     }
     parts.push_back(text.substr(start));
     return parts;
-}
-
-// Two digits, by hand: the runtime's formatting would bring its whole printf into the installer.
-std::string Two(int n) {
-    if (n < 0 || n > 99) n = 0;
-    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
 }  // namespace
@@ -103,9 +98,10 @@ std::vector<RecordedFont> InstallRecord::Fonts() { return FontsOf(id_); }
 
 void InstallRecord::WritePackage(const std::string& title, const interfaces::LocalTime& t) {
     registry_.WriteString(root_, PackageKey(id_), "Title", title);
+    using text::Digits;
     registry_.WriteString(root_, PackageKey(id_), "Installed",
-                          std::to_string(t.year) + "-" + Two(t.month) + "-" + Two(t.day) + " " + Two(t.hour) + ":" +
-                              Two(t.minute) + ":" + Two(t.second));
+                          std::to_string(t.year) + "-" + Digits(t.month, 2) + "-" + Digits(t.day, 2) + " " +
+                              Digits(t.hour, 2) + ":" + Digits(t.minute, 2) + ":" + Digits(t.second, 2));
 }
 
 void InstallRecord::Write(const RecordedFont& font) {

@@ -17,8 +17,9 @@ std::string KeptFolder(interfaces::Platform& p, FontScope scope, const std::stri
 
 // Writes `bytes` as the kept uninstaller, over an earlier installation's: under a temporary name
 // first, then renamed into place, so that the entry never names half a program. The folder for
-// all users is made private to the administrators, the system and this user, who alone may
-// change what it runs; an existing one is used only when it is a plain folder, never a link.
+// all users is made so that only the administrators and the system may change what it runs, and
+// every user may read and run it; an existing one is used only when it is a plain folder, never a
+// link.
 // Returns the uninstaller's path. Throws Failure.
 std::string KeepUninstaller(interfaces::Platform& p, FontScope scope, const std::string& packageId,
                             std::string_view bytes);

@@ -12,11 +12,6 @@
 #include "package/extracted_files.h"
 
 namespace typloom::fonts {
-namespace {
-
-
-
-}  // namespace
 
 const char* FontRemover::DeletionText(Deletion deletion) {
     switch (deletion) {

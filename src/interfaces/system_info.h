@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-
 namespace typloom::interfaces {
 
 // Which family of Windows runs the program.
@@ -13,6 +12,11 @@ enum class PlatformFamily { Unknown, Windows95, WindowsNT };
 struct LocalTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
+
+// The time's milliseconds since midnight.
+inline std::int64_t MillisecondOfDay(const LocalTime& t) {
+    return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
 
 // The system's version and its error texts.
 class SystemInfo {

@@ -86,6 +86,12 @@ void AppendUtf8(std::string& text, char32_t c) {
     }
 }
 
+std::string Digits(int value, std::size_t width) {
+    std::string digits = std::to_string(value < 0 ? 0 : value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
 std::string EscapedLine(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string line;

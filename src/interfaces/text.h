@@ -39,6 +39,10 @@ void AppendUtf8(std::string& text, char32_t c);
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+// The number in decimal with zeros in front to `width` digits at least; a negative one as 0.
+// By hand: the runtime's formatting would bring its whole printf into the installer.
+std::string Digits(int value, std::size_t width);
+
 // The text as one line of UTF-8: the bytes of control characters (C0, DEL, C1), of the line and
 // paragraph separators, and bytes that are no UTF-8 become "\xNN" each; the rest stays as it is.
 std::string EscapedLine(std::string_view text);

@@ -17,18 +17,13 @@ class FakeClock : public FakeSystemInfo {
 public:
     FakeClock() { now = {2026, 12, 31, 9, 0, 0, 0}; }
     void Advance(std::int64_t ms) {
-        const std::int64_t of = ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.millisecond + ms;
+        const std::int64_t of = interfaces::MillisecondOfDay(now) + ms;
         now.millisecond = static_cast<int>(of % 1000);
         now.second = static_cast<int>(of / 1000 % 60);
         now.minute = static_cast<int>(of / 60000 % 60);
         now.hour = static_cast<int>(of / 3600000);
     }
 };
-
-// The clock's milliseconds since midnight.
-inline std::int64_t MillisecondOfDay(const interfaces::LocalTime& t) {
-    return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
-}
 
 // The workers' call as time on the clock: the items begin one after another, each taking
 // `itemMs(item)` of the clock's time once begun, and the caller is told every 50 ms of it, as
