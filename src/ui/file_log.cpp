@@ -5,26 +5,17 @@
 #include "interfaces/texts.h"
 
 namespace typloom::ui {
-namespace {
-
-void AppendNumber(std::string& to, int value, int digits) {
-    std::string n = std::to_string(value < 0 ? 0 : value);
-    if (static_cast<int>(n.size()) < digits) to.append(digits - n.size(), '0');
-    to += n;
-}
-
-}  // namespace
-
 std::string LogTime(const interfaces::LocalTime& t) {
     const struct {
-        int value, digits;
+        int value;
+        std::size_t digits;
         char before;
     } parts[] = {{t.year, 4, 0},   {t.month, 2, '-'},  {t.day, 2, '-'},          {t.hour, 2, ' '},
                  {t.minute, 2, ':'}, {t.second, 2, ':'}, {t.millisecond, 3, '.'}};
     std::string s;
     for (const auto& part : parts) {
         if (part.before) s += part.before;
-        AppendNumber(s, part.value, part.digits);
+        s += text::Digits(part.value, part.digits);
     }
     return s;
 }
