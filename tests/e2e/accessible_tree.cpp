@@ -13,16 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "utf8_output.h"
 
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int length = static_cast<int>(text.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), n, nullptr, nullptr);
-    return bytes;
-}
+namespace {
 
 std::string out;
 
@@ -38,7 +31,7 @@ void PrintOne(IAccessible* object, VARIANT id, int depth) {
     line += L": ";
     BSTR name = nullptr;
     if (SUCCEEDED(object->get_accName(id, &name)) && name) {
-        for (const wchar_t* c = name; *c; ++c) line += *c == L'\n' ? L' ' : (*c == L'\r' ? L' ' : *c);
+        for (const wchar_t* c = name; *c; ++c) line += *c == L'\n' || *c == L'\r' ? L' ' : *c;
         SysFreeString(name);
     }
     VARIANT state;
@@ -100,8 +93,7 @@ int main() {
     out += "area: " + std::to_string(width) + " " + std::to_string(height) + "\n";
     Walk(client, 0);
     client->Release();
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    WriteOut(out);
     CoUninitialize();
     return 0;
 }

@@ -2,7 +2,6 @@
 # installer's resources, read back as the system reads them, through installs and a signature.
 e2e_cases+=" branded branded_pictures branded_wizard"
 
-e2e_version_record_exe=$e2e_root/build/windows-tests/typloom-version-record.exe
 branded_colours=(header:32,64,192 side:32,160,64 link:192,32,32)
 
 # The vendor's files in $1: solid pictures of the layout's sizes (a JPEG, a BMP and a GIF), and
@@ -72,12 +71,8 @@ case_branded() {
   e2e_run "$exe" /QUIET /U
   e2e_check "/QUIET /U of the branded installer exits with 0 (got $e2e_rc)" test "$e2e_rc" = 0
 
-  openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=Typloom-Test -days 2 \
-    -keyout "$e2e_dir/key.pem" -out "$e2e_dir/cert.pem" >/dev/null 2>&1
-  osslsigncode sign -certs "$e2e_dir/cert.pem" -key "$e2e_dir/key.pem" -n "Kestrel Grotesk" \
-    -in "$exe" -out "$signed" >/dev/null
-  e2e_check "the signed branded installer verifies" \
-    osslsigncode verify -CAfile "$e2e_dir/cert.pem" -in "$signed" >/dev/null 2>&1
+  e2e_sign "$exe" "$signed" "Kestrel Grotesk"
+  e2e_check "the signed branded installer verifies" e2e_signature_verifies "$signed"
   e2e_check "signed, the system reads the same record and icon" test "$(system_record "$signed")" = "$record"
   e2e_check "typloom-pack lists the signed installer as the unsigned one, but for the digest" \
     test "$("$e2e_pack" list "$signed" | grep -v '^sha-256')" = "$("$e2e_pack" list "$exe" | grep -v '^sha-256')"
@@ -113,7 +108,7 @@ case_branded_pictures() {
 mean_colour() { convert "$1" -resize 1x1\! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info: 2>/dev/null; }
 # True when the picture's mean colour is within 24 of r,g,b in each channel (JPEG's losses).
 colour_near() {  # picture, r,g,b
-  local got want
+  local got want i
   IFS=, read -ra got <<< "$(mean_colour "$1")"
   IFS=, read -ra want <<< "$2"
   [ "${#got[@]}" = 3 ] || return 1
@@ -121,9 +116,6 @@ colour_near() {  # picture, r,g,b
     [ $((got[i] > want[i] ? got[i] - want[i] : want[i] - got[i])) -le 24 ] || return 1
   done
 }
-
-# A vendor's installer: the caption, the vendor link and the failure texts name the package's
-# vendor and web address instead of the build's.
 
 # The shell's open command for https addresses in the case's prefix, replaced by one that writes
 # the address it is given into the file $1: what a click on a link had the shell open.
@@ -138,6 +130,8 @@ box_text_holds() {  # title, text
   e2e_window_text "$1" | grep -qF -- "$2"
 }
 
+# A vendor's installer: the caption, the vendor link and the failure texts name the package's
+# vendor and web address instead of the build's.
 case_branded_wizard() {
   e2e_begin branded_wizard
   local exe=$e2e_dir/app/Setup.exe opened=$e2e_dir/opened.txt address=https://fonts.velvet.example/

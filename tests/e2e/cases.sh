@@ -693,12 +693,8 @@ case_signed() {
   e2e_begin signed
   local exe=$e2e_dir/app/Setup.exe f step
   full_installer "$e2e_dir/unsigned.exe"
-  openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=Typloom-Test -days 2 \
-    -keyout "$e2e_dir/key.pem" -out "$e2e_dir/cert.pem" >/dev/null 2>&1
-  osslsigncode sign -certs "$e2e_dir/cert.pem" -key "$e2e_dir/key.pem" -n "$title" \
-    -in "$e2e_dir/unsigned.exe" -out "$exe" >/dev/null
-  e2e_check "the signed installer verifies" \
-    osslsigncode verify -CAfile "$e2e_dir/cert.pem" -in "$exe" >/dev/null 2>&1
+  e2e_sign "$e2e_dir/unsigned.exe" "$exe" "$title"
+  e2e_check "the signed installer verifies" e2e_signature_verifies "$exe"
   # The same package: every line but the file's own digest, which the signature changes.
   e2e_check "typloom-pack lists the signed installer's package as the unsigned one's" \
     test "$("$e2e_pack" list "$exe" | grep -v '^sha-256')" = "$("$e2e_pack" list "$e2e_dir/unsigned.exe" | grep -v '^sha-256')"

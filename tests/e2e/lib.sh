@@ -12,6 +12,8 @@ e2e_list_values_exe=$e2e_root/build/windows-tests/typloom-list-values.exe
 e2e_hold_file_exe=$e2e_root/build/windows-tests/typloom-hold-file.exe
 e2e_hung_window_exe=$e2e_root/build/windows-tests/typloom-hung-window.exe
 e2e_probe_value_exe=$e2e_root/build/windows-tests/typloom-probe-value.exe
+e2e_accessible_tree_exe=$e2e_root/build/windows-tests/typloom-accessible-tree.exe
+e2e_version_record_exe=$e2e_root/build/windows-tests/typloom-version-record.exe
 e2e_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 e2e_failures=0
 e2e_case=""
@@ -250,6 +252,14 @@ e2e_pixel() {  # shot, client x, client y
 }
 
 e2e_same_file() { cmp -s "$1" "$2"; }
+# Signs the program $1 into $2 under the name $3, with a certificate made for the case, against
+# which e2e_signature_verifies checks.
+e2e_sign() {  # in, out, name
+  openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=Typloom-Test -days 2 \
+    -keyout "$e2e_dir/key.pem" -out "$e2e_dir/cert.pem" >/dev/null 2>&1
+  osslsigncode sign -certs "$e2e_dir/cert.pem" -key "$e2e_dir/key.pem" -n "$3" -in "$1" -out "$2" >/dev/null
+}
+e2e_signature_verifies() { osslsigncode verify -CAfile "$e2e_dir/cert.pem" -in "$1" >/dev/null 2>&1; }
 e2e_reg_query() { wine reg query "$e2e_fonts_key" 2>/dev/null | tr -d '\r'; }
 # True when the Fonts key holds "<face> (TrueType)" = file for the given file name.
 e2e_registered() {

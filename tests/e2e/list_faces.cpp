@@ -7,16 +7,9 @@
 #include <set>
 #include <string>
 
-namespace {
+#include "utf8_output.h"
 
-std::string Utf8(const wchar_t* text) {
-    const int length = lstrlenW(text);
-    if (length == 0) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), n, nullptr, nullptr);
-    return bytes;
-}
+namespace {
 
 int CALLBACK OnFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM lines) {
     const auto* face = reinterpret_cast<const ENUMLOGFONTEXW*>(font);
@@ -42,7 +35,6 @@ int main() {
     ReleaseDC(nullptr, dc);
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    WriteOut(out);
     return 0;
 }

@@ -6,17 +6,7 @@
 
 #include <string>
 
-namespace {
-
-std::string Utf8(const wchar_t* text, int length) {
-    if (length == 0) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), n, nullptr, nullptr);
-    return bytes;
-}
-
-}  // namespace
+#include "utf8_output.h"
 
 int main() {
     int argc = 0;
@@ -36,10 +26,10 @@ int main() {
         if (RegEnumValueW(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
                           &dataSize) != ERROR_SUCCESS)
             break;
-        out += Utf8(name, static_cast<int>(nameLength)) + "\t";
+        out += Utf8(std::wstring_view(name, nameLength)) + "\t";
         if (type == REG_SZ || type == REG_EXPAND_SZ) {
             const wchar_t* text = data.c_str();
-            out += Utf8(text, lstrlenW(text));
+            out += Utf8(text);
         } else if (type == REG_DWORD && dataSize == sizeof(DWORD)) {
             DWORD number = 0;
             CopyMemory(&number, data.data(), sizeof number);
@@ -48,7 +38,6 @@ int main() {
         out += "\n";
     }
     RegCloseKey(key);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    WriteOut(out);
     return 0;
 }

@@ -10,16 +10,9 @@
 #include <iterator>
 #include <string>
 
-namespace {
+#include "utf8_output.h"
 
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
-    return bytes;
-}
+namespace {
 
 // The face after the marker of the probe file, made beside the font, in the ANSI code page as
 // the system wrote it.
@@ -62,7 +55,6 @@ int main() {
     RegCloseKey(key);
     if (set != ERROR_SUCCESS) return 1;
     const std::string out = Utf8(name) + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    WriteOut(out);
     return 0;
 }

@@ -3,7 +3,6 @@
 # them, is driven at the scaled places, and tells assistive technology what each page shows.
 
 e2e_cases+=" scaled_144 scaled_192"
-e2e_accessible_tree_exe=$e2e_root/build/windows-tests/typloom-accessible-tree.exe
 
 case_scaled_144() { scaled_wizard 144 662 446; }
 case_scaled_192() { scaled_wizard 192 882 594; }

@@ -13,16 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "utf8_output.h"
 
-std::string Utf8(const wchar_t* text) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) return std::string();
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), n, nullptr, nullptr);
-    bytes.pop_back();
-    return bytes;
-}
+namespace {
 
 std::string out;
 
@@ -102,7 +95,6 @@ int main() {
             out += Utf8(name) + "=" + Utf8(value) + "\n";
     }
     Icon(argv[1]);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    WriteOut(out);
     return 0;
 }

@@ -13,16 +13,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "utf8_output.h"
 
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int length = static_cast<int>(text.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), n, nullptr, nullptr);
-    return bytes;
-}
+namespace {
 
 std::string out;
 
@@ -102,7 +95,6 @@ int main() {
     if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) focus = thread.hwndFocus;
     Print(window);
     EnumChildWindows(window, PrintChild, 0);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+    WriteOut(out);
     return 0;
 }

@@ -6,17 +6,23 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_files.h"
 #include "backends/win32/win32_handles.h"
+#include "backends/win32/win32_system.h"
 #include "interfaces/failure.h"
+#include "../failure_of.h"
 #include "../throwing_wait.h"
 #include "win32_test_support.h"
 
 namespace typloom::win32 {
 namespace {
+
+using test::ScratchFolder;
+using typloom::test::ThrownFailure;
 
 bool EndsWithNoCase(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && lstrcmpiA(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
@@ -213,6 +219,64 @@ TEST(Win32Workers, RunEveryItemOnceAndTellTheWaitingCaller) {
 TEST(Win32Workers, NoTaskOutlivesAFailedWait) {
     Win32Process process;
     typloom::test::ExpectNoTaskOutlivesAFailedWait(process);
+}
+
+// Whether another thread takes the lock `name` within `waitMs`; it lets go at once.
+bool TakenElsewhere(const std::string& name, std::uint32_t waitMs) {
+    bool taken = false;
+    std::thread([&] { taken = Win32Process().TakeLock(name, waitMs) != nullptr; }).join();
+    return taken;
+}
+
+// A mutex belongs to a thread: the one that holds it takes it again, another waits its time and
+// gets none, until it is let go or its holder ends without letting go.
+TEST(Win32Lock, IsTakenByOneThreadAtATime) {
+    const std::string name = "Local\\Typloom-test-lock-" + std::to_string(GetCurrentProcessId());
+    Win32Process process;
+    {
+        const auto held = process.TakeLock(name, 0);
+        ASSERT_NE(held, nullptr);
+        const DWORD began = GetTickCount();
+        EXPECT_FALSE(TakenElsewhere(name, 200));
+        EXPECT_GE(GetTickCount() - began, 150u);
+        EXPECT_NE(process.TakeLock(name, 0), nullptr);
+    }
+    EXPECT_TRUE(TakenElsewhere(name, 0));
+    // A holder that ended holding it: abandoned, and taken by the next.
+    std::thread([&] { Win32Process().TakeLock(name, 0).release(); }).join();
+    EXPECT_NE(process.TakeLock(name, 1000), nullptr);
+
+    Failure f = ThrownFailure([&] { process.TakeLock("Global\\no\\such", 0); });
+    EXPECT_NE(f.number, 0);
+    EXPECT_EQ(f.description, "Making the lock \"Global\\no\\such\": " + SystemMessage(static_cast<unsigned long>(f.number)));
+}
+
+// The folder this process stands in, in UTF-8.
+std::string CurrentFolder() {
+    wchar_t folder[MAX_PATH + 1] = {};
+    const DWORD n = GetCurrentDirectoryW(MAX_PATH + 1, folder);
+    return Narrow(std::wstring_view(folder, n));
+}
+
+TEST(Win32CurrentFolder, IsTheOneGivenOrAFailureNamingIt) {
+    const std::string before = CurrentFolder();
+    Win32Process process;
+    {
+        ScratchFolder dir;
+        const std::string folder = dir / "Ünïcode 文件夹";
+        ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr));
+        process.SetCurrentFolder(folder);
+        EXPECT_EQ(lstrcmpiW(Wide(CurrentFolder()).c_str(), Wide(folder).c_str()), 0) << CurrentFolder();
+
+        const std::string missing = dir / "missing";
+        Failure f = ThrownFailure([&] { process.SetCurrentFolder(missing); });
+        EXPECT_EQ(f.number, ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(f.description,
+                  "Making \"" + missing + "\" the current folder: " + SystemMessage(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(lstrcmpiW(Wide(CurrentFolder()).c_str(), Wide(folder).c_str()), 0) << CurrentFolder();
+        process.SetCurrentFolder(before);  // so that the scratch folder can go
+    }
+    EXPECT_EQ(CurrentFolder(), before);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_api.h"
 #include "backends/win32/win32_handles.h"
@@ -22,25 +25,26 @@ TEST(Win32Shell, TheFontsFolderIsInTheWindowsFolderAndEndsInABackslash) {
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-TEST(Win32Shell, TheLocalAppDataFolderIsTheShellsAndEndsInABackslash) {
-    wchar_t* made = nullptr;
-    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &made), S_OK);
-    ShellText direct(made);
-    const std::optional<std::string> local = Win32Shell().LocalAppDataFolder();
-    ASSERT_TRUE(local.has_value());
-    EXPECT_EQ(*local, Narrow(direct.get()) + "\\");
-    DWORD attributes = GetFileAttributesW(Wide(*local).c_str());
-    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
-    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-TEST(Win32Shell, TheProgramFilesFolderIsTheShellsAndEndsInABackslash) {
-    wchar_t* made = nullptr;
-    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_ProgramFiles, 0, nullptr, &made), S_OK);
-    ShellText direct(made);
-    const std::optional<std::string> programs = Win32Shell().ProgramFilesFolder();
-    ASSERT_TRUE(programs.has_value());
-    EXPECT_EQ(*programs, Narrow(direct.get()) + "\\");
+TEST(Win32Shell, TheKnownFoldersAreTheShellsAndEndInABackslash) {
+    struct Case {
+        const char* what;
+        const KNOWNFOLDERID& id;
+        std::optional<std::string> (Win32Shell::*folder)();
+    };
+    for (const Case& c : {Case{"local application data", FOLDERID_LocalAppData, &Win32Shell::LocalAppDataFolder},
+                          Case{"program files", FOLDERID_ProgramFiles, &Win32Shell::ProgramFilesFolder}}) {
+        SCOPED_TRACE(c.what);
+        wchar_t* made = nullptr;
+        ASSERT_EQ(SHGetKnownFolderPath(c.id, 0, nullptr, &made), S_OK);
+        ShellText direct(made);
+        Win32Shell shell;
+        const std::optional<std::string> folder = (shell.*c.folder)();
+        ASSERT_TRUE(folder.has_value());
+        EXPECT_EQ(*folder, Narrow(direct.get()) + "\\");
+        DWORD attributes = GetFileAttributesW(Wide(*folder).c_str());
+        ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+        EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
 }
 
 }  // namespace

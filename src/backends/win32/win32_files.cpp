@@ -198,11 +198,8 @@ std::wstring ProcessUserSid(const std::string& path) {
     return LocalText(text).get();
 }
 
-}  // namespace
-
-bool Win32Files::CreateFolder(const std::string& path) { return MakeFolder(path, nullptr); }
-
-// P: nothing inherited; OICI: each entry passes on to the files and folders made inside.
+// A folder whose descriptor is the SDDL text `sddl`. In the texts below, P: nothing inherited;
+// OICI: each entry passes on to the files and folders made inside.
 bool MakeFolderWith(const std::string& path, const std::wstring& sddl) {
     PSECURITY_DESCRIPTOR made = nullptr;
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &made, nullptr))
@@ -211,6 +208,10 @@ bool MakeFolderWith(const std::string& path, const std::wstring& sddl) {
     SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
     return MakeFolder(path, &security);
 }
+
+}  // namespace
+
+bool Win32Files::CreateFolder(const std::string& path) { return MakeFolder(path, nullptr); }
 
 bool Win32Files::CreatePrivateFolder(const std::string& path) {
     return MakeFolderWith(path, L"D:P(A;OICI;FA;;;" + ProcessUserSid(path) + L")(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)");

@@ -71,27 +71,24 @@ private:
     Handle mutex_;
 };
 
+// `operation` is a pattern of texts.h: "%1" what it was done to, "%2" the system's description.
+[[noreturn]] void FailLast(const char* operation, const std::string& subject) {
+    const DWORD code = GetLastError();
+    throw Failure(static_cast<long>(code), texts::Format(operation, {subject, SystemMessage(code)}));
+}
+
 }  // namespace
 
 void Win32Process::SetCurrentFolder(const std::string& folder) {
-    if (!SetCurrentDirectoryW(Wide(folder).c_str())) {
-        const DWORD code = GetLastError();
-        throw Failure(static_cast<long>(code), texts::Format(texts::EnteringFolderFailed, {folder, SystemMessage(code)}));
-    }
+    if (!SetCurrentDirectoryW(Wide(folder).c_str())) FailLast(texts::EnteringFolderFailed, folder);
 }
 
 std::unique_ptr<interfaces::HeldLock> Win32Process::TakeLock(const std::string& name, std::uint32_t waitMs) {
     Handle mutex(CreateMutexW(nullptr, FALSE, Wide(name).c_str()));
-    if (!mutex.valid()) {
-        const DWORD code = GetLastError();
-        throw Failure(static_cast<long>(code), texts::Format(texts::LockNotMade, {name, SystemMessage(code)}));
-    }
+    if (!mutex.valid()) FailLast(texts::LockNotMade, name);
     const DWORD waited = WaitForSingleObject(mutex.get(), waitMs);
     if (waited == WAIT_TIMEOUT) return nullptr;
-    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-        const DWORD code = GetLastError();
-        throw Failure(static_cast<long>(code), texts::Format(texts::LockNotMade, {name, SystemMessage(code)}));
-    }
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) FailLast(texts::LockNotMade, name);
     return std::make_unique<HeldMutex>(std::move(mutex));
 }
 
