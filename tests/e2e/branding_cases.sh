@@ -152,6 +152,8 @@ case_branded_wizard() {
     crop_control branded-ready Image1 "$e2e_dir/title.png"
     e2e_check "the vendor link's title is not the default picture" \
       pictures_differ "$e2e_dir/picture.png" "$e2e_dir/title.png"
+  else
+    echo "    (not compared with the default link picture: wizard_ready's shot is not there; run every case)" >&2
   fi
   e2e_click_control "$e2e_win" Image1
   e2e_await 20 "a click on the vendor link opens $address" opened_address "$opened" "$address" ||
